@@ -1,0 +1,190 @@
+#include "analysis/editor_text.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/text_decoding.h"
+
+namespace lexiquant {
+
+namespace {
+
+inline std::size_t CharLength(std::string_view s, std::size_t i) noexcept {
+    auto b = static_cast<unsigned char>(s[i]);
+    std::size_t n = b < 0xC0 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    // A stray byte counts as one character; never step past the end.
+    for (std::size_t k = 1; k < n; ++k)
+        if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
+            return k;
+    return n;
+}
+
+inline std::size_t CharLength(std::u16string_view s, std::size_t i) noexcept {
+    char16_t u = s[i];
+    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF)
+        return 2;
+    return 1;
+}
+
+bool HasMoreThanMarginCharacters(std::string_view text) noexcept {
+    if (text.size() <= kRightMargin)
+        return false;
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); i += CharLength(text, i))
+        if (++chars > kRightMargin)
+            return true;
+    return false;
+}
+
+template <class View> std::size_t NextRow(View rest) noexcept {
+    if (rest.size() <= kRightMargin)
+        return rest.size(); // never more than 80 characters
+    std::size_t offset = 0;
+    std::size_t afterLastSpace = 0;
+    for (std::size_t chars = 0; chars < kRightMargin; ++chars) {
+        if (offset >= rest.size())
+            return rest.size();
+        if (rest[offset] == ' ' && chars < kRightMargin - 1)
+            afterLastSpace = offset + 1;
+        offset += CharLength(rest, offset);
+    }
+    if (offset >= rest.size())
+        return rest.size(); // exactly 80 characters: one row
+    return afterLastSpace ? afterLastSpace : offset;
+}
+
+} // namespace
+
+std::size_t NextRowLength(std::string_view rest) noexcept { return NextRow(rest); }
+std::size_t NextRowLength(std::u16string_view rest) noexcept { return NextRow(rest); }
+
+std::string ExpandTabs(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (char c : text) {
+        if (c == '\t')
+            result.append(kTabSize, ' ');
+        else
+            result += c;
+    }
+    return result;
+}
+
+std::vector<TextRow> WrapLine(std::string_view line) {
+    std::vector<TextRow> rows;
+    bool continuation = false;
+    do {
+        std::size_t length = NextRowLength(line);
+        rows.push_back(TextRow{std::string(line.substr(0, length)), continuation});
+        line.remove_prefix(length);
+        continuation = true;
+    } while (!line.empty());
+    return rows;
+}
+
+void RowSplitter::emitLine(std::string_view line, const Sink& sink) {
+    bool continuation = continuing_;
+    for (;;) {
+        std::size_t length = NextRowLength(line);
+        sink(line.substr(0, length), continuation);
+        line.remove_prefix(length);
+        if (line.empty())
+            break;
+        continuation = true;
+    }
+    continuing_ = false;
+}
+
+void RowSplitter::emitFullRows(const Sink& sink) {
+    // While more than 80 characters are pending the line goes on beyond them, so its end
+    // cannot change where the next row breaks: that row can be handed on now.
+    std::string_view rest(pending_);
+    std::size_t used = 0;
+    while (HasMoreThanMarginCharacters(rest)) {
+        std::size_t length = NextRowLength(rest);
+        sink(rest.substr(0, length), continuing_);
+        continuing_ = true;
+        rest.remove_prefix(length);
+        used += length;
+    }
+    pending_.erase(0, used);
+}
+
+void RowSplitter::feed(std::string_view piece, const Sink& sink) {
+    std::size_t pos = 0;
+    if (afterCR_ && !piece.empty()) {
+        if (piece[0] == '\n')
+            pos = 1;
+        afterCR_ = false;
+    }
+    while (pos < piece.size()) {
+        const char* start = piece.data() + pos;
+        std::size_t left = piece.size() - pos;
+        const char* lf = static_cast<const char*>(std::memchr(start, '\n', left));
+        const char* cr = static_cast<const char*>(std::memchr(start, '\r', lf ? lf - start : left));
+        const char* lineEnd = cr ? cr : lf;
+        std::string_view segment(start, lineEnd ? static_cast<std::size_t>(lineEnd - start) : left);
+        bool hasTab = segment.find('\t') != std::string_view::npos;
+        if (lineEnd && pending_.empty() && !hasTab) {
+            emitLine(segment, sink); // straight from the piece, without a copy
+        } else {
+            if (hasTab)
+                pending_ += ExpandTabs(segment);
+            else
+                pending_.append(segment);
+            if (lineEnd) {
+                emitLine(pending_, sink);
+                pending_.clear();
+            } else {
+                emitFullRows(sink);
+            }
+        }
+        if (!lineEnd)
+            break;
+        pos = static_cast<std::size_t>(lineEnd - piece.data()) + 1;
+        if (*lineEnd == '\r') {
+            if (pos < piece.size()) {
+                if (piece[pos] == '\n')
+                    ++pos;
+            } else {
+                afterCR_ = true;
+            }
+        }
+    }
+}
+
+void RowSplitter::finish(const Sink& sink) {
+    if (!pending_.empty())
+        emitLine(pending_, sink);
+    pending_.clear();
+    continuing_ = false;
+    afterCR_ = false;
+}
+
+std::vector<TextRow> TextToRows(std::string_view text) {
+    std::vector<TextRow> rows;
+    RowSplitter splitter;
+    RowSplitter::Sink sink = [&](std::string_view row, bool continuation) {
+        rows.push_back(TextRow{std::string(row), continuation});
+    };
+    splitter.feed(text, sink);
+    splitter.finish(sink);
+    return rows;
+}
+
+std::vector<TextRow> BytesToRows(std::string_view bytes) { return TextToRows(DecodeText(bytes)); }
+
+std::string TextForCounting(const std::vector<TextRow>& rows) {
+    std::size_t size = 0;
+    for (const TextRow& row : rows)
+        size += row.text.size() + 2;
+    std::string text;
+    text.reserve(size);
+    for (const TextRow& row : rows) {
+        text += row.text;
+        text += "\r\n";
+    }
+    return text;
+}
+
+} // namespace lexiquant

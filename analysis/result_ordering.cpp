@@ -1,0 +1,60 @@
+#include "analysis/result_ordering.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <numeric>
+#include <string>
+
+#include "platform/collation.h"
+
+namespace lexiquant {
+
+namespace {
+
+std::int64_t CountOf(const ResultRow& row) {
+    std::int64_t value = 0;
+    std::from_chars(row.count.data(), row.count.data() + row.count.size(), value);
+    return value;
+}
+
+template <class Key, class Less>
+void StableSortByKey(std::vector<ResultRow>& rows, const std::vector<Key>& keys, Less less) {
+    std::vector<std::size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return less(keys[a], keys[b]); });
+    std::vector<ResultRow> sorted;
+    sorted.reserve(rows.size());
+    for (std::size_t i : order)
+        sorted.push_back(std::move(rows[i]));
+    rows.swap(sorted);
+}
+
+} // namespace
+
+int CompareByWord(const ResultRow& first, const ResultRow& second, const WordCollator& collator) {
+    return -collator.compareCaseSensitive(second.word, first.word);
+}
+
+int CompareByCount(const ResultRow& first, const ResultRow& second) {
+    return CountOf(first) > CountOf(second) ? -1 : 1;
+}
+
+void SortRowsByWord(std::vector<ResultRow>& rows, const WordCollator& collator) {
+    std::vector<std::string> keys;
+    keys.reserve(rows.size());
+    for (const ResultRow& row : rows)
+        keys.push_back(collator.caseSensitiveKey(row.word));
+    StableSortByKey(rows, keys, std::less<std::string>());
+}
+
+void SortRowsByCount(std::vector<ResultRow>& rows) {
+    std::vector<std::int64_t> counts;
+    counts.reserve(rows.size());
+    for (const ResultRow& row : rows)
+        counts.push_back(CountOf(row));
+    StableSortByKey(rows, counts, std::greater<std::int64_t>());
+}
+
+} // namespace lexiquant

@@ -1,0 +1,25 @@
+// The two orders of results rows: by word (case-sensitive collation) and by descending count.
+#pragma once
+
+#include <vector>
+
+#include "analysis/result_row.h"
+
+namespace lexiquant {
+
+class WordCollator;
+
+/// Negative when `first` stands before `second`: the rows' words in ascending case-sensitive
+/// collation order.
+int CompareByWord(const ResultRow& first, const ResultRow& second, const WordCollator& collator);
+
+/// -1 when `first` has the greater count, else 1 (never 0): descending counts.
+int CompareByCount(const ResultRow& first, const ResultRow& second);
+
+/// Sorts rows by CompareByWord; rows with equal words keep their relative order.
+void SortRowsByWord(std::vector<ResultRow>& rows, const WordCollator& collator);
+
+/// Sorts rows by CompareByCount; rows with equal counts keep their relative order.
+void SortRowsByCount(std::vector<ResultRow>& rows);
+
+} // namespace lexiquant

@@ -1,0 +1,177 @@
+#include "analysis/word_count.h"
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <unordered_set>
+
+#include "analysis/split_words.h"
+#include "platform/collation.h"
+
+namespace lexiquant {
+
+namespace {
+
+constexpr std::uint64_t kMul1 = 0x9E3779B97F4A7C15ULL;
+constexpr std::uint64_t kMul2 = 0xFF51AFD7ED558CCDULL;
+
+inline std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
+    h = (h ^ v) * kMul2;
+    return h ^ (h >> 32);
+}
+
+inline std::uint64_t HashBytes(const char* p, std::size_t n) {
+    std::uint64_t h = n * kMul1;
+    while (n > 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = Mix(h, w);
+        p += 8;
+        n -= 8;
+    }
+    std::uint64_t tail;
+    if (n >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        tail = (std::uint64_t{a} << 32) | b;
+    } else if (n > 0) {
+        auto* u = reinterpret_cast<const unsigned char*>(p);
+        tail = std::uint64_t{u[0]} | (std::uint64_t{u[n / 2]} << 8) | (std::uint64_t{u[n - 1]} << 16);
+    } else {
+        tail = 0;
+    }
+    h = Mix(h, tail);
+    return h * kMul1;
+}
+
+} // namespace
+
+bool IsBlankText(std::string_view text) noexcept {
+    return std::none_of(text.begin(), text.end(),
+                        [](char c) { return static_cast<unsigned char>(c) > 0x20; });
+}
+
+std::string PercentageText(std::int64_t count, std::int64_t total,
+                           std::string_view decimalSeparator) {
+    // The nearest number of hundredths to 10000 * count / total, a half going up.
+    auto c = static_cast<unsigned __int128>(count);
+    auto t = static_cast<unsigned __int128>(total);
+    auto hundredths = static_cast<std::uint64_t>((20000 * c + t) / (2 * t));
+    std::string number = std::to_string(hundredths / 100);
+    number += decimalSeparator;
+    number += static_cast<char>('0' + hundredths % 100 / 10);
+    number += static_cast<char>('0' + hundredths % 10);
+    std::size_t characters = number.size() - decimalSeparator.size() + 1;
+    std::string text;
+    if (characters < 8)
+        text.assign(8 - characters, ' ');
+    text += number;
+    text += '%';
+    return text;
+}
+
+WordCounter::WordCounter() : slots_(1 << 12, 0), mask_((1 << 12) - 1) {}
+
+void WordCounter::grow() {
+    std::vector<std::uint32_t> slots(slots_.size() * 2, 0);
+    std::uint64_t mask = slots.size() - 1;
+    for (std::size_t i = 0; i < forms_.size(); ++i) {
+        std::uint64_t slot = forms_[i].hash & mask;
+        while (slots[slot])
+            slot = (slot + 1) & mask;
+        slots[slot] = static_cast<std::uint32_t>(i + 1);
+    }
+    slots_.swap(slots);
+    mask_ = mask;
+}
+
+inline void WordCounter::addWord(const char* word, std::size_t length) {
+    ++totalWords_;
+    std::uint64_t hash = HashBytes(word, length);
+    std::uint64_t slot = hash & mask_;
+    for (;;) {
+        std::uint32_t index = slots_[slot];
+        if (!index)
+            break;
+        Form& form = forms_[index - 1];
+        if (form.hash == hash && form.length == length &&
+            std::memcmp(arena_.data() + form.offset, word, length) == 0) {
+            ++form.count;
+            return;
+        }
+        slot = (slot + 1) & mask_;
+    }
+    slots_[slot] = static_cast<std::uint32_t>(forms_.size() + 1);
+    forms_.push_back(Form{hash, arena_.size(), static_cast<std::uint32_t>(length), 1});
+    arena_.append(word, length);
+    if (forms_.size() * 2 > slots_.size())
+        grow();
+}
+
+void WordCounter::addText(std::string_view text) {
+    if (!sawText_)
+        sawText_ = !IsBlankText(text);
+    SplitWords(text, [this](std::string_view word) { addWord(word.data(), word.size()); });
+}
+
+CountResult WordCounter::finish(const FilterList& filter, const WordCollator& collator,
+                                std::string_view decimalSeparator) const {
+    if (!sawText_)
+        throw NoTextError();
+
+    // One collation key per distinct form; forms with equal keys are one word.
+    std::string keys;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> keySpans(forms_.size());
+    for (std::size_t i = 0; i < forms_.size(); ++i) {
+        std::string key = collator.wordKey(
+            std::string_view(arena_.data() + forms_[i].offset, forms_[i].length));
+        keySpans[i] = {keys.size(), static_cast<std::uint32_t>(key.size())};
+        keys += key;
+    }
+    auto keyOf = [&](std::uint32_t i) {
+        return std::string_view(keys.data() + keySpans[i].first, keySpans[i].second);
+    };
+
+    // Word order; among forms of one word, the one met first leads.
+    std::vector<std::uint32_t> order(forms_.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        int c = keyOf(a).compare(keyOf(b));
+        return c < 0 || (c == 0 && a < b);
+    });
+
+    std::unordered_set<std::string> hidden;
+    for (const std::string& entry : filter)
+        if (!entry.empty()) // an empty line matches nothing: words are never empty
+            hidden.insert(collator.wordKey(entry));
+
+    CountResult result;
+    result.totals.totalWords = totalWords_;
+    for (std::size_t i = 0; i < order.size();) {
+        std::uint32_t first = order[i];
+        std::string_view key = keyOf(first);
+        std::int64_t count = 0;
+        for (; i < order.size() && keyOf(order[i]) == key; ++i)
+            count += forms_[order[i]].count;
+        ++result.totals.uniqueWords;
+        if (hidden.count(std::string(key)))
+            continue;
+        const Form& form = forms_[first];
+        result.rows.push_back(ResultRow{std::string(arena_.data() + form.offset, form.length),
+                                        std::to_string(count),
+                                        PercentageText(count, totalWords_, decimalSeparator)});
+    }
+    return result;
+}
+
+CountResult CountWords(std::string_view text, const FilterList& filter,
+                       const WordCollator& collator, std::string_view decimalSeparator) {
+    if (IsBlankText(text))
+        throw NoTextError();
+    WordCounter counter;
+    counter.addText(text);
+    return counter.finish(filter, collator, decimalSeparator);
+}
+
+} // namespace lexiquant

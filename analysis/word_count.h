@@ -1,0 +1,70 @@
+// Counting the words of a text: one pass with a hash table of exact word forms, then one
+// collation key per distinct form to merge forms that are the same word and to order them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/result_row.h"
+#include "platform/errors.h"
+
+namespace lexiquant {
+
+class WordCollator;
+
+/// "No text to count!": the text is empty or holds no byte above the blank.
+class NoTextError : public Error {
+public:
+    NoTextError() : Error("No text to count!") {}
+};
+
+/// True when no byte of the text lies above 0x20.
+bool IsBlankText(std::string_view text) noexcept;
+
+/// The share of `count` in `total` with two decimals, a half going up, right-aligned in eight
+/// characters, then "%": "   33.33%". `decimalSeparator` is one UTF-8 character.
+std::string PercentageText(std::int64_t count, std::int64_t total,
+                           std::string_view decimalSeparator);
+
+/// Accumulates word forms over texts fed one after another (a word never continues from one
+/// text into the next).
+class WordCounter {
+public:
+    WordCounter();
+    void addText(std::string_view text);
+    /// True once a byte above the blank has been fed.
+    bool sawText() const noexcept { return sawText_; }
+    std::int64_t totalWords() const noexcept { return totalWords_; }
+    std::size_t distinctForms() const noexcept { return forms_.size(); }
+
+    /// The rows in word order with the words of `filter` left out, and the totals.
+    /// Throws NoTextError when no byte above the blank was fed.
+    CountResult finish(const FilterList& filter, const WordCollator& collator,
+                       std::string_view decimalSeparator) const;
+
+private:
+    struct Form {
+        std::uint64_t hash;
+        std::uint64_t offset; ///< into arena_
+        std::uint32_t length;
+        std::int64_t count;
+    };
+    void addWord(const char* word, std::size_t length);
+    void grow();
+
+    std::string arena_;
+    std::vector<Form> forms_; ///< in order of first occurrence
+    std::vector<std::uint32_t> slots_; ///< open addressing: index into forms_ plus 1, 0 if free
+    std::uint64_t mask_ = 0;
+    std::int64_t totalWords_ = 0;
+    bool sawText_ = false;
+};
+
+/// One count: the rows of the text's words in word order, leaving out the words equal to a
+/// filter entry, and the totals. Throws NoTextError for a blank text.
+CountResult CountWords(std::string_view text, const FilterList& filter,
+                       const WordCollator& collator, std::string_view decimalSeparator);
+
+} // namespace lexiquant

@@ -1,0 +1,39 @@
+// Speed of CountWords and of the text model on a 40 MB English-like text.
+#include <benchmark/benchmark.h>
+
+#include "analysis/editor_text.h"
+#include "analysis/word_count.h"
+#include "bench/english_text.h"
+#include "platform/collation.h"
+
+namespace {
+
+const std::string& Text() {
+    static const std::string text = lexiquant::bench::MakeEnglishText(40u << 20);
+    return text;
+}
+
+void BM_CountWords(benchmark::State& state) {
+    const std::string& text = Text();
+    const lexiquant::WordCollator collator("en_US");
+    for (auto _ : state) {
+        auto result = lexiquant::CountWords(text, {}, collator, ".");
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_CountWords)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_TextToRows(benchmark::State& state) {
+    const std::string& text = Text();
+    for (auto _ : state) {
+        auto rows = lexiquant::TextToRows(text);
+        benchmark::DoNotOptimize(rows);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_TextToRows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+
+BENCHMARK_MAIN();

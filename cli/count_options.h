@@ -1,0 +1,35 @@
+// The command line of lexiquant-count.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lexiquant {
+
+struct CountOptions {
+    enum class Sort { Words, Count };
+    enum class Format { Csv, Report, Json };
+
+    std::vector<std::string> files; ///< empty means standard input
+    std::optional<std::string> filterFile;
+    std::optional<std::string> outputFile;
+    Sort sort = Sort::Words;
+    Format format = Format::Csv;
+    bool totals = false;
+    bool help = false;
+    bool version = false;
+};
+
+/// A command line that cannot be understood; the message says why.
+struct UsageError {
+    std::string message;
+};
+
+/// Reads the arguments (without the program name). Throws UsageError.
+CountOptions ParseCountOptions(int argc, char** argv);
+
+/// The --help text.
+const char* CountUsageText();
+
+} // namespace lexiquant

@@ -1,0 +1,145 @@
+// lexiquant-count: counts the words of text files with the program's own engine.
+#include <cstdio>
+#include <iostream>
+#include <new>
+#include <string>
+
+#include "analysis/filter_list.h"
+#include "analysis/result_ordering.h"
+#include "analysis/word_count.h"
+#include "cli/count_input.h"
+#include "cli/count_options.h"
+#include "output/report_lines.h"
+#include "output/results_csv.h"
+#include "platform/collation.h"
+#include "platform/file_reader.h"
+#include "platform/file_writer.h"
+#include "platform/locale_env.h"
+
+using namespace lexiquant;
+
+namespace {
+
+enum ExitCode { kSuccess = 0, kNoText = 1, kUsage = 2, kFileFailure = 3, kOtherFailure = 4 };
+
+std::string JsonString(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        auto b = static_cast<unsigned char>(c);
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (b < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", b);
+                out += escaped;
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+    return out;
+}
+
+void WriteJson(const CountResult& result, FileWriter& writer) {
+    writer.write("{\"words\": " + std::to_string(result.totals.totalWords) +
+                 ", \"unique\": " + std::to_string(result.totals.uniqueWords) + ", \"rows\": [");
+    bool first = true;
+    for (const ResultRow& row : result.rows) {
+        writer.write((first ? "{\"word\": " : ", {\"word\": ") + JsonString(row.word) +
+                     ", \"count\": " + row.count +
+                     ", \"percentage\": " + JsonString(row.percentage) + "}");
+        first = false;
+    }
+    writer.write("]}\n");
+}
+
+void WriteReport(const CountResult& result, FileWriter& writer) {
+    for (const ReportLine& line : ReportLines(ResultsColumnCaptions(), result.rows))
+        writer.write(JoinPieces(line) + "\n");
+}
+
+int Fail(int code, const std::string& message) {
+    std::cout.flush();
+    std::cerr << "lexiquant-count: " << ErrorBoxText(message) << '\n';
+    return code;
+}
+
+int Run(int argc, char** argv) {
+    CountOptions options;
+    try {
+        options = ParseCountOptions(argc - 1, argv + 1);
+    } catch (const UsageError& error) {
+        std::cerr << "lexiquant-count: " << error.message << "\n"
+                  << "Try 'lexiquant-count --help' for more information.\n";
+        return kUsage;
+    }
+    if (options.help) {
+        std::cout << CountUsageText();
+        return kSuccess;
+    }
+    if (options.version) {
+        std::cout << "lexiquant-count 1.02\n";
+        return kSuccess;
+    }
+
+    FilterList filter;
+    try {
+        if (options.filterFile)
+            filter = FilterEntriesOf(ReadTextFile(*options.filterFile));
+        WordCounter counter;
+        if (options.files.empty())
+            CountFileInto("-", counter);
+        for (const std::string& file : options.files)
+            CountFileInto(file, counter);
+
+        const WordCollator collator = WordCollator::ForEnvironment();
+        CountResult result = counter.finish(filter, collator, EnvironmentDecimalSeparator());
+        if (options.sort == CountOptions::Sort::Count)
+            SortRowsByCount(result.rows);
+
+        FileWriter writer = options.outputFile ? FileWriter(*options.outputFile)
+                                               : FileWriter::StandardOutput();
+        switch (options.format) {
+        case CountOptions::Format::Csv:
+            WriteResultsCsv(result.rows, writer);
+            break;
+        case CountOptions::Format::Report:
+            WriteReport(result, writer);
+            break;
+        case CountOptions::Format::Json:
+            WriteJson(result, writer);
+            break;
+        }
+        writer.close();
+        if (options.totals)
+            std::cerr << "Total Word Count: " << result.totals.totalWords << "\n"
+                      << "Total Unique Words: " << result.totals.uniqueWords << "\n";
+        return kSuccess;
+    } catch (const NoTextError& error) {
+        return Fail(kNoText, error.what());
+    } catch (const Error& error) {
+        return Fail(kFileFailure, error.what());
+    } catch (const std::bad_alloc&) {
+        return Fail(kOtherFailure, "Out of memory");
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) { return Run(argc, argv); }

@@ -1,0 +1,50 @@
+// The word comparison: the ICU collator of the user's collation locale, letter case ignored
+// (secondary strength), and its case-sensitive form (tertiary strength).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct UCollator;
+
+namespace lexiquant {
+
+class WordCollator {
+public:
+    /// A collator for an ICU locale name ("" is the root collation).
+    /// Throws Error when ICU cannot open any collator.
+    explicit WordCollator(const std::string& icuLocale);
+    /// The collator of the environment's LC_COLLATE.
+    static WordCollator ForEnvironment();
+
+    WordCollator(WordCollator&&) noexcept;
+    WordCollator& operator=(WordCollator&&) noexcept;
+    ~WordCollator();
+
+    /// The sort key of a UTF-8 word with letter case ignored: two words are the same word exactly
+    /// when their keys are equal, and keys compare bytewise in the words' order.
+    std::string wordKey(std::string_view utf8) const;
+    /// The same with letter case respected.
+    std::string caseSensitiveKey(std::string_view utf8) const;
+
+    /// Negative, zero or positive as `a` sorts before, equal to or after `b`, case ignored.
+    int compare(std::string_view a, std::string_view b) const;
+    /// The same with letter case respected.
+    int compareCaseSensitive(std::string_view a, std::string_view b) const;
+
+    const std::string& localeName() const noexcept { return locale_; }
+
+private:
+    struct Closer {
+        void operator()(UCollator* collator) const noexcept;
+    };
+    std::string key(UCollator* collator, std::string_view utf8) const;
+    int compareWith(UCollator* collator, std::string_view a, std::string_view b) const;
+
+    std::string locale_;
+    std::unique_ptr<UCollator, Closer> secondary_;
+    std::unique_ptr<UCollator, Closer> tertiary_;
+};
+
+} // namespace lexiquant

@@ -1,0 +1,42 @@
+// Reading files whole or in blocks, with the program's open error.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace lexiquant {
+
+/// An open file read in blocks; reading it twice is possible for regular files.
+/// Every failure throws the error "Cannot open file "<absolute path>". <reason>".
+class InputFile {
+public:
+    /// Opens `path`; "-" is standard input.
+    explicit InputFile(const std::string& path);
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    /// Reads up to `capacity` bytes into `buffer`; 0 at the end.
+    std::size_t read(char* buffer, std::size_t capacity);
+    /// True for a file that can be read again from the start with rewind().
+    bool rewindable() const noexcept { return rewindable_; }
+    void rewind();
+    const std::string& path() const noexcept { return path_; }
+
+private:
+    [[noreturn]] void fail(int errnum) const;
+
+    std::string path_;
+    int fd_ = -1;
+    bool ownsFd_ = false;
+    bool rewindable_ = false;
+};
+
+/// All bytes of a file.
+std::string ReadFileBytes(const std::string& path);
+
+/// A text file's text as UTF-8 (byte-order marks, zero byte, Windows-1252 fallback).
+std::string ReadTextFile(const std::string& path);
+
+} // namespace lexiquant

@@ -1,0 +1,285 @@
+#include "platform/text_decoding.h"
+
+#include <cstring>
+
+namespace lexiquant {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+constexpr char16_t kWindows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+bool IsUtf16Bom(const unsigned char* head, TextEncoding& encoding) {
+    if (head[0] == 0xFF && head[1] == 0xFE) {
+        encoding = TextEncoding::Utf16LE;
+        return true;
+    }
+    if (head[0] == 0xFE && head[1] == 0xFF) {
+        encoding = TextEncoding::Utf16BE;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+char32_t Windows1252ToUnicode(unsigned char byte) noexcept {
+    if (byte >= 0x80 && byte < 0xA0)
+        return kWindows1252High[byte - 0x80];
+    return byte;
+}
+
+void AppendUtf8(char32_t c, std::string& out) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// ---- first pass ----------------------------------------------------------------------------
+
+void TextLayoutScanner::feed(std::string_view block) {
+    if (ended_ || block.empty())
+        return;
+    if (!headDecided_) {
+        // Gather up to three bytes to recognise a byte-order mark, then replay them.
+        std::size_t take = 0;
+        while (headSize_ < 3 && take < block.size())
+            head_[headSize_++] = static_cast<unsigned char>(block[take++]);
+        if (headSize_ < 3 && !(headSize_ >= 2 && IsUtf16Bom(head_, layout_.encoding)))
+            return; // wait for more bytes (layout() copes with a file shorter than three)
+        headDecided_ = true;
+        std::string replay(reinterpret_cast<const char*>(head_), headSize_);
+        replay.append(block.substr(take));
+        if (IsUtf16Bom(head_, layout_.encoding)) {
+            layout_.begin = 2;
+            offset_ = 2;
+            scanUtf16Text(std::string_view(replay).substr(2));
+        } else {
+            if (head_[0] == 0xEF && head_[1] == 0xBB && head_[2] == 0xBF)
+                layout_.begin = 3;
+            offset_ = layout_.begin;
+            scanSingleByteText(std::string_view(replay).substr(layout_.begin));
+        }
+        return;
+    }
+    if (layout_.encoding == TextEncoding::Utf16LE || layout_.encoding == TextEncoding::Utf16BE)
+        scanUtf16Text(block);
+    else
+        scanSingleByteText(block);
+}
+
+void TextLayoutScanner::scanSingleByteText(std::string_view block) {
+    const void* zero = std::memchr(block.data(), 0, block.size());
+    std::size_t length = zero ? static_cast<const char*>(zero) - block.data() : block.size();
+    auto* p = reinterpret_cast<const unsigned char*>(block.data());
+    for (std::size_t i = 0; i < length && validUtf8_; ++i) {
+        unsigned char b = p[i];
+        if (pendingContinuations_ > 0) {
+            if (b < lowerBound_ || b > upperBound_) {
+                validUtf8_ = false;
+                break;
+            }
+            lowerBound_ = 0x80;
+            upperBound_ = 0xBF;
+            --pendingContinuations_;
+            continue;
+        }
+        if (b < 0x80) {
+            // Skip a run of ASCII quickly.
+            while (i + 8 <= length) {
+                std::uint64_t word;
+                std::memcpy(&word, p + i, 8);
+                if (word & 0x8080808080808080ULL)
+                    break;
+                i += 8;
+            }
+            if (i < length && p[i] >= 0x80)
+                --i; // let the loop look at the byte that ended the run
+            continue;
+        }
+        if (b >= 0xC2 && b <= 0xDF) {
+            pendingContinuations_ = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            pendingContinuations_ = 2;
+            if (b == 0xE0)
+                lowerBound_ = 0xA0; // no overlong forms
+            else if (b == 0xED)
+                upperBound_ = 0x9F; // no surrogates
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            pendingContinuations_ = 3;
+            if (b == 0xF0)
+                lowerBound_ = 0x90;
+            else if (b == 0xF4)
+                upperBound_ = 0x8F; // nothing above U+10FFFF
+        } else {
+            validUtf8_ = false;
+        }
+    }
+    offset_ += length;
+    if (zero)
+        ended_ = true;
+}
+
+void TextLayoutScanner::scanUtf16Text(std::string_view block) {
+    std::size_t i = 0;
+    if (oddByte_ >= 0 && !block.empty()) {
+        bool zeroUnit = oddByte_ == 0 && block[0] == 0;
+        if (zeroUnit) {
+            ended_ = true;
+            return;
+        }
+        offset_ += 2;
+        oddByte_ = -1;
+        i = 1;
+    }
+    for (; i + 1 < block.size(); i += 2) {
+        if (block[i] == 0 && block[i + 1] == 0) {
+            ended_ = true;
+            return;
+        }
+        offset_ += 2;
+    }
+    if (i < block.size())
+        oddByte_ = static_cast<unsigned char>(block[i]);
+}
+
+TextLayout TextLayoutScanner::layout() const {
+    TextLayout result = layout_;
+    if (!headDecided_) {
+        // Fewer than three bytes in all: no UTF-16 mark was recognised, so they are single bytes.
+        TextLayoutScanner whole;
+        whole.headDecided_ = true;
+        whole.scanSingleByteText(
+            std::string_view(reinterpret_cast<const char*>(head_), headSize_));
+        return whole.layout();
+    }
+    result.end = offset_;
+    if (result.encoding == TextEncoding::Utf8 && (!validUtf8_ || pendingContinuations_ > 0))
+        result.encoding = TextEncoding::Windows1252;
+    return result;
+}
+
+// ---- second pass ---------------------------------------------------------------------------
+
+void TextDecoder::decode(std::string_view block, std::string& out) {
+    switch (encoding_) {
+    case TextEncoding::Utf8: {
+        // The bytes are known to be valid UTF-8; hold back an incomplete last sequence so that
+        // every block handed on ends on a character boundary.
+        if (!carry_.empty()) {
+            std::size_t i = 0;
+            while (i < block.size() && (static_cast<unsigned char>(block[i]) & 0xC0) == 0x80)
+                carry_ += block[i++];
+            block.remove_prefix(i);
+            if (block.empty())
+                return; // the sequence may still go on in the next block
+            out += carry_;
+            carry_.clear();
+        }
+        std::size_t end = block.size();
+        std::size_t back = 0;
+        while (back < 4 && back < end &&
+               (static_cast<unsigned char>(block[end - 1 - back]) & 0xC0) == 0x80)
+            ++back;
+        if (back < end) {
+            auto lead = static_cast<unsigned char>(block[end - 1 - back]);
+            std::size_t need = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+            if (need > back + 1) {
+                carry_.assign(block.substr(end - 1 - back));
+                end -= back + 1;
+            }
+        }
+        out.append(block.substr(0, end));
+        break;
+    }
+    case TextEncoding::Windows1252:
+        for (char c : block) {
+            auto b = static_cast<unsigned char>(c);
+            if (b < 0x80)
+                out += c;
+            else
+                AppendUtf8(Windows1252ToUnicode(b), out);
+        }
+        break;
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE:
+        decodeUtf16(block, out);
+        break;
+    }
+}
+
+void TextDecoder::appendUnit(char16_t unit, std::string& out) {
+    if (highSurrogate_) {
+        if (unit >= 0xDC00 && unit <= 0xDFFF) {
+            char32_t c = 0x10000 + ((char32_t(highSurrogate_) - 0xD800) << 10) + (unit - 0xDC00);
+            highSurrogate_ = 0;
+            AppendUtf8(c, out);
+            return;
+        }
+        highSurrogate_ = 0;
+        AppendUtf8(kReplacement, out);
+    }
+    if (unit >= 0xD800 && unit <= 0xDBFF)
+        highSurrogate_ = unit;
+    else if (unit >= 0xDC00 && unit <= 0xDFFF)
+        AppendUtf8(kReplacement, out);
+    else
+        AppendUtf8(unit, out);
+}
+
+void TextDecoder::decodeUtf16(std::string_view block, std::string& out) {
+    const bool little = encoding_ == TextEncoding::Utf16LE;
+    auto unitOf = [little](unsigned char first, unsigned char second) {
+        return little ? char16_t(first | (second << 8)) : char16_t((first << 8) | second);
+    };
+    std::size_t i = 0;
+    if (oddByte_ >= 0 && !block.empty()) {
+        appendUnit(unitOf(static_cast<unsigned char>(oddByte_), block[0]), out);
+        oddByte_ = -1;
+        i = 1;
+    }
+    for (; i + 1 < block.size(); i += 2)
+        appendUnit(unitOf(block[i], block[i + 1]), out);
+    if (i < block.size())
+        oddByte_ = static_cast<unsigned char>(block[i]);
+}
+
+void TextDecoder::finish(std::string& out) {
+    out += carry_; // only reached with a cut-off text; the scanner has ruled that out for UTF-8
+    carry_.clear();
+    if (highSurrogate_) {
+        AppendUtf8(kReplacement, out);
+        highSurrogate_ = 0;
+    }
+    oddByte_ = -1; // a lone odd last byte of UTF-16 text is dropped
+}
+
+std::string DecodeText(std::string_view bytes) {
+    TextLayoutScanner scanner;
+    scanner.feed(bytes);
+    TextLayout layout = scanner.layout();
+    std::string text;
+    text.reserve(layout.end - layout.begin);
+    TextDecoder decoder(layout.encoding);
+    decoder.decode(bytes.substr(layout.begin, layout.end - layout.begin), text);
+    decoder.finish(text);
+    return text;
+}
+
+} // namespace lexiquant
