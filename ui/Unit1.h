@@ -1,0 +1,72 @@
+// The main window: menu band, tool band, title band, the Words and Results tabs, status band.
+// Its command handlers live in three files: Unit1.cpp (the window itself, Exit, About, Word
+// Filter, web link), Unit1Editor.cpp (the editor commands) and Unit1Results.cpp (Count Words,
+// sorting, Add to filter list, Save results, Print).
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+class QFileDialog;
+class QLabel;
+class QMenu;
+class QTabWidget;
+class QTableView;
+class TAboutBox;
+class TAdvMemo;
+class TfrmFilter;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    /// The secondary windows made at start-up after this one.
+    void setSecondaryWindows(TAboutBox* aboutBox, TfrmFilter* filterWindow);
+
+    // Controls that the panes and the tests reach, named as in the window's design.
+    TAdvMemo* AdvMemo1 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QTableView* ListView1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QLabel* Label4 = nullptr; ///< "Total Word Count: "
+    QLabel* Label1 = nullptr; ///< "Total Unique Words: "
+    QLabel* Label2 = nullptr; ///< the web link
+    TAboutBox* AboutBox = nullptr;
+    TfrmFilter* frmFilter = nullptr;
+
+public slots:
+    // Unit1.cpp
+    void Exit1Click();
+    void ToolButton5Click();
+    void ToolButton3Click();
+    void About1Click();
+    void ToolButton11Click();
+    void Label2Click();
+    void FormActivate();
+
+    // Unit1Editor.cpp
+    void ToolButton1Click();
+    void ToolButton2Click();
+    void Paste1Click();
+    void Cut1Click();
+    void Copy1Click();
+    void Delete1Click();
+    void SelectAll1Click();
+    void DeleteLine1Click();
+    void WordWrap1Click();
+
+    // Unit1Results.cpp
+    void ToolButton9Click();
+    void ListView1ColumnClick(int column);
+    void Addtofilterlist1Click();
+    void ToolButton6Click();
+    void ToolButton8Click();
+
+private:
+    // Unit1Editor.cpp: makes AdvMemo1 and what belongs to the editor pane.
+    void setupEditorPane(QWidget* tab);
+    // Unit1Results.cpp: makes ListView1, PopupMenu1 and what belongs to the results pane.
+    void setupResultsPane(QWidget* tab);
+};
