@@ -2,3 +2,5 @@
 
 // Placeholder until the About window is built.
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) { setWindowTitle("About"); }
+
+void TAboutBox::showModal() { exec(); }

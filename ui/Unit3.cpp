@@ -7,3 +7,5 @@ TfrmFilter::TfrmFilter(QWidget* mainWindow) : QDialog(mainWindow) { setWindowTit
 lexiquant::FilterList TfrmFilter::filterList() const { return {}; }
 
 void TfrmFilter::appendWord(const QString&) {}
+
+void TfrmFilter::showModal() { exec(); }

@@ -11,6 +11,10 @@ class TfrmFilter : public QDialog {
 public:
     explicit TfrmFilter(QWidget* mainWindow = nullptr);
 
+    /// Shows the window modally (centred over the main window the first time, where it was
+    /// left afterwards) and returns when it is closed; it is then only hidden.
+    void showModal();
+
     /// The lines of the text box as it displays them; empty while the box was never made.
     lexiquant::FilterList filterList() const;
     /// Adds a word as a new last line; works while the window is hidden, also before it was
