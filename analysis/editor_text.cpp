@@ -55,8 +55,12 @@ template <class View> std::size_t NextRow(View rest) noexcept {
 
 } // namespace
 
-std::size_t NextRowLength(std::string_view rest) noexcept { return NextRow(rest); }
-std::size_t NextRowLength(std::u16string_view rest) noexcept { return NextRow(rest); }
+std::size_t NextRowLength(std::string_view rest) noexcept {
+    return NextRow(rest);
+}
+std::size_t NextRowLength(std::u16string_view rest) noexcept {
+    return NextRow(rest);
+}
 
 std::string ExpandTabs(std::string_view text) {
     std::string result;
@@ -172,7 +176,9 @@ std::vector<TextRow> TextToRows(std::string_view text) {
     return rows;
 }
 
-std::vector<TextRow> BytesToRows(std::string_view bytes) { return TextToRows(DecodeText(bytes)); }
+std::vector<TextRow> BytesToRows(std::string_view bytes) {
+    return TextToRows(DecodeText(bytes));
+}
 
 std::string TextForCounting(const std::vector<TextRow>& rows) {
     std::size_t size = 0;

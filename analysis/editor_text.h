@@ -56,7 +56,7 @@ private:
     void emitLine(std::string_view line, const Sink& sink);
     void emitFullRows(const Sink& sink);
 
-    std::string pending_; ///< the current line's characters not yet handed on (tabs expanded)
+    std::string pending_;     ///< the current line's characters not yet handed on (tabs expanded)
     bool continuing_ = false; ///< rows of the current line have been handed on already
     bool afterCR_ = false;    ///< the last piece ended with CR: a leading LF belongs to it
 };

@@ -37,7 +37,8 @@ inline std::uint64_t HashBytes(const char* p, std::size_t n) {
         tail = (std::uint64_t{a} << 32) | b;
     } else if (n > 0) {
         auto* u = reinterpret_cast<const unsigned char*>(p);
-        tail = std::uint64_t{u[0]} | (std::uint64_t{u[n / 2]} << 8) | (std::uint64_t{u[n - 1]} << 16);
+        tail =
+            std::uint64_t{u[0]} | (std::uint64_t{u[n / 2]} << 8) | (std::uint64_t{u[n - 1]} << 16);
     } else {
         tail = 0;
     }
@@ -124,8 +125,8 @@ CountResult WordCounter::finish(const FilterList& filter, const WordCollator& co
     std::string keys;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> keySpans(forms_.size());
     for (std::size_t i = 0; i < forms_.size(); ++i) {
-        std::string key = collator.wordKey(
-            std::string_view(arena_.data() + forms_[i].offset, forms_[i].length));
+        std::string key =
+            collator.wordKey(std::string_view(arena_.data() + forms_[i].offset, forms_[i].length));
         keySpans[i] = {keys.size(), static_cast<std::uint32_t>(key.size())};
         keys += key;
     }

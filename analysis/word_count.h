@@ -55,7 +55,7 @@ private:
     void grow();
 
     std::string arena_;
-    std::vector<Form> forms_; ///< in order of first occurrence
+    std::vector<Form> forms_;          ///< in order of first occurrence
     std::vector<std::uint32_t> slots_; ///< open addressing: index into forms_ plus 1, 0 if free
     std::uint64_t mask_ = 0;
     std::int64_t totalWords_ = 0;

@@ -8,18 +8,18 @@ namespace lexiquant::bench {
 
 std::string MakeEnglishText(std::size_t bytes, std::size_t vocabulary) {
     static const char* kCommon[] = {
-        "the",   "of",    "and",   "to",    "a",     "in",    "is",    "you",   "that",  "it",
-        "he",    "was",   "for",   "on",    "are",   "as",    "with",  "his",   "they",  "I",
-        "at",    "be",    "this",  "have",  "from",  "or",    "one",   "had",   "by",    "word",
-        "but",   "not",   "what",  "all",   "were",  "we",    "when",  "your",  "can",   "said",
-        "there", "use",   "an",    "each",  "which", "she",   "do",    "how",   "their", "if",
-        "will",  "up",    "other", "about", "out",   "many",  "then",  "them",  "these", "so"};
+        "the",   "of",  "and",   "to",    "a",     "in",   "is",   "you",  "that",  "it",
+        "he",    "was", "for",   "on",    "are",   "as",   "with", "his",  "they",  "I",
+        "at",    "be",  "this",  "have",  "from",  "or",   "one",  "had",  "by",    "word",
+        "but",   "not", "what",  "all",   "were",  "we",   "when", "your", "can",   "said",
+        "there", "use", "an",    "each",  "which", "she",  "do",   "how",  "their", "if",
+        "will",  "up",  "other", "about", "out",   "many", "then", "them", "these", "so"};
     constexpr std::size_t kCommonCount = sizeof kCommon / sizeof *kCommon;
 
     std::mt19937_64 random(20261215);
     std::vector<std::string> words(kCommon, kCommon + kCommonCount);
-    const char* syllables[] = {"ka", "lo", "mi", "ren", "tu", "sha", "ve", "dor", "an", "is",
-                               "ul", "pe", "gra", "th", "on", "ber", "es", "qui", "ly", "ment"};
+    const char* syllables[] = {"ka", "lo", "mi",  "ren", "tu", "sha", "ve", "dor", "an", "is",
+                               "ul", "pe", "gra", "th",  "on", "ber", "es", "qui", "ly", "ment"};
     while (words.size() < vocabulary) {
         std::string word;
         int parts = 2 + static_cast<int>(random() % 3);

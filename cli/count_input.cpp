@@ -19,9 +19,7 @@ void CountFileInto(const std::string& path, WordCounter& counter) {
     InputFile file(path);
     std::vector<char> block(kBlockSize);
     RowSplitter splitter;
-    const RowSplitter::Sink sink = [&counter](std::string_view row, bool) {
-        counter.addText(row);
-    };
+    const RowSplitter::Sink sink = [&counter](std::string_view row, bool) { counter.addText(row); };
 
     std::string decoded;
     if (!file.rewindable()) {

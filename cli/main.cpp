@@ -113,8 +113,8 @@ int Run(int argc, char** argv) {
         if (options.sort == CountOptions::Sort::Count)
             SortRowsByCount(result.rows);
 
-        FileWriter writer = options.outputFile ? FileWriter(*options.outputFile)
-                                               : FileWriter::StandardOutput();
+        FileWriter writer =
+            options.outputFile ? FileWriter(*options.outputFile) : FileWriter::StandardOutput();
         switch (options.format) {
         case CountOptions::Format::Csv:
             WriteResultsCsv(result.rows, writer);
@@ -142,4 +142,6 @@ int Run(int argc, char** argv) {
 
 } // namespace
 
-int main(int argc, char** argv) { return Run(argc, argv); }
+int main(int argc, char** argv) {
+    return Run(argc, argv);
+}

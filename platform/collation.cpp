@@ -46,7 +46,9 @@ std::u16string ToUtf16(std::string_view utf8) {
 
 } // namespace
 
-void WordCollator::Closer::operator()(UCollator* collator) const noexcept { ucol_close(collator); }
+void WordCollator::Closer::operator()(UCollator* collator) const noexcept {
+    ucol_close(collator);
+}
 
 WordCollator::WordCollator(const std::string& icuLocale)
     : locale_(icuLocale), secondary_(OpenCollator(icuLocale, UCOL_SECONDARY)),
@@ -81,9 +83,8 @@ std::string WordCollator::key(UCollator* collator, std::string_view utf8) const 
 
 int WordCollator::compareWith(UCollator* collator, std::string_view a, std::string_view b) const {
     UErrorCode status = U_ZERO_ERROR;
-    UCollationResult result =
-        ucol_strcollUTF8(collator, a.data(), static_cast<int32_t>(a.size()), b.data(),
-                         static_cast<int32_t>(b.size()), &status);
+    UCollationResult result = ucol_strcollUTF8(collator, a.data(), static_cast<int32_t>(a.size()),
+                                               b.data(), static_cast<int32_t>(b.size()), &status);
     Check(status, "ucol_strcollUTF8");
     return result == UCOL_LESS ? -1 : result == UCOL_GREATER ? 1 : 0;
 }

@@ -72,6 +72,8 @@ std::string ReadFileBytes(const std::string& path) {
     return bytes;
 }
 
-std::string ReadTextFile(const std::string& path) { return DecodeText(ReadFileBytes(path)); }
+std::string ReadTextFile(const std::string& path) {
+    return DecodeText(ReadFileBytes(path));
+}
 
 } // namespace lexiquant

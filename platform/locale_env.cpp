@@ -35,7 +35,8 @@ std::string IcuDecimalSeparator(const std::string& icuLocale) {
     if (U_FAILURE(status))
         return ".";
     UChar symbol[16];
-    int32_t length = unum_getSymbol(format.get(), UNUM_DECIMAL_SEPARATOR_SYMBOL, symbol, 16, &status);
+    int32_t length =
+        unum_getSymbol(format.get(), UNUM_DECIMAL_SEPARATOR_SYMBOL, symbol, 16, &status);
     if (U_FAILURE(status) || length <= 0 || length >= 16)
         return ".";
     char utf8[64];

@@ -165,8 +165,7 @@ TextLayout TextLayoutScanner::layout() const {
         // Fewer than three bytes in all: no UTF-16 mark was recognised, so they are single bytes.
         TextLayoutScanner whole;
         whole.headDecided_ = true;
-        whole.scanSingleByteText(
-            std::string_view(reinterpret_cast<const char*>(head_), headSize_));
+        whole.scanSingleByteText(std::string_view(reinterpret_cast<const char*>(head_), headSize_));
         return whole.layout();
     }
     result.end = offset_;

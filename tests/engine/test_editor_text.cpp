@@ -1,0 +1,124 @@
+// The editor's text model: lines, tabs, the wrap at 80 and the text for counting.
+#include <QTest>
+
+#include "analysis/editor_text.h"
+
+using namespace lexiquant;
+
+using Rows = std::vector<TextRow>;
+Q_DECLARE_METATYPE(Rows)
+
+namespace {
+TextRow R(std::string text, bool continuation = false) {
+    return TextRow{std::move(text), continuation};
+}
+std::string Repeat(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+} // namespace
+
+class TestEditorText : public QObject {
+    Q_OBJECT
+private slots:
+    void rows_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<Rows>("rows");
+        QTest::newRow("empty text has no rows") << QByteArray() << Rows{};
+        QTest::newRow("no final break") << QByteArray("one\r\ntwo") << Rows{R("one"), R("two")};
+        QTest::newRow("final CR LF adds no row")
+            << QByteArray("one\r\ntwo\r\n") << Rows{R("one"), R("two")};
+        QTest::newRow("lone CR") << QByteArray("one\rtwo") << Rows{R("one"), R("two")};
+        QTest::newRow("lone LF") << QByteArray("one\ntwo\n") << Rows{R("one"), R("two")};
+        QTest::newRow("LF CR is two breaks")
+            << QByteArray("one\n\rtwo") << Rows{R("one"), R(""), R("two")};
+        QTest::newRow("only a break") << QByteArray("\r\n") << Rows{R("")};
+        QTest::newRow("empty lines kept")
+            << QByteArray("a\r\n\r\nb") << Rows{R("a"), R(""), R("b")};
+        QTest::newRow("tab becomes four spaces") << QByteArray("a\tb") << Rows{R("a    b")};
+        const std::string hundred = Repeat("a", 100);
+        QTest::newRow("100 letters: rows of 80 and 20")
+            << QByteArray::fromStdString(hundred)
+            << Rows{R(Repeat("a", 80)), R(Repeat("a", 20), true)};
+        QTest::newRow("exactly 80 characters is one row")
+            << QByteArray::fromStdString(Repeat("b", 80)) << Rows{R(Repeat("b", 80))};
+        // 16 words of 5 characters: "word " * 16 = 80 characters, then "end".
+        QTest::newRow("words wrap after the last space under 80")
+            << QByteArray::fromStdString(Repeat("word ", 16) + "end")
+            << Rows{R(Repeat("word ", 15)), R("word end", true)};
+        QTest::newRow("first word with its space 80 long: hard break")
+            << QByteArray::fromStdString(Repeat("x", 79) + " yy")
+            << Rows{R(Repeat("x", 79) + " "), R("yy", true)};
+        QTest::newRow("space at column 78 fits")
+            << QByteArray::fromStdString(Repeat("x", 78) + " yyy")
+            << Rows{R(Repeat("x", 78) + " "), R("yyy", true)};
+        QTest::newRow("multi-byte characters count once")
+            << QByteArray::fromStdString(Repeat("\xc3\xa9", 81))
+            << Rows{R(Repeat("\xc3\xa9", 80)), R("\xc3\xa9", true)};
+        QTest::newRow("tabs count as four characters when wrapping")
+            << QByteArray::fromStdString(Repeat("\t", 21))
+            << Rows{R(Repeat(" ", 79)), R("     ", true)};
+        QTest::newRow("long line of 250 letters")
+            << QByteArray::fromStdString(Repeat("z", 250))
+            << Rows{R(Repeat("z", 80)), R(Repeat("z", 80), true), R(Repeat("z", 80), true),
+                    R(Repeat("z", 10), true)};
+    }
+    void rows() {
+        QFETCH(QByteArray, text);
+        QFETCH(Rows, rows);
+        QCOMPARE(TextToRows(text.toStdString()), rows);
+    }
+
+    // lexiquant-count feeds the text in blocks; every cut must give the same rows.
+    void piecewiseRowsAgree_data() { rows_data(); }
+    void piecewiseRowsAgree() {
+        QFETCH(QByteArray, text);
+        QFETCH(Rows, rows);
+        const std::string all = text.toStdString();
+        for (std::size_t pieceSize : {1, 2, 3, 7, 64}) {
+            Rows got;
+            RowSplitter splitter;
+            RowSplitter::Sink sink = [&](std::string_view row, bool continuation) {
+                got.push_back(TextRow{std::string(row), continuation});
+            };
+            for (std::size_t i = 0; i < all.size(); i += pieceSize) {
+                // Pieces hold whole characters.
+                std::size_t end = std::min(all.size(), i + pieceSize);
+                while (end < all.size() && (static_cast<unsigned char>(all[end]) & 0xC0) == 0x80)
+                    ++end;
+                splitter.feed(std::string_view(all).substr(i, end - i), sink);
+                i = end - pieceSize;
+            }
+            splitter.finish(sink);
+            QCOMPARE(got, rows);
+        }
+    }
+
+    void textForCounting() {
+        QCOMPARE(TextForCounting({}), std::string());
+        QCOMPARE(TextForCounting({R("one"), R("two")}), std::string("one\r\ntwo\r\n"));
+        QCOMPARE(TextForCounting(TextToRows(Repeat("a", 100))),
+                 Repeat("a", 80) + "\r\n" + Repeat("a", 20) + "\r\n");
+    }
+
+    void zeroByteEndsLoadedText() {
+        QCOMPARE(BytesToRows(std::string("one\r\ntw\0o", 9)), (Rows{R("one"), R("tw")}));
+    }
+
+    void utf16RowLengthCountsSurrogatePairsOnce() {
+        std::u16string line;
+        for (int i = 0; i < 81; ++i)
+            line += u"\U0001F600";
+        QCOMPARE(NextRowLength(line), std::size_t(160));
+        QCOMPARE(NextRowLength(std::u16string_view(line).substr(0, 160)), std::size_t(160));
+        std::u16string words;
+        for (int i = 0; i < 17; ++i)
+            words += u"word ";
+        QCOMPARE(NextRowLength(words), std::size_t(75));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEditorText)
+#include "test_editor_text.moc"
