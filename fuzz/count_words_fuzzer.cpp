@@ -1,0 +1,231 @@
+// SplitWords and CountWords: the words are exactly the maximal runs of word characters; the
+// rows' counts add up to the total with the hidden words, every row is a word met in the text,
+// no row is empty, every percentage parses back to its share, the rows stand in strictly
+// ascending word order, and unique >= rows. Counting row by row agrees with counting the text
+// for counting, and both sorts keep their promises.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "analysis/editor_text.h"
+#include "analysis/filter_list.h"
+#include "analysis/result_ordering.h"
+#include "analysis/split_words.h"
+#include "analysis/word_count.h"
+#include "fuzz/fuzz_support.h"
+#include "platform/collation.h"
+#include "platform/text_decoding.h"
+
+using namespace lexiquant;
+
+namespace {
+
+/// The character at text[i]: its length and whether it is a word character. A byte that
+/// starts no well-formed sequence is a one-byte separator.
+std::pair<std::size_t, bool> CharacterAt(std::string_view text, std::size_t i) {
+    auto b = static_cast<unsigned char>(text[i]);
+    std::size_t length = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : 4;
+    if (i + length > text.size() || !fuzz::IsValidUtf8(text.substr(i, length)))
+        return {1, false};
+    UChar32 c = 0;
+    U8_GET_UNSAFE(reinterpret_cast<const std::uint8_t*>(text.data()), i, c);
+    bool word = (U_GET_GC_MASK(c) & (U_GC_L_MASK | U_GC_M_MASK | U_GC_ND_MASK)) != 0;
+    return {length, word};
+}
+
+std::vector<std::string_view> ExpectedWords(std::string_view text) {
+    std::vector<std::string_view> words;
+    std::size_t start = 0;
+    bool inWord = false;
+    for (std::size_t i = 0; i < text.size();) {
+        auto [length, word] = CharacterAt(text, i);
+        if (word && !inWord)
+            start = i;
+        if (!word && inWord)
+            words.push_back(text.substr(start, i - start));
+        inWord = word;
+        i += length;
+    }
+    if (inWord)
+        words.push_back(text.substr(start));
+    return words;
+}
+
+void CheckSplit(std::string_view text, const std::vector<std::string_view>& expected) {
+    std::vector<std::string_view> got;
+    SplitWords(text, [&](std::string_view word) { got.push_back(word); });
+    FUZZ_CHECK(got.size() == expected.size());
+    for (std::size_t i = 0; i < got.size(); ++i) // the very bytes of the text, not copies
+        FUZZ_CHECK(got[i].data() == expected[i].data() && got[i].size() == expected[i].size());
+    std::vector<std::string> copies = SplitWords(text);
+    FUZZ_CHECK(std::equal(copies.begin(), copies.end(), expected.begin(), expected.end()));
+}
+
+std::int64_t ParseCount(const std::string& text) {
+    FUZZ_CHECK(!text.empty() && text.size() <= 18);
+    FUZZ_CHECK(text[0] != '0');
+    std::int64_t value = 0;
+    for (char c : text) {
+        FUZZ_CHECK(c >= '0' && c <= '9');
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+/// "   33.33%": the share in hundredths, a half going up, right-aligned in eight characters.
+void CheckPercentage(const std::string& text, std::int64_t count, std::int64_t total,
+                     std::string_view separator) {
+    FUZZ_CHECK(text.size() >= 4 + separator.size() && text.back() == '%');
+    std::string_view number(text.data(), text.size() - 1);
+    std::size_t blanks = number.find_first_not_of(' ');
+    FUZZ_CHECK(blanks != std::string_view::npos);
+    std::size_t characters = fuzz::CharacterCount(number);
+    FUZZ_CHECK(characters >= 8 && (characters == 8 || blanks == 0));
+    number.remove_prefix(blanks);
+    std::size_t point = number.size() - 2 - separator.size();
+    FUZZ_CHECK(number.substr(point, separator.size()) == separator);
+    std::string digits(number.substr(0, point));
+    digits += number.substr(point + separator.size());
+    FUZZ_CHECK(digits.size() >= 3 && (digits.size() == 3 || digits[0] != '0'));
+    __int128 hundredths = 0;
+    for (char c : digits) {
+        FUZZ_CHECK(c >= '0' && c <= '9');
+        hundredths = hundredths * 10 + (c - '0');
+    }
+    // -total < 2 * (hundredths * total - 10000 * count) <= total
+    __int128 twice = 2 * (hundredths * total - __int128{10000} * count);
+    FUZZ_CHECK(-total < twice && twice <= total);
+}
+
+const WordCollator& CollatorFor(std::uint64_t seed) {
+    static const WordCollator collators[] = {WordCollator(""), WordCollator("de"),
+                                             WordCollator("tr"), WordCollator("da")};
+    return collators[seed % 4];
+}
+
+std::string_view SeparatorFor(std::uint64_t seed) {
+    static constexpr std::string_view separators[] = {".", ",", "\xd9\xab"};
+    return separators[(seed >> 2) % 3];
+}
+
+void CheckCount(std::string_view text, const std::vector<std::string_view>& words,
+                const FilterList& filter, const WordCollator& collator,
+                std::string_view separator) {
+    bool blank = std::none_of(text.begin(), text.end(),
+                              [](char c) { return static_cast<unsigned char>(c) > 0x20; });
+    FUZZ_CHECK(IsBlankText(text) == blank);
+    CountResult result;
+    try {
+        result = CountWords(text, filter, collator, separator);
+        FUZZ_CHECK(!blank);
+    } catch (const NoTextError&) {
+        FUZZ_CHECK(blank);
+        return;
+    }
+
+    // The same words merged by their keys, each led by the form met first.
+    struct Word {
+        std::string_view form;
+        std::int64_t count = 0;
+    };
+    std::map<std::string, Word> byKey;
+    for (std::string_view word : words) {
+        Word& entry = byKey[collator.wordKey(word)];
+        if (entry.count++ == 0)
+            entry.form = word;
+    }
+    std::map<std::string, bool> hidden;
+    for (const std::string& entry : filter)
+        if (!entry.empty())
+            hidden[collator.wordKey(entry)] = true;
+
+    const std::int64_t total = result.totals.totalWords;
+    FUZZ_CHECK(total == static_cast<std::int64_t>(words.size()));
+    FUZZ_CHECK(result.totals.uniqueWords == static_cast<std::int64_t>(byKey.size()));
+    FUZZ_CHECK(result.totals.uniqueWords >= static_cast<std::int64_t>(result.rows.size()));
+
+    std::int64_t sum = 0;
+    auto expected = byKey.begin();
+    for (const ResultRow& row : result.rows) {
+        FUZZ_CHECK(!row.word.empty());
+        while (expected != byKey.end() && hidden.count(expected->first))
+            sum += (expected++)->second.count;
+        FUZZ_CHECK(expected != byKey.end());
+        FUZZ_CHECK(row.word == expected->second.form);
+        std::int64_t count = ParseCount(row.count);
+        FUZZ_CHECK(count == expected->second.count);
+        CheckPercentage(row.percentage, count, total, separator);
+        sum += count;
+        ++expected;
+    }
+    for (; expected != byKey.end(); ++expected) {
+        FUZZ_CHECK(hidden.count(expected->first));
+        sum += expected->second.count;
+    }
+    FUZZ_CHECK(sum == total);
+    for (std::size_t i = 0; i + 1 < result.rows.size(); ++i)
+        FUZZ_CHECK(collator.compare(result.rows[i].word, result.rows[i + 1].word) < 0);
+
+    // The two column orders.
+    std::vector<ResultRow> byCount = result.rows;
+    SortRowsByCount(byCount);
+    FUZZ_CHECK(std::is_permutation(byCount.begin(), byCount.end(), result.rows.begin(),
+                                   result.rows.end()));
+    for (std::size_t i = 0; i + 1 < byCount.size(); ++i)
+        FUZZ_CHECK(ParseCount(byCount[i].count) >= ParseCount(byCount[i + 1].count));
+    std::vector<ResultRow> byWord = byCount;
+    SortRowsByWord(byWord, collator);
+    for (std::size_t i = 0; i + 1 < byWord.size(); ++i)
+        FUZZ_CHECK(collator.compareCaseSensitive(byWord[i].word, byWord[i + 1].word) <= 0);
+}
+
+/// Counting the editor's rows one by one, as the counter does, gives the count of the text for
+/// counting.
+void CheckRowByRow(std::string_view decoded, const FilterList& filter, const WordCollator& collator,
+                   std::string_view separator) {
+    std::vector<TextRow> rows = TextToRows(decoded);
+    WordCounter counter;
+    for (const TextRow& row : rows)
+        counter.addText(row.text);
+    std::string counting = TextForCounting(rows);
+    bool counted = false;
+    CountResult whole;
+    try {
+        whole = CountWords(counting, filter, collator, separator);
+        counted = true;
+    } catch (const NoTextError&) {
+    }
+    try {
+        CountResult byRow = counter.finish(filter, collator, separator);
+        FUZZ_CHECK(counted);
+        FUZZ_CHECK(byRow.rows == whole.rows && byRow.totals == whole.totals);
+    } catch (const NoTextError&) {
+        FUZZ_CHECK(!counted);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider provider(data, size);
+    const std::uint64_t seed = provider.ConsumeIntegral<std::uint64_t>();
+    const std::string filterText = provider.ConsumeRandomLengthString(256);
+    const std::string bytes = provider.ConsumeRemainingBytesAsString();
+
+    const WordCollator& collator = CollatorFor(seed);
+    const std::string_view separator = SeparatorFor(seed);
+    const FilterList filter = FilterEntriesOf(DecodeText(filterText));
+    // Raw bytes too: the splitter must cope with text that is not UTF-8.
+    const std::string text = (seed & 0x100) ? bytes : DecodeText(bytes);
+
+    const std::vector<std::string_view> words = ExpectedWords(text);
+    CheckSplit(text, words);
+    CheckCount(text, words, filter, collator, separator);
+    CheckRowByRow(DecodeText(bytes), filter, collator, separator);
+    return 0;
+}
