@@ -1,11 +1,11 @@
-// Start-up: the application object, the three windows in order, and the message loop.
-#include <QApplication>
-
+// Start-up: the application object with its title and icon, the three windows in order, and the
+// message loop until the main window closes.
+#include "ui/Application.h"
+#include "ui/Startup.h"
 #include "ui/Unit1.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    TForm1 form;
-    form.show();
+    Application app(argc, argv);
+    const StartedWindows windows = StartWindows();
     return app.exec();
 }

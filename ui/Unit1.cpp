@@ -1,22 +1,83 @@
+// The main window itself: its frame and bands, the menu and tool bar with the table that sends
+// each command to its handler, Exit, the secondary windows, the web link and the first
+// activation.
 #include "ui/Unit1.h"
 
+#include <QAction>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
-// Placeholder until the main window is built.
+#include "ui/LinkLabel.h"
+#include "ui/MakerSettings.h"
+#include "ui/MenuBand.h"
+#include "ui/PictureBand.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/WebLink.h"
+#include "ui/WindowPlacement.h"
+
+namespace {
+
+constexpr QSize kOuterSize(789, 555);
+constexpr int kMenuBandHeight = 22;
+constexpr int kToolBandHeight = 59;
+constexpr int kTitleBandHeight = 36;
+constexpr int kTabBandHeight = 36;
+constexpr int kStatusBandHeight = 33;
+constexpr int kLinkRightGap = 24; // the web link's distance from the window's right edge
+const QColor kNavy(0, 0, 128);
+
+QFont DesignFont(const QString& family, int pointSize, bool bold = false) {
+    QFont font(family, pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
+/// A menu item whose shortcut text is shown after a tab, right-aligned in the list, and is not
+/// bound to the key: the editor handles its own keys.
+QAction* AddMenuItem(QMenu* menu, const QString& name, const QString& caption,
+                     const QString& shortcutText = {}) {
+    QAction* action = menu->addAction(
+        shortcutText.isEmpty() ? caption : caption + QLatin1Char('\t') + shortcutText);
+    action->setObjectName(name);
+    return action;
+}
+
+QWidget* TabPage(PictureBand* band) {
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(band);
+    return page;
+}
+
+} // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle("Lexiquant");
-    PageControl1 = new QTabWidget(this);
-    auto* words = new QWidget;
-    words->setLayout(new QVBoxLayout);
-    auto* results = new QWidget;
-    results->setLayout(new QVBoxLayout);
-    PageControl1->addTab(words, "Words");
-    PageControl1->addTab(results, "Results");
-    setupEditorPane(words);
-    setupResultsPane(results);
-    setCentralWidget(PageControl1);
+    setUpFrame();
+    createMenus();
+    createMenuBand();
+    createToolBand();
+    createTitleBand();
+    createPageControl();
+    createStatusBand();
+    arrangeBands();
 }
 
 TForm1::~TForm1() = default;
@@ -26,10 +87,262 @@ void TForm1::setSecondaryWindows(TAboutBox* aboutBox, TfrmFilter* filterWindow) 
     frmFilter = filterWindow;
 }
 
-void TForm1::Exit1Click() { close(); }
-void TForm1::ToolButton5Click() { close(); }
-void TForm1::ToolButton3Click() {}
-void TForm1::About1Click() {}
-void TForm1::ToolButton11Click() {}
-void TForm1::Label2Click() {}
-void TForm1::FormActivate() {}
+// ---- The window's parts ------------------------------------------------------------------------
+
+void TForm1::setUpFrame() {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Lexiquant"));
+    resize(kOuterSize);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+void TForm1::createMenus() {
+    File1 = new QMenu(QStringLiteral("File"), this);
+    File1->setObjectName(QStringLiteral("File1"));
+    Exit1 = AddMenuItem(File1, QStringLiteral("Exit1"), QStringLiteral("Exit"));
+    connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+
+    Edit1 = new QMenu(QStringLiteral("Edit"), this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Cut1 =
+        AddMenuItem(Edit1, QStringLiteral("Cut1"), QStringLiteral("Cut"), QStringLiteral("Ctrl+X"));
+    Copy1 = AddMenuItem(Edit1, QStringLiteral("Copy1"), QStringLiteral("Copy"),
+                        QStringLiteral("Ctrl+C"));
+    Paste1 = AddMenuItem(Edit1, QStringLiteral("Paste1"), QStringLiteral("Paste"),
+                         QStringLiteral("Ctrl+V"));
+    Delete1 = AddMenuItem(Edit1, QStringLiteral("Delete1"), QStringLiteral("Delete"),
+                          QStringLiteral("Ctrl+Del"));
+    SelectAll1 = AddMenuItem(Edit1, QStringLiteral("SelectAll1"), QStringLiteral("Select All"),
+                             QStringLiteral("Ctrl+A"));
+    DeleteLine1 = AddMenuItem(Edit1, QStringLiteral("DeleteLine1"), QStringLiteral("Delete Line"),
+                              QStringLiteral("Ctrl+Y"));
+    connect(Cut1, &QAction::triggered, this, &TForm1::Cut1Click);
+    connect(Copy1, &QAction::triggered, this, &TForm1::Copy1Click);
+    connect(Paste1, &QAction::triggered, this, &TForm1::Paste1Click);
+    connect(Delete1, &QAction::triggered, this, &TForm1::Delete1Click);
+    connect(SelectAll1, &QAction::triggered, this, &TForm1::SelectAll1Click);
+    connect(DeleteLine1, &QAction::triggered, this, &TForm1::DeleteLine1Click);
+
+    View1 = new QMenu(QStringLiteral("View"), this);
+    View1->setObjectName(QStringLiteral("View1"));
+    WordWrap1 = AddMenuItem(View1, QStringLiteral("WordWrap1"), QStringLiteral("Word Wrap"));
+    WordWrap1->setCheckable(true);
+    WordWrap1->setChecked(true);
+    connect(WordWrap1, &QAction::toggled, this, &TForm1::keepWordWrapChecked);
+    connect(WordWrap1, &QAction::triggered, this, &TForm1::WordWrap1Click);
+
+    Help1 = new QMenu(QStringLiteral("Help"), this);
+    Help1->setObjectName(QStringLiteral("Help1"));
+    About1 = AddMenuItem(Help1, QStringLiteral("About1"), QStringLiteral("About"));
+    connect(About1, &QAction::triggered, this, &TForm1::About1Click);
+}
+
+void TForm1::createMenuBand() {
+    ToolBar2 = new MenuBand(QStringLiteral(":/pictures/menu-band.svg"), kMenuBandHeight);
+    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+    ToolBar2->setDrawnEdges(Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
+    const QFont font = DesignFont(QStringLiteral("Verdana"), 8);
+    for (QMenu* menu : {File1, Edit1, View1, Help1})
+        ToolBar2->addMenu(menu, font);
+}
+
+void TForm1::createToolBand() {
+    ToolBar1 = new PictureBand(QStringLiteral(":/pictures/tool-band.svg"), kToolBandHeight);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setDrawnEdges(Qt::RightEdge | Qt::BottomEdge);
+    auto* row = new QHBoxLayout(ToolBar1);
+    row->setContentsMargins(2, 3, 2, 4);
+    row->setSpacing(0);
+
+    ToolButton1 = addToolButton(QStringLiteral("ToolButton1"), QStringLiteral("Open File"),
+                                QStringLiteral("open-file"), &TForm1::ToolButton1Click);
+    ToolButton6 = addToolButton(QStringLiteral("ToolButton6"), QStringLiteral("Save results"),
+                                QStringLiteral("save-results"), &TForm1::ToolButton6Click);
+    ToolButton2 = addToolButton(QStringLiteral("ToolButton2"), QStringLiteral("Paste"),
+                                QStringLiteral("paste"), &TForm1::ToolButton2Click);
+    addToolSeparator();
+    ToolButton11 = addToolButton(QStringLiteral("ToolButton11"), QStringLiteral("Word Filter"),
+                                 QStringLiteral("word-filter"), &TForm1::ToolButton11Click);
+    ToolButton9 = addToolButton(QStringLiteral("ToolButton9"), QStringLiteral("Count Words"),
+                                QStringLiteral("count-words"), &TForm1::ToolButton9Click);
+    addToolSeparator();
+    ToolButton8 = addToolButton(QStringLiteral("ToolButton8"), QStringLiteral("Print"),
+                                QStringLiteral("print"), &TForm1::ToolButton8Click);
+    addToolSeparator();
+    ToolButton3 = addToolButton(QStringLiteral("ToolButton3"), QStringLiteral("About"),
+                                QStringLiteral("about"), &TForm1::ToolButton3Click);
+    addToolSeparator();
+    ToolButton5 = addToolButton(QStringLiteral("ToolButton5"), QStringLiteral("Exit"),
+                                QStringLiteral("exit"), &TForm1::ToolButton5Click);
+    row->addStretch(1);
+}
+
+QToolButton* TForm1::addToolButton(const QString& name, const QString& caption,
+                                   const QString& picture, void (TForm1::*handler)()) {
+    auto* button = new QToolButton(ToolBar1);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setIcon(QIcon(QStringLiteral(":/pictures/%1.svg").arg(picture)));
+    button->setIconSize(QSize(32, 32));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setAutoRaise(true);
+    button->setFixedSize(81, 52);
+    button->setFont(DesignFont(QStringLiteral("Verdana"), 8));
+    SetTextColour(button, Qt::black);
+    connect(button, &QToolButton::clicked, this, handler);
+    ToolBar1->layout()->addWidget(button);
+    return button;
+}
+
+void TForm1::addToolSeparator() {
+    auto* separator = new QFrame(ToolBar1);
+    separator->setFrameShape(QFrame::VLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    separator->setFixedSize(8, 44);
+    ToolBar1->layout()->addWidget(separator);
+    ToolBar1->layout()->setAlignment(separator, Qt::AlignVCenter);
+}
+
+void TForm1::createTitleBand() {
+    Panel1 = new PictureBand(QStringLiteral(":/pictures/title-band.svg"), kTitleBandHeight);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Label5 = new QLabel(QStringLiteral("Lexiquant"));
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setFont(DesignFont(QStringLiteral("Georgia"), 16));
+    SetTextColour(Label5, Qt::black);
+    Panel1->place(Label5, QPoint(12, 5));
+}
+
+void TForm1::createPageControl() {
+    PageControl1 = new QTabWidget;
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->tabBar()->setFont(DesignFont(QStringLiteral("Verdana"), 8));
+
+    Panel3 = new PictureBand(QStringLiteral(":/pictures/tab-band.svg"), kTabBandHeight);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    QWidget* words = TabPage(Panel3);
+    words->setObjectName(QStringLiteral("TabSheet1"));
+    PageControl1->addTab(words, QStringLiteral("Words"));
+
+    Panel4 = new PictureBand(QStringLiteral(":/pictures/tab-band.svg"), kTabBandHeight);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    QWidget* results = TabPage(Panel4);
+    results->setObjectName(QStringLiteral("TabSheet2"));
+    PageControl1->addTab(results, QStringLiteral("Results"));
+
+    for (int tab = 0; tab < PageControl1->count(); ++tab)
+        PageControl1->tabBar()->setTabTextColor(tab, kNavy);
+    setupEditorPane(words);
+    setupResultsPane(results);
+    PageControl1->setCurrentIndex(0);
+}
+
+void TForm1::createStatusBand() {
+    Panel2 = new PictureBand(QStringLiteral(":/pictures/status-band.svg"), kStatusBandHeight);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel2->setLineWidth(1);
+
+    const QFont totalsFont = DesignFont(QStringLiteral("Tahoma"), 8, true);
+    Label4 = new QLabel(QStringLiteral("Total Word Count: "));
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label1 = new QLabel(QStringLiteral("Total Unique Words: "));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    for (QLabel* total : {Label4, Label1}) {
+        total->setFont(totalsFont);
+        total->setTextFormat(Qt::PlainText);
+        SetTextColour(total, Qt::black);
+    }
+    Panel2->place(Label4, QPoint(10, 2));
+    Panel2->place(Label1, QPoint(10, 17));
+
+    auto* link = new LinkLabel(QString::fromUtf8(lexiquant::maker::kWebPage));
+    link->setObjectName(QStringLiteral("Label2"));
+    QFont linkFont = DesignFont(QStringLiteral("Verdana"), 10, true);
+    linkFont.setUnderline(true);
+    link->setFont(linkFont);
+    SetTextColour(link, kNavy);
+    connect(link, &LinkLabel::clicked, this, &TForm1::Label2Click);
+    Label2 = link;
+    Panel2->placeFromRight(Label2, 10, kLinkRightGap);
+}
+
+void TForm1::arrangeBands() {
+    auto* client = new QWidget;
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(ToolBar2);
+    column->addWidget(ToolBar1);
+    column->addWidget(Panel1);
+    column->addWidget(PageControl1, 1);
+    column->addWidget(Panel2);
+    setCentralWidget(client);
+}
+
+// ---- Events ------------------------------------------------------------------------------------
+
+void TForm1::showEvent(QShowEvent* event) {
+    if (!shownBefore_) {
+        // The design's size is the outer size; the frame, where the system already knows it,
+        // is taken off the client area. Centred on the screen the first time only.
+        shownBefore_ = true;
+        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        resize(kOuterSize.shrunkBy(frame));
+        if (QScreen* screen = this->screen())
+            move(lexiquant::CentredOnScreen(screen->geometry(), kOuterSize));
+    }
+    QMainWindow::showEvent(event);
+}
+
+bool TForm1::event(QEvent* event) {
+    // Activation from outside the program happens once, when the window first gets the focus;
+    // coming back from a dialog or another program leaves the tab in front as it is.
+    if (event->type() == QEvent::WindowActivate && !activatedBefore_) {
+        activatedBefore_ = true;
+        FormActivate();
+    }
+    return QMainWindow::event(event);
+}
+
+void TForm1::keepWordWrapChecked() {
+    // The editor always wraps at its margin; the item shows that and cannot change it.
+    if (!WordWrap1->isChecked())
+        WordWrap1->setChecked(true);
+}
+
+// ---- Commands ----------------------------------------------------------------------------------
+
+void TForm1::Exit1Click() {
+    close();
+}
+
+void TForm1::ToolButton5Click() {
+    close();
+}
+
+void TForm1::ToolButton3Click() {
+    if (AboutBox)
+        AboutBox->showModal();
+}
+
+void TForm1::About1Click() {
+    if (AboutBox)
+        AboutBox->showModal();
+}
+
+void TForm1::ToolButton11Click() {
+    if (frmFilter)
+        frmFilter->showModal();
+}
+
+void TForm1::Label2Click() {
+    lexiquant::OpenWebAddress(QString::fromUtf8(lexiquant::maker::kWebPage));
+}
+
+void TForm1::FormActivate() {
+    PageControl1->setCurrentIndex(0);
+}

@@ -7,11 +7,15 @@
 #include <QMainWindow>
 #include <QString>
 
+class MenuBand;
+class PictureBand;
+class QAction;
 class QFileDialog;
 class QLabel;
 class QMenu;
 class QTabWidget;
 class QTableView;
+class QToolButton;
 class TAboutBox;
 class TAdvMemo;
 class TfrmFilter;
@@ -35,6 +39,40 @@ public:
     QLabel* Label2 = nullptr; ///< the web link
     TAboutBox* AboutBox = nullptr;
     TfrmFilter* frmFilter = nullptr;
+
+    // The menu: shown only as the buttons of the menu band ToolBar2, never as a menu bar.
+    MenuBand* ToolBar2 = nullptr;
+    QMenu* File1 = nullptr;
+    QMenu* Edit1 = nullptr;
+    QMenu* View1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QAction* Cut1 = nullptr;
+    QAction* Copy1 = nullptr;
+    QAction* Paste1 = nullptr;
+    QAction* Delete1 = nullptr;
+    QAction* SelectAll1 = nullptr;
+    QAction* DeleteLine1 = nullptr;
+    QAction* WordWrap1 = nullptr;
+    QAction* About1 = nullptr;
+
+    // The tool band ToolBar1, left to right.
+    PictureBand* ToolBar1 = nullptr;
+    QToolButton* ToolButton1 = nullptr;  ///< "Open File"
+    QToolButton* ToolButton6 = nullptr;  ///< "Save results"
+    QToolButton* ToolButton2 = nullptr;  ///< "Paste"
+    QToolButton* ToolButton11 = nullptr; ///< "Word Filter"
+    QToolButton* ToolButton9 = nullptr;  ///< "Count Words"
+    QToolButton* ToolButton8 = nullptr;  ///< "Print"
+    QToolButton* ToolButton3 = nullptr;  ///< "About"
+    QToolButton* ToolButton5 = nullptr;  ///< "Exit"
+
+    // The title band, the tabs' bands and the status band.
+    PictureBand* Panel1 = nullptr;
+    QLabel* Label5 = nullptr; ///< "Lexiquant"
+    PictureBand* Panel3 = nullptr;
+    PictureBand* Panel4 = nullptr;
+    PictureBand* Panel2 = nullptr;
 
 public slots:
     // Unit1.cpp
@@ -64,7 +102,30 @@ public slots:
     void ToolButton6Click();
     void ToolButton8Click();
 
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void keepWordWrapChecked();
+
 private:
+    // Unit1.cpp: the window's parts, top to bottom.
+    void setUpFrame();
+    void createMenus();
+    void createMenuBand();
+    void createToolBand();
+    void createTitleBand();
+    void createPageControl();
+    void createStatusBand();
+    void arrangeBands();
+    QToolButton* addToolButton(const QString& name, const QString& caption, const QString& picture,
+                               void (TForm1::*handler)());
+    void addToolSeparator();
+
+    bool shownBefore_ = false;
+    bool activatedBefore_ = false;
+
     // Unit1Editor.cpp: makes AdvMemo1 and what belongs to the editor pane.
     void setupEditorPane(QWidget* tab);
     // Unit1Results.cpp: makes ListView1, PopupMenu1 and what belongs to the results pane.

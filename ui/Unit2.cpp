@@ -1,6 +1,162 @@
 #include "ui/Unit2.h"
 
-// Placeholder until the About window is built.
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) { setWindowTitle("About"); }
+#include <QFrame>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
-void TAboutBox::showModal() { exec(); }
+#include "ui/LinkLabel.h"
+#include "ui/MakerSettings.h"
+#include "ui/WebLink.h"
+#include "ui/WindowPlacement.h"
+
+namespace {
+
+constexpr QSize kClientSize(313, 344);
+
+QFont SansFont(int pointSize, bool bold = false) {
+    QFont font; // the system's sans font stands in for MS Sans Serif
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+QFont NamedFont(const QString& family, int pointSize, bool bold = false) {
+    QFont font(family, pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+QString WebPage() {
+    return QString::fromUtf8(lexiquant::maker::kWebPage);
+}
+
+} // namespace
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About"));
+    // A fixed dialog frame: a close box, nothing to resize, minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(kClientSize);
+    setFont(SansFont(8));
+
+    // Painted in this order: a later part covers an earlier one where they overlap.
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    bevel->setGeometry(0, 41, 305, 2);
+
+    auto* link = new LinkLabel(WebPage(), this);
+    link->setObjectName(QStringLiteral("Label1"));
+    QFont linkFont = NamedFont(QStringLiteral("Comic Sans MS"), 11, true);
+    linkFont.setUnderline(true);
+    link->setFont(linkFont);
+    SetTextColour(link, Qt::blue);
+    link->move(48, 184);
+    link->adjustSize();
+    connect(link, &LinkLabel::clicked, this, &TAboutBox::Label1Click);
+    Label1 = link;
+
+    addWrappedLabel(QStringLiteral("Label2"),
+                    QStringLiteral("Check the website for updates and additional information."),
+                    QPoint(16, 168), 270);
+    addLabel(QStringLiteral("Label3"), QString(), QPoint(48, 144));
+    addWrappedLabel(QStringLiteral("MakerPlaceLabel"),
+                    QString::fromUtf8(lexiquant::maker::kNameAndPlace), QPoint(48, 80), 227);
+    addLabel(QStringLiteral("MakerYearsLabel"), QString::fromUtf8(lexiquant::maker::kNameAndYears),
+             QPoint(48, 64));
+    QLabel* email = addLabel(
+        QStringLiteral("Label4"),
+        QStringLiteral("Email: ") + QString::fromUtf8(lexiquant::maker::kEmail), QPoint(48, 120));
+    email->setFont(SansFont(10, true));
+    email->adjustSize();
+
+    auto* band = new QFrame(this);
+    band->setObjectName(QStringLiteral("Shape1"));
+    band->setGeometry(0, 0, kClientSize.width(), 42);
+    band->setAutoFillBackground(true);
+    QPalette white = band->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    band->setPalette(white);
+
+    Version = addLabel(QStringLiteral("Version"), QStringLiteral("Version 1.02"), QPoint(90, 26));
+    Version->setFont(SansFont(8, true));
+    Version->adjustSize();
+    ProductName =
+        addLabel(QStringLiteral("ProductName"), QStringLiteral("Lexiquant"), QPoint(88, 3));
+    ProductName->setFont(NamedFont(QStringLiteral("Georgia"), 16));
+    ProductName->adjustSize();
+
+    addWrappedLabel(QStringLiteral("Label5"), QStringLiteral(" ") + WebPage() + QLatin1Char('.'),
+                    QPoint(16, 256), 269, 3);
+    QLabel* social = addLabel(QStringLiteral("Label6"),
+                              QString::fromUtf8(lexiquant::maker::kSocialPage), QPoint(16, 216));
+    social->setFont(NamedFont(QStringLiteral("Verdana"), 10, true));
+    SetTextColour(social, Qt::black);
+    social->adjustSize();
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(QIcon(QStringLiteral(":/pictures/lexiquant.svg")).pixmap(QSize(32, 32)));
+    Image1->setGeometry(45, 5, 32, 32);
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(111, 306, 75, 25);
+    OKButton->setDefault(true);
+    OKButton->setFocus();
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QLabel* TAboutBox::addLabel(const QString& name, const QString& text, QPoint pos) {
+    auto* label = new QLabel(text, this);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->move(pos);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* TAboutBox::addWrappedLabel(const QString& name, const QString& text, QPoint pos, int width,
+                                   int minLines) {
+    QLabel* label = addLabel(name, text, pos);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int height =
+        std::max(label->heightForWidth(width), minLines * label->fontMetrics().lineSpacing());
+    label->resize(width, height);
+    return label;
+}
+
+void TAboutBox::showModal() {
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        if (QScreen* screen = this->screen())
+            move(lexiquant::CentredOnScreen(screen->geometry(), frameGeometry().size()));
+    }
+    OKButton->setFocus();
+    exec();
+}
+
+void TAboutBox::Label1Click() {
+    lexiquant::OpenWebAddress(WebPage());
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

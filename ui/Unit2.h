@@ -3,6 +3,9 @@
 
 #include <QDialog>
 
+class QLabel;
+class QPushButton;
+
 class TAboutBox : public QDialog {
     Q_OBJECT
 public:
@@ -10,4 +13,25 @@ public:
     /// Shows the window modally (centred on the screen the first time, where it was left
     /// afterwards) and returns when it is closed; it is then only hidden.
     void showModal();
+
+    // Controls named as in the window's design.
+    QLabel* Label1 = nullptr; ///< the web link
+    QLabel* ProductName = nullptr;
+    QLabel* Version = nullptr;
+    QLabel* Image1 = nullptr;
+    QPushButton* OKButton = nullptr;
+
+public slots:
+    void Label1Click();
+
+protected:
+    /// Escape does nothing here; the close box and OK close the window.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QLabel* addLabel(const QString& name, const QString& text, QPoint pos);
+    QLabel* addWrappedLabel(const QString& name, const QString& text, QPoint pos, int width,
+                            int minLines = 1);
+
+    bool shownBefore_ = false;
 };

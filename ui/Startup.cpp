@@ -1,0 +1,22 @@
+#include "ui/Startup.h"
+
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+
+StartedWindows StartWindows(const std::function<void(QWidget*)>& created) {
+    auto report = [&created](QWidget* window) {
+        if (created)
+            created(window);
+    };
+    StartedWindows windows;
+    windows.form1 = std::make_unique<TForm1>();
+    report(windows.form1.get());
+    windows.aboutBox = new TAboutBox(windows.form1.get());
+    report(windows.aboutBox);
+    windows.frmFilter = new TfrmFilter(windows.form1.get());
+    report(windows.frmFilter);
+    windows.form1->setSecondaryWindows(windows.aboutBox, windows.frmFilter);
+    windows.form1->show();
+    return windows;
+}
