@@ -5,7 +5,12 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/char_class.h"
 
@@ -44,48 +49,110 @@ inline std::size_t WordCharAt(const unsigned char* p, const unsigned char* end,
     return 0;
 }
 
+/// Cuts text into words; the state (a word in progress) lets the text be walked in windows.
+template <class Sink> class WordScanner {
+public:
+    WordScanner(const unsigned char* end, Sink& sink) : end_(end), sink_(sink) {}
+
+    /// Classifies characters one by one from `p` until at least `stop`; returns where it ended
+    /// (a character may reach past `stop`).
+    const unsigned char* scanCharacters(const unsigned char* p, const unsigned char* stop) {
+        std::size_t separatorLength = 1;
+        while (p < stop) {
+            std::size_t length = WordCharAt(p, end_, separatorLength);
+            if (length) {
+                if (!wordStart_)
+                    wordStart_ = p;
+                p += length;
+            } else {
+                endWord(p);
+                p += separatorLength;
+            }
+        }
+        return p;
+    }
+
+#if defined(__SSE2__)
+    /// Handles 16 ASCII bytes at p whose word characters are the set bits of `mask`.
+    void scanAsciiWindow(const unsigned char* p, unsigned mask) {
+        unsigned bits = mask;
+        if (wordStart_) {
+            unsigned outside = ~mask & 0xFFFFu;
+            if (!outside)
+                return; // the word goes on through the whole window
+            unsigned wordEnd = static_cast<unsigned>(__builtin_ctz(outside));
+            endWord(p + wordEnd);
+            bits &= ~((1u << wordEnd) - 1);
+        }
+        while (bits) {
+            unsigned first = static_cast<unsigned>(__builtin_ctz(bits));
+            unsigned outside = ~mask & 0xFFFFu & ~((1u << first) - 1);
+            if (!outside) {
+                wordStart_ = p + first; // runs on into the next window
+                return;
+            }
+            unsigned wordEnd = static_cast<unsigned>(__builtin_ctz(outside));
+            emitWord(p + first, p + wordEnd);
+            bits &= ~((1u << wordEnd) - 1);
+        }
+    }
+#endif
+
+    void finish() {
+        endWord(end_);
+    }
+
+private:
+    void endWord(const unsigned char* p) {
+        if (wordStart_) {
+            emitWord(wordStart_, p);
+            wordStart_ = nullptr;
+        }
+    }
+    void emitWord(const unsigned char* first, const unsigned char* last) {
+        sink_(std::string_view(reinterpret_cast<const char*>(first),
+                               static_cast<std::size_t>(last - first)));
+    }
+
+    const unsigned char* end_;
+    Sink& sink_;
+    const unsigned char* wordStart_ = nullptr;
+};
+
+#if defined(__SSE2__)
+/// Bits of the ASCII letters and digits among 16 bytes that hold no byte above 0x7F.
+inline unsigned AsciiWordMask(__m128i v) noexcept {
+    __m128i lower = _mm_or_si128(v, _mm_set1_epi8(0x20));
+    __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)),
+                                   _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
+    __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0' - 1)),
+                                  _mm_cmplt_epi8(v, _mm_set1_epi8('9' + 1)));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(letter, digit)));
+}
+#endif
+
 } // namespace detail
 
 /// Calls `sink(std::string_view word)` for every word of a UTF-8 text, in text order, in one
-/// forward pass. Letter case is kept; no word is empty.
+/// forward pass. Letter case is kept; no word is empty. Runs of ASCII are classified 16 bytes
+/// at a time.
 template <class Sink> void SplitWords(std::string_view text, Sink&& sink) {
     auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = p + text.size();
-    std::size_t separatorLength = 1;
-    while (p < end) {
-        // Move over separators.
-        std::size_t length;
-        for (;;) {
-            if (p == end)
-                return;
-            if (detail::kAsciiWordClass[*p] == 0) {
-                ++p;
-                continue;
-            }
-            length = detail::WordCharAt(p, end, separatorLength);
-            if (length)
-                break;
-            p += separatorLength;
+    detail::WordScanner<std::remove_reference_t<Sink>> scanner(end, sink);
+#if defined(__SSE2__)
+    while (end - p >= 16) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        if (_mm_movemask_epi8(v)) {
+            p = scanner.scanCharacters(p, p + 16);
+            continue;
         }
-        const auto* start = p;
-        p += length;
-        // Move over the word.
-        while (p < end) {
-            unsigned char cls = detail::kAsciiWordClass[*p];
-            if (cls == 1) {
-                ++p;
-                continue;
-            }
-            if (cls == 0)
-                break;
-            length = detail::WordCharAt(p, end, separatorLength);
-            if (!length)
-                break;
-            p += length;
-        }
-        sink(std::string_view(reinterpret_cast<const char*>(start),
-                              static_cast<std::size_t>(p - start)));
+        scanner.scanAsciiWindow(p, detail::AsciiWordMask(v));
+        p += 16;
     }
+#endif
+    scanner.scanCharacters(p, end);
+    scanner.finish();
 }
 
 /// The words of a UTF-8 text, in text order.

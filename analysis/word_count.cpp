@@ -46,6 +46,35 @@ inline std::uint64_t HashBytes(const char* p, std::size_t n) {
     return h * kMul1;
 }
 
+/// Equality of two byte runs of the same length, without a library call for short words.
+inline bool EqualBytes(const char* a, const char* b, std::size_t n) {
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 <= n; i += 8) {
+            std::uint64_t x, y;
+            std::memcpy(&x, a + i, 8);
+            std::memcpy(&y, b + i, 8);
+            if (x != y)
+                return false;
+        }
+        std::uint64_t x, y;
+        std::memcpy(&x, a + n - 8, 8);
+        std::memcpy(&y, b + n - 8, 8);
+        return x == y;
+    }
+    if (n >= 4) {
+        std::uint32_t x1, y1, x2, y2;
+        std::memcpy(&x1, a, 4);
+        std::memcpy(&y1, b, 4);
+        std::memcpy(&x2, a + n - 4, 4);
+        std::memcpy(&y2, b + n - 4, 4);
+        return x1 == y1 && x2 == y2;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
 } // namespace
 
 bool IsBlankText(std::string_view text) noexcept {
@@ -97,7 +126,7 @@ inline void WordCounter::addWord(const char* word, std::size_t length) {
             break;
         Form& form = forms_[index - 1];
         if (form.hash == hash && form.length == length &&
-            std::memcmp(arena_.data() + form.offset, word, length) == 0) {
+            EqualBytes(arena_.data() + form.offset, word, length)) {
             ++form.count;
             return;
         }
