@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <QString>
 
 class MenuBand;
@@ -16,6 +17,8 @@ class QMenu;
 class QTabWidget;
 class QTableView;
 class QToolButton;
+class ResultsModel;
+class UserLocale;
 class TAboutBox;
 class TAdvMemo;
 class TfrmFilter;
@@ -74,6 +77,13 @@ public:
     PictureBand* Panel4 = nullptr;
     PictureBand* Panel2 = nullptr;
 
+    // The results pane: the rows of ListView1, and the locale they are counted and sorted in.
+    ResultsModel* resultsModel = nullptr;
+    UserLocale* userLocale = nullptr;
+    /// Asks for the results file's name, proposing the one chosen last; empty when cancelled.
+    /// Tests replace it so that no dialog opens.
+    std::function<QString(const QString& proposed)> chooseResultsFile;
+
 public slots:
     // Unit1.cpp
     void Exit1Click();
@@ -130,4 +140,6 @@ private:
     void setupEditorPane(QWidget* tab);
     // Unit1Results.cpp: makes ListView1, PopupMenu1 and what belongs to the results pane.
     void setupResultsPane(QWidget* tab);
+    void showResultsContextMenu(const QPoint& position);
+    QString lastResultsPath_;
 };
