@@ -1,11 +1,267 @@
 #include "ui/Unit3.h"
 
-// Placeholder until the filter window is built.
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <new>
 
-TfrmFilter::TfrmFilter(QWidget* mainWindow) : QDialog(mainWindow) { setWindowTitle("Filter"); }
+#include "platform/errors.h"
+#include "ui/FilterBand.h"
+#include "ui/FilterFile.h"
+#include "ui/FilterMemo.h"
+#include "ui/FilterMenuButton.h"
+#include "ui/FilterPictures.h"
+#include "ui/FilterPlacement.h"
 
-lexiquant::FilterList TfrmFilter::filterList() const { return {}; }
+namespace {
 
-void TfrmFilter::appendWord(const QString&) {}
+constexpr int kClientWidth = 363;
+constexpr int kClientHeight = 350;
+constexpr int kMenuBandHeight = 27;
+constexpr int kHeadingBandHeight = 41;
+constexpr int kButtonBandHeight = 41;
+constexpr int kMemoTop = kMenuBandHeight + kHeadingBandHeight;
+constexpr int kMemoBottom = kClientHeight - kButtonBandHeight;
 
-void TfrmFilter::showModal() { exec(); }
+/// The platform's file dialog, offering "Text File (*.TXT)" and starting with `lastName`.
+QString AskForFileName(QWidget* parent, TfrmFilter::FileDialogKind kind, const QString& lastName) {
+    QFileDialog dialog(parent);
+    dialog.setNameFilter(QStringLiteral("Text File (*.TXT)"));
+    if (kind == TfrmFilter::FileDialogKind::Open) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        // A typed name of a missing file is accepted; opening it then reports why it failed.
+        dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    }
+    if (!lastName.isEmpty())
+        dialog.selectFile(lastName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+/// The hourglass while a file is read or written.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+} // namespace
+
+TfrmFilter::TfrmFilter(QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("frmFilter"));
+    setWindowTitle(QStringLiteral("Filter"));
+    // No icon in the title bar.
+    QPixmap noIcon(16, 16);
+    noIcon.fill(Qt::transparent);
+    setWindowIcon(QIcon(noIcon));
+    setFixedSize(kClientWidth, kClientHeight);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPointSize(8);
+    setFont(font);
+
+    createMenuBand();
+    createHeadingBand();
+    createTextBox();
+    createButtonBand();
+    setTabOrder(Memo1, BitBtn1);
+}
+
+void TfrmFilter::createMenuBand() {
+    fileMenu_ = new QMenu(QStringLiteral("File"), this);
+    fileMenu_->setObjectName(QStringLiteral("File1"));
+    QAction* open1 = fileMenu_->addAction(QStringLiteral("Open"));
+    open1->setObjectName(QStringLiteral("open1"));
+    connect(open1, &QAction::triggered, this, &TfrmFilter::open1Click);
+    QAction* saveas1 = fileMenu_->addAction(QStringLiteral("Save as ..."));
+    saveas1->setObjectName(QStringLiteral("Saveas1"));
+    connect(saveas1, &QAction::triggered, this, &TfrmFilter::Saveas1Click);
+    fileMenu_->addSeparator();
+    QAction* close1 = fileMenu_->addAction(QStringLiteral("Close"));
+    close1->setObjectName(QStringLiteral("Close1"));
+    connect(close1, &QAction::triggered, this, &TfrmFilter::Close1Click);
+
+    editMenu_ = new QMenu(QStringLiteral("Edit"), this);
+    editMenu_->setObjectName(QStringLiteral("Edit1"));
+    QAction* cut1 = editMenu_->addAction(QStringLiteral("Cut"));
+    cut1->setObjectName(QStringLiteral("Cut1"));
+    connect(cut1, &QAction::triggered, this, &TfrmFilter::Cut1Click);
+    QAction* copy1 = editMenu_->addAction(QStringLiteral("Copy"));
+    copy1->setObjectName(QStringLiteral("Copy1"));
+    connect(copy1, &QAction::triggered, this, &TfrmFilter::Copy1Click);
+    QAction* paste1 = editMenu_->addAction(QStringLiteral("Paste"));
+    paste1->setObjectName(QStringLiteral("Paste1"));
+    connect(paste1, &QAction::triggered, this, &TfrmFilter::Paste1Click);
+    editMenu_->addSeparator();
+    QAction* selectAll1 = editMenu_->addAction(QStringLiteral("Select All"));
+    selectAll1->setObjectName(QStringLiteral("SelectAll1"));
+    connect(selectAll1, &QAction::triggered, this, &TfrmFilter::SelectAll1Click);
+
+    auto* coolBar1 = new FilterBand(this);
+    coolBar1->setObjectName(QStringLiteral("CoolBar1"));
+    coolBar1->setFrameStyle(QFrame::NoFrame);
+    coolBar1->setGeometry(0, 0, kClientWidth, kMenuBandHeight);
+    auto* toolBar1 = new QWidget(coolBar1);
+    toolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    toolBar1->setGeometry(2, 1, kClientWidth - 2, 25);
+    auto* buttons = new QHBoxLayout(toolBar1);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(0);
+    auto* toolButton1 = new FilterMenuButton(fileMenu_, toolBar1);
+    toolButton1->setObjectName(QStringLiteral("ToolButton1"));
+    auto* toolButton2 = new FilterMenuButton(editMenu_, toolBar1);
+    toolButton2->setObjectName(QStringLiteral("ToolButton2"));
+    buttons->addWidget(toolButton1);
+    buttons->addWidget(toolButton2);
+    buttons->addStretch();
+}
+
+void TfrmFilter::createHeadingBand() {
+    auto* panel1 = new FilterBand(this);
+    panel1->setObjectName(QStringLiteral("Panel1"));
+    panel1->setFrameStyle(QFrame::NoFrame);
+    panel1->setGeometry(0, kMenuBandHeight, kClientWidth, kHeadingBandHeight);
+    auto* label1 = new QLabel(QStringLiteral("Filter words from the results display"), panel1);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setFont(QFont(QStringLiteral("Verdana"), 9));
+    QPalette black = label1->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    label1->setPalette(black);
+    label1->move(9, 10);
+    label1->adjustSize();
+}
+
+void TfrmFilter::createTextBox() {
+    Memo1 = new FilterMemo(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setFont(QFont(QStringLiteral("Verdana"), 8));
+    QPalette colours = Memo1->palette();
+    colours.setColor(QPalette::Text, Qt::black);
+    Memo1->setPalette(colours);
+    Memo1->setGeometry(0, kMemoTop, kClientWidth, kMemoBottom - kMemoTop);
+}
+
+void TfrmFilter::createButtonBand() {
+    auto* panel2 = new FilterBand(this);
+    panel2->setObjectName(QStringLiteral("Panel2"));
+    panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel2->setLineWidth(1);
+    panel2->setGeometry(0, kMemoBottom, kClientWidth, kButtonBandHeight);
+    BitBtn1 = new QPushButton(FilterOkGlyph(), QStringLiteral("OK"), panel2);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(136, 8, 75, 25);
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TfrmFilter::showModal() {
+    if (!shownBefore_) {
+        QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+        QRect ownerFrame;
+        QSize frameSize = size();
+        if (owner) {
+            ownerFrame = owner->frameGeometry();
+            // This window is not mapped yet: take its frame to be as thick as the owner's.
+            frameSize += ownerFrame.size() - owner->size();
+        } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            ownerFrame = screen->availableGeometry();
+        }
+        move(CentredOver(ownerFrame, frameSize));
+        Memo1->setFocus();
+        shownBefore_ = true;
+    } else {
+        move(lastPosition_);
+        (lastFocus_ ? lastFocus_ : Memo1)->setFocus();
+    }
+    exec();
+}
+
+void TfrmFilter::done(int result) {
+    QWidget* focus = focusWidget();
+    if (focus == Memo1 || focus == BitBtn1)
+        lastFocus_ = focus;
+    lastPosition_ = pos();
+    QDialog::done(result);
+}
+
+lexiquant::FilterList TfrmFilter::filterList() const {
+    lexiquant::FilterList entries;
+    for (const QString& line : Memo1->displayedLines())
+        entries.push_back(line.toStdString());
+    return entries;
+}
+
+void TfrmFilter::appendWord(const QString& word) {
+    Memo1->appendLine(word);
+}
+
+void TfrmFilter::setFileChooser(FileChooser chooser) {
+    chooser_ = std::move(chooser);
+}
+
+QString TfrmFilter::chooseFile(FileDialogKind kind) {
+    QString& lastName = kind == FileDialogKind::Open ? lastOpenName_ : lastSaveName_;
+    const QString name = chooser_ ? chooser_(kind, lastName) : AskForFileName(this, kind, lastName);
+    if (!name.isEmpty())
+        lastName = name;
+    return name;
+}
+
+void TfrmFilter::open1Click() {
+    const QString name = chooseFile(FileDialogKind::Open);
+    if (name.isEmpty())
+        return;
+    BusyCursor busy;
+    const std::string text = ReadFilterFile(QFile::encodeName(name).toStdString());
+    try {
+        Memo1->replaceText(QString::fromStdString(text));
+    } catch (const std::bad_alloc&) {
+        throw lexiquant::Error("Text exceeds memo capacity");
+    }
+}
+
+void TfrmFilter::Saveas1Click() {
+    const QString name = chooseFile(FileDialogKind::Save);
+    if (name.isEmpty())
+        return;
+    BusyCursor busy;
+    WriteFilterFile(QFile::encodeName(name).toStdString(), Memo1->crLfText().toStdString());
+}
+
+void TfrmFilter::Close1Click() {
+    reject();
+}
+
+void TfrmFilter::Cut1Click() {
+    Memo1->cut();
+}
+
+void TfrmFilter::Copy1Click() {
+    Memo1->copy();
+}
+
+void TfrmFilter::Paste1Click() {
+    Memo1->paste();
+}
+
+void TfrmFilter::SelectAll1Click() {
+    Memo1->selectAll();
+}

@@ -1,0 +1,36 @@
+#include "ui/FilterFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "analysis/filter_list.h"
+#include "platform/errors.h"
+#include "platform/file_errors.h"
+#include "platform/file_reader.h"
+
+std::string ReadFilterFile(const std::string& path) {
+    return lexiquant::ToCrLfLineBreaks(lexiquant::ReadTextFile(path));
+}
+
+void WriteFilterFile(const std::string& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        throw lexiquant::CannotCreateFileError(path, errno);
+    bool complete = true;
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            complete = false;
+            break;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    // A failed close can mean that written data never reached the disk.
+    if (::close(fd) != 0 && errno != EINTR)
+        complete = false;
+    if (!complete)
+        throw lexiquant::Error("Stream write error");
+}
