@@ -1,20 +1,45 @@
-// The main window's editor commands: Open File, Paste, the Edit menu, dropping files.
-#include <QVBoxLayout>
+// The main window's editor commands: Open File, Paste, the Edit menu, View > Word Wrap. The
+// editor itself (AdvMemo1) takes dropped files and its own keys.
+#include <QLayout>
 
 #include "ui/AdvMemo.h"
 #include "ui/Unit1.h"
 
 void TForm1::setupEditorPane(QWidget* tab) {
     AdvMemo1 = new TAdvMemo(tab);
+    AdvMemo1->setObjectName(QStringLiteral("AdvMemo1"));
     tab->layout()->addWidget(AdvMemo1);
 }
 
-void TForm1::ToolButton1Click() {}
-void TForm1::ToolButton2Click() {}
-void TForm1::Paste1Click() {}
-void TForm1::Cut1Click() {}
-void TForm1::Copy1Click() {}
-void TForm1::Delete1Click() {}
-void TForm1::SelectAll1Click() {}
-void TForm1::DeleteLine1Click() {}
+// Open File: the chosen file replaces the editor's text; the tab in front stays in front.
+void TForm1::ToolButton1Click() {
+    const QString path = AdvMemo1->chooseFileToOpen(this);
+    if (path.isEmpty())
+        return;
+    AdvMemo1->loadFromFile(path);
+}
+
+void TForm1::ToolButton2Click() {
+    AdvMemo1->pasteFromClipboard();
+}
+void TForm1::Paste1Click() {
+    AdvMemo1->pasteFromClipboard();
+}
+void TForm1::Cut1Click() {
+    AdvMemo1->cutToClipboard();
+}
+void TForm1::Copy1Click() {
+    AdvMemo1->copyToClipboard();
+}
+void TForm1::Delete1Click() {
+    AdvMemo1->clearAll();
+}
+void TForm1::SelectAll1Click() {
+    AdvMemo1->selectAllText();
+}
+void TForm1::DeleteLine1Click() {
+    AdvMemo1->deleteRowAtSelectionStart();
+}
+
+// Word wrap is always on: the command changes nothing.
 void TForm1::WordWrap1Click() {}
