@@ -1,8 +1,9 @@
 // The printed report on a real QPrinter writing PDF, read back with pdftotext and pdfinfo; the
 // print dialog is replaced by a step that makes the user's choice.
-#include <QDir>
+#include <QApplication>
 #include <QFileInfo>
 #include <QPageLayout>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -132,6 +133,8 @@ private slots:
     void dialogOpensWithLastChoice();
     void printWhilePrintingFailsAndReportKeepsItsRows();
     void printerThatCannotOpen();
+    void printDialogPrintsWholeDocument_data();
+    void printDialogPrintsWholeDocument();
 
 private:
     QTemporaryDir dir_;
@@ -291,6 +294,37 @@ void TestReportPrinter::printerThatCannotOpen() {
     dialog.path = pdf("after.pdf");
     printer.Print(nullptr, ResultsColumnCaptions(), WorkedExampleRows());
     QCOMPARE(PdfPages(dialog.path).value(0), ExpectedLines(WorkedExampleRows()));
+}
+
+void TestReportPrinter::printDialogPrintsWholeDocument_data() {
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("cancelled") << false;
+    QTest::newRow("confirmed") << true;
+}
+
+void TestReportPrinter::printDialogPrintsWholeDocument() {
+    QFETCH(bool, accept);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf("dialog.pdf"));
+    printer.setPrintRange(QPrinter::PageRange);
+    QAbstractPrintDialog::PrintDialogOptions options;
+    bool found = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        found = true;
+        options = dialog->options();
+        accept ? dialog->accept() : dialog->reject();
+    });
+    QCOMPARE(ShowPrintDialog(printer, nullptr), accept);
+    QVERIFY(found);
+    QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintPageRange));
+    QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintSelection));
+    QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintCurrentPage));
+    QVERIFY(options.testFlag(QAbstractPrintDialog::PrintToFile));
+    QCOMPARE(printer.printRange(), QPrinter::AllPages);
 }
 
 QTEST_MAIN(TestReportPrinter)
