@@ -837,23 +837,29 @@ void TAdvMemo::openAddressAt(const QPoint& point) {
 }
 
 void TAdvMemo::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createContextMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+QMenu* TAdvMemo::createContextMenu(QWidget* parent) {
     const bool selected = textCursor().hasSelection();
     const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
-    QMenu menu(this);
-    menu.addAction(QStringLiteral("Undo"), this, &TAdvMemo::undoStep)->setEnabled(canUndo());
-    menu.addAction(QStringLiteral("Redo"), this, &TAdvMemo::redoStep)->setEnabled(canRedo());
-    menu.addSeparator();
-    menu.addAction(QStringLiteral("Copy\tCtrl-C"), this, &TAdvMemo::copyToClipboard)
+    auto* menu = new QMenu(parent);
+    menu->addAction(QStringLiteral("Undo"), this, &TAdvMemo::undoStep)->setEnabled(canUndo());
+    menu->addAction(QStringLiteral("Redo"), this, &TAdvMemo::redoStep)->setEnabled(canRedo());
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Copy\tCtrl-C"), this, &TAdvMemo::copyToClipboard)
         ->setEnabled(selected);
-    menu.addAction(QStringLiteral("Cut\tCtrl-X"), this, &TAdvMemo::cutToClipboard)
+    menu->addAction(QStringLiteral("Cut\tCtrl-X"), this, &TAdvMemo::cutToClipboard)
         ->setEnabled(selected);
-    menu.addAction(QStringLiteral("Paste\tCtrl-V"), this, &TAdvMemo::pasteFromClipboard)
+    menu->addAction(QStringLiteral("Paste\tCtrl-V"), this, &TAdvMemo::pasteFromClipboard)
         ->setEnabled(clip && clip->hasText());
-    menu.addAction(QStringLiteral("Delete"), this, &TAdvMemo::removeSelection)
+    menu->addAction(QStringLiteral("Delete"), this, &TAdvMemo::removeSelection)
         ->setEnabled(selected);
-    menu.addSeparator();
-    menu.addAction(QStringLiteral("Select All\tCtrl-A"), this, &TAdvMemo::selectAllText);
-    menu.exec(event->globalPos());
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Select All\tCtrl-A"), this, &TAdvMemo::selectAllText);
+    return menu;
 }
 
 void TAdvMemo::resizeEvent(QResizeEvent* event) {

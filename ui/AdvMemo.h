@@ -14,6 +14,7 @@
 #include "ui/EditorModel.h"
 
 class EditorGutter;
+class QMenu;
 
 class TAdvMemo : public QPlainTextEdit {
     Q_OBJECT
@@ -66,6 +67,9 @@ public:
     void setFileChooser(FileChooser chooser) { fileChooser_ = std::move(chooser); }
     /// Runs the file chooser (by default the Open File dialog).
     QString chooseFileToOpen(QWidget* parent) const;
+
+    /// The editor's own context menu, its items greyed as the text and clipboard stand.
+    QMenu* createContextMenu(QWidget* parent);
 
     /// Paints the row numbers; called by the gutter.
     void paintGutter(QPaintEvent* event);
