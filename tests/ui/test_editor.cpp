@@ -1,0 +1,514 @@
+// The editor control: loading files, rows and the text for counting, the clipboard commands,
+// Delete and Delete Line, dropped files, address clicks, its own keys, undo and its menu.
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QUrl>
+
+#include "analysis/editor_text.h"
+#include "platform/errors.h"
+#include "ui/AdvMemo.h"
+
+namespace {
+
+QStringList RowTexts(const TAdvMemo& memo) {
+    QStringList rows;
+    for (int i = 0; i < memo.rowCount(); ++i)
+        rows << memo.row(i).text;
+    return rows;
+}
+
+/// "0" for a row that starts a line, "1" for a continuation row.
+QString Continuations(const TAdvMemo& memo) {
+    QString flags;
+    for (int i = 0; i < memo.rowCount(); ++i)
+        flags += memo.row(i).continuation ? u'1' : u'0';
+    return flags;
+}
+
+void PutCaret(TAdvMemo& memo, int row, int column) {
+    QTextCursor cursor(memo.document()->findBlockByNumber(row));
+    cursor.setPosition(cursor.position() + column);
+    memo.setTextCursor(cursor);
+}
+
+QString Letters(int count, char letter = 'a') {
+    return QString(count, QLatin1Char(letter));
+}
+
+} // namespace
+
+class TestEditor : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void startsWithOneEmptyRow();
+    void load_data();
+    void load();
+    void loadFailureKeepsEverything();
+    void loadClearsUndoAndPutsCaretAtStart();
+    void copyJoinsRowsOfALine();
+    void copyWithNothingSelectedThenPasteInsertsNothing();
+    void pasteBreaksLinesAsOneUndoStep();
+    void cutRemovesTheSelection();
+    void deleteThenDeleteLineThenTyping();
+    void deleteLine_data();
+    void deleteLine();
+    void deleteLineIsOneUndoStep();
+    void dropThreeFilesLeavesTheThird();
+    void dropStopsAtAFileThatFails();
+    void addressClick();
+    void typingALongLineWrapsIt();
+    void typingChangesOnlyItsLine();
+    void backspaceAtAContinuationRowRemovesTheCharacterAbove();
+    void ownKeys();
+    void tabKey();
+    void undoKeepsAHundredSteps();
+    void contextMenu();
+    void selectAll();
+
+private:
+    TAdvMemo* memo_ = nullptr;
+    QTemporaryDir dir_;
+    QString writeFile(const QString& name, const QByteArray& bytes);
+};
+
+void TestEditor::init() {
+    memo_ = new TAdvMemo;
+    memo_->resize(800, 400);
+    memo_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(memo_));
+}
+
+void TestEditor::cleanup() {
+    delete memo_;
+    memo_ = nullptr;
+}
+
+QString TestEditor::writeFile(const QString& name, const QByteArray& bytes) {
+    QFile file(dir_.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the test file");
+    return file.fileName();
+}
+
+void TestEditor::startsWithOneEmptyRow() {
+    QCOMPARE(memo_->rowCount(), 1);
+    QCOMPARE(memo_->row(0).text, QString());
+    QCOMPARE(memo_->textForCounting(), "\r\n");
+}
+
+void TestEditor::load_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("continuations");
+    QTest::addColumn<QByteArray>("counted");
+    QTest::newRow("no final break") << QByteArray("one\r\ntwo") << QStringList{"one", "two"} << "00"
+                                    << QByteArray("one\r\ntwo\r\n");
+    QTest::newRow("final CR LF") << QByteArray("one\r\ntwo\r\n") << QStringList{"one", "two"}
+                                 << "00" << QByteArray("one\r\ntwo\r\n");
+    QTest::newRow("lone CR") << QByteArray("one\rtwo") << QStringList{"one", "two"} << "00"
+                             << QByteArray("one\r\ntwo\r\n");
+    QTest::newRow("empty rows kept")
+        << QByteArray("a\n\n\nb\n\n") << QStringList{"a", "", "", "b", ""} << "00000"
+        << QByteArray("a\r\n\r\n\r\nb\r\n\r\n");
+    QTest::newRow("zero byte ends the text")
+        << QByteArray("abc\0def\r\nghi", 12) << QStringList{"abc"} << "0" << QByteArray("abc\r\n");
+    QTest::newRow("tab") << QByteArray("a\tb") << QStringList{"a    b"} << "0"
+                         << QByteArray("a    b\r\n");
+    QTest::newRow("100 letters") << Letters(100).toLatin1() << QStringList{Letters(80), Letters(20)}
+                                 << "01"
+                                 << (Letters(80) + "\r\n" + Letters(20) + "\r\n").toLatin1();
+    const QByteArray words = QByteArray("word ").repeated(20);
+    QTest::newRow("words wrap after a space")
+        << words << QStringList{QString("word ").repeated(15), QString("word ").repeated(5)} << "01"
+        << QByteArray("word ").repeated(15) + "\r\n" + QByteArray("word ").repeated(5) + "\r\n";
+    QTest::newRow("empty file") << QByteArray() << QStringList{} << "" << QByteArray();
+    QTest::newRow("Windows-1252") << QByteArray("caf\xe9") << QStringList{QString::fromUtf8("café")}
+                                  << "0" << QByteArray("caf\xc3\xa9\r\n");
+    QTest::newRow("UTF-16 LE") << QByteArray("\xff\xfeh\0i\0", 6) << QStringList{"hi"} << "0"
+                               << QByteArray("hi\r\n");
+}
+
+void TestEditor::load() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, continuations);
+    QFETCH(QByteArray, counted);
+    memo_->loadFromFile(writeFile("load.txt", bytes));
+    QCOMPARE(RowTexts(*memo_), rows);
+    QCOMPARE(Continuations(*memo_), continuations);
+    const std::string text = memo_->textForCounting();
+    QCOMPARE(QByteArray::fromStdString(text), counted);
+    // The window counts what the command-line counter counts.
+    const std::string engine = lexiquant::TextForCounting(
+        lexiquant::BytesToRows(std::string_view(bytes.constData(), bytes.size())));
+    QCOMPARE(QByteArray::fromStdString(text), QByteArray::fromStdString(engine));
+}
+
+void TestEditor::loadFailureKeepsEverything() {
+    memo_->pasteText("keep");
+    const QString missing = dir_.filePath("missing.txt");
+    try {
+        memo_->loadFromFile(missing);
+        QFAIL("no error for a missing file");
+    } catch (const lexiquant::Error& error) {
+        QCOMPARE(QString::fromUtf8(error.what()),
+                 "Cannot open file \"" + missing + "\". No such file or directory");
+    }
+    QCOMPARE(RowTexts(*memo_), QStringList{"keep"});
+    QVERIFY(memo_->canUndo());
+}
+
+void TestEditor::loadClearsUndoAndPutsCaretAtStart() {
+    memo_->pasteText("typed");
+    QVERIFY(memo_->canUndo());
+    memo_->loadFromFile(writeFile("a.txt", "first\nsecond"));
+    QVERIFY(!memo_->canUndo());
+    QCOMPARE(memo_->caretPosition(), (lexiquant::RowPosition{0, 0}));
+    QVERIFY(!memo_->textCursor().hasSelection());
+}
+
+void TestEditor::copyJoinsRowsOfALine() {
+    memo_->loadFromFile(writeFile("c.txt", (Letters(100) + "\r\nnext").toLatin1()));
+    QCOMPARE(memo_->rowCount(), 3);
+    memo_->selectAllText();
+    memo_->copyToClipboard();
+    QCOMPARE(QGuiApplication::clipboard()->text(), Letters(100) + "\r\nnext");
+    // A selection from inside the first row to inside the continuation row.
+    QTextCursor cursor = memo_->textCursor();
+    cursor.setPosition(78);
+    cursor.setPosition(memo_->document()->findBlockByNumber(1).position() + 2,
+                       QTextCursor::KeepAnchor);
+    memo_->setTextCursor(cursor);
+    memo_->copyToClipboard();
+    QCOMPARE(QGuiApplication::clipboard()->text(), "aaaa");
+}
+
+void TestEditor::copyWithNothingSelectedThenPasteInsertsNothing() {
+    memo_->pasteText("abc");
+    QGuiApplication::clipboard()->setText("zzz");
+    memo_->copyToClipboard();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    memo_->undoStep();
+    memo_->pasteFromClipboard();
+    QCOMPARE(RowTexts(*memo_), QStringList{""});
+    QVERIFY(!memo_->canUndo()); // the empty paste made no undo step
+}
+
+void TestEditor::pasteBreaksLinesAsOneUndoStep() {
+    memo_->pasteText("keep ");
+    QGuiApplication::clipboard()->setText("a\r\nb\rc\nd\te");
+    memo_->pasteFromClipboard();
+    QCOMPARE(RowTexts(*memo_), (QStringList{"keep a", "b", "c", "d    e"}));
+    QCOMPARE(memo_->caretPosition(), (lexiquant::RowPosition{3, 6}));
+    memo_->undoStep();
+    QCOMPARE(RowTexts(*memo_), QStringList{"keep "});
+    memo_->redoStep();
+    QCOMPARE(RowTexts(*memo_), (QStringList{"keep a", "b", "c", "d    e"}));
+    // Pasted text is cut at its first zero character.
+    memo_->pasteText(QString("x") + QChar(0) + "y");
+    QCOMPARE(memo_->row(3).text, "d    ex");
+}
+
+void TestEditor::cutRemovesTheSelection() {
+    memo_->pasteText("one two");
+    QTextCursor cursor = memo_->textCursor();
+    cursor.setPosition(3);
+    cursor.setPosition(7, QTextCursor::KeepAnchor);
+    memo_->setTextCursor(cursor);
+    memo_->cutToClipboard();
+    QCOMPARE(QGuiApplication::clipboard()->text(), " two");
+    QCOMPARE(RowTexts(*memo_), QStringList{"one"});
+    memo_->undoStep();
+    QCOMPARE(RowTexts(*memo_), QStringList{"one two"});
+    // Nothing selected: the clipboard gets an empty text, the editor stays.
+    PutCaret(*memo_, 0, 1);
+    memo_->cutToClipboard();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    QCOMPARE(RowTexts(*memo_), QStringList{"one two"});
+}
+
+void TestEditor::deleteThenDeleteLineThenTyping() {
+    memo_->pasteText("some\ntext");
+    memo_->clearAll();
+    QCOMPARE(memo_->rowCount(), 0);
+    QVERIFY(memo_->textForCounting().empty());
+    QVERIFY(!memo_->canUndo());
+    memo_->deleteRowAtSelectionStart();
+    QCOMPARE(memo_->rowCount(), 0);
+    memo_->selectAllText();
+    QVERIFY(!memo_->textCursor().hasSelection());
+    memo_->setFocus();
+    QTest::keyClicks(memo_, "x");
+    QCOMPARE(RowTexts(*memo_), QStringList{"x"});
+    QCOMPARE(memo_->textForCounting(), "x\r\n");
+    // Undoing the typing gives the editor without rows back.
+    memo_->undoStep();
+    QCOMPARE(memo_->rowCount(), 0);
+}
+
+void TestEditor::deleteLine_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caretRow");
+    QTest::addColumn<int>("caretColumn");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("newRow");
+    QTest::addColumn<int>("newColumn");
+    QTest::newRow("single row is emptied") << "abc" << 0 << 2 << QStringList{""} << 0 << 0;
+    QTest::newRow("last of several: caret on the new last row")
+        << "one\ntwo\nthree" << 2 << 4 << QStringList{"one", "two"} << 1 << 3;
+    QTest::newRow("middle row: the caret keeps its column")
+        << "one\ntwo\nthree" << 1 << 2 << QStringList{"one", "three"} << 1 << 2;
+    QTest::newRow("first row") << "one\ntwo" << 0 << 1 << QStringList{"two"} << 0 << 1;
+}
+
+void TestEditor::deleteLine() {
+    QFETCH(QString, text);
+    QFETCH(int, caretRow);
+    QFETCH(int, caretColumn);
+    QFETCH(QStringList, rows);
+    QFETCH(int, newRow);
+    QFETCH(int, newColumn);
+    memo_->pasteText(text);
+    PutCaret(*memo_, caretRow, caretColumn);
+    memo_->deleteRowAtSelectionStart();
+    QCOMPARE(RowTexts(*memo_), rows);
+    QCOMPARE(memo_->caretPosition(), (lexiquant::RowPosition{newRow, newColumn}));
+}
+
+void TestEditor::deleteLineIsOneUndoStep() {
+    memo_->pasteText("one\ntwo\nthree");
+    // The selection starts in row 0; the caret stands in row 2, below the removed row.
+    QTextCursor cursor = memo_->textCursor();
+    cursor.setPosition(1);
+    cursor.setPosition(memo_->document()->findBlockByNumber(2).position() + 3,
+                       QTextCursor::KeepAnchor);
+    memo_->setTextCursor(cursor);
+    memo_->deleteRowAtSelectionStart();
+    QCOMPARE(RowTexts(*memo_), (QStringList{"two", "three"}));
+    QCOMPARE(memo_->caretPosition(), (lexiquant::RowPosition{1, 3}));
+    memo_->undoStep();
+    QCOMPARE(RowTexts(*memo_), (QStringList{"one", "two", "three"}));
+    memo_->undoStep();
+    QCOMPARE(RowTexts(*memo_), QStringList{""});
+}
+
+void TestEditor::dropThreeFilesLeavesTheThird() {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(writeFile("1.txt", "first")),
+                  QUrl::fromLocalFile(writeFile("2.txt", "second")),
+                  QUrl::fromLocalFile(writeFile("3.txt", "third\r\nfile"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(memo_->viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(memo_->viewport(), &drop);
+    QCOMPARE(RowTexts(*memo_), (QStringList{"third", "file"}));
+}
+
+void TestEditor::dropStopsAtAFileThatFails() {
+    const QString missing = dir_.filePath("gone.txt");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(writeFile("1.txt", "first")), QUrl::fromLocalFile(missing),
+                  QUrl::fromLocalFile(writeFile("3.txt", "third"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(memo_->viewport(), &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    try {
+        QCoreApplication::sendEvent(memo_->viewport(), &drop);
+        QFAIL("no error for a dropped file that cannot be opened");
+    } catch (const lexiquant::Error& error) {
+        QVERIFY(QString::fromUtf8(error.what()).startsWith("Cannot open file \"" + missing));
+    }
+    QCOMPARE(RowTexts(*memo_), QStringList{"first"});
+}
+
+void TestEditor::addressClick() {
+    QStringList opened;
+    memo_->setUrlOpener([&opened](const QString& url) { opened << url; });
+    memo_->pasteText("go www.example.org, or example.org\nmailto:me@example.org");
+    auto clickOn = [this](int row, int column) {
+        QTextCursor cursor(memo_->document()->findBlockByNumber(row));
+        cursor.setPosition(cursor.position() + column);
+        const QRect caret = memo_->cursorRect(cursor);
+        const int half = memo_->fontMetrics().horizontalAdvance(u'M') / 2;
+        QTest::mouseClick(memo_->viewport(), Qt::LeftButton, {},
+                          QPoint(caret.left() + half, caret.center().y()));
+    };
+    clickOn(0, 9); // inside "www.example.org"
+    QCOMPARE(opened, QStringList{"http://www.example.org"});
+    clickOn(0, 18); // the comma after it
+    clickOn(0, 2);  // the space before it
+    clickOn(0, 25); // "example.org" without "www."
+    QCOMPARE(opened.size(), 1);
+    clickOn(1, 0); // the first letter of the mail address
+    QCOMPARE(opened.last(), "mailto:me@example.org");
+    // A press inside the selection opens nothing.
+    memo_->selectAllText();
+    clickOn(0, 9);
+    QCOMPARE(opened.size(), 2);
+}
+
+void TestEditor::typingALongLineWrapsIt() {
+    memo_->setFocus();
+    QTest::keyClicks(memo_, Letters(100));
+    QCOMPARE(RowTexts(*memo_), (QStringList{Letters(80), Letters(20)}));
+    QCOMPARE(Continuations(*memo_), "01");
+    QCOMPARE(memo_->caretPosition(), (lexiquant::RowPosition{1, 20}));
+    // Words wrap after the last space that keeps the row under 80 characters.
+    memo_->clearAll();
+    QTest::keyClicks(memo_, QString("word ").repeated(17));
+    QCOMPARE(RowTexts(*memo_), (QStringList{QString("word ").repeated(15), "word word "}));
+    // The typing is one undo step.
+    memo_->undoStep();
+    QCOMPARE(memo_->rowCount(), 0);
+}
+
+void TestEditor::typingChangesOnlyItsLine() {
+    QByteArray text;
+    for (int i = 0; i < 2000; ++i)
+        text += "line " + QByteArray::number(i) + " of the text\n";
+    memo_->loadFromFile(writeFile("big.txt", text));
+    PutCaret(*memo_, 1000, 4);
+    const int rowStart = memo_->document()->findBlockByNumber(1000).position();
+    QSignalSpy changes(memo_->document(), &QTextDocument::contentsChange);
+    memo_->setFocus();
+    QTest::keyClicks(memo_, Letters(90, 'x'));
+    QVERIFY(!changes.isEmpty());
+    for (const QList<QVariant>& change : changes) {
+        QVERIFY(change.at(0).toInt() >= rowStart);
+        QVERIFY(change.at(1).toInt() < 200);
+    }
+    QCOMPARE(memo_->row(1000).text, "line" + Letters(76, 'x'));
+    QCOMPARE(memo_->row(1001).text, Letters(14, 'x') + " 1000 of the text");
+    QVERIFY(memo_->row(1001).continuation);
+    QCOMPARE(memo_->row(1002).text, "line 1001 of the text");
+    QCOMPARE(memo_->rowCount(), 2001);
+}
+
+void TestEditor::backspaceAtAContinuationRowRemovesTheCharacterAbove() {
+    memo_->pasteText(Letters(80) + "b");
+    QCOMPARE(RowTexts(*memo_), (QStringList{Letters(80), "b"}));
+    PutCaret(*memo_, 1, 0);
+    memo_->setFocus();
+    QTest::keyClick(memo_, Qt::Key_Backspace);
+    QCOMPARE(RowTexts(*memo_), QStringList{Letters(79) + "b"});
+    QCOMPARE(memo_->caretPosition(), (lexiquant::RowPosition{0, 79}));
+    // Del at the end of a full row removes the first character of the continuation row.
+    memo_->pasteText("d");
+    QCOMPARE(RowTexts(*memo_), (QStringList{Letters(79) + "d", "b"}));
+    PutCaret(*memo_, 0, 80);
+    QTest::keyClick(memo_, Qt::Key_Delete);
+    QCOMPARE(RowTexts(*memo_), QStringList{Letters(79) + "d"});
+}
+
+void TestEditor::ownKeys() {
+    memo_->setFocus();
+    memo_->pasteText("one\ntwo\nthree");
+    PutCaret(*memo_, 1, 1);
+    QTest::keyClick(memo_, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(RowTexts(*memo_), (QStringList{"one", "three"}));
+    QTest::keyClick(memo_, Qt::Key_Z, Qt::ControlModifier); // does nothing
+    QCOMPARE(RowTexts(*memo_), (QStringList{"one", "three"}));
+    QTest::keyClick(memo_, Qt::Key_Backspace, Qt::AltModifier);
+    QCOMPARE(RowTexts(*memo_), (QStringList{"one", "two", "three"}));
+    QTest::keyClick(memo_, Qt::Key_Backspace, Qt::AltModifier | Qt::ShiftModifier);
+    QCOMPARE(RowTexts(*memo_), (QStringList{"one", "three"}));
+    PutCaret(*memo_, 1, 0);
+    QTest::keyClick(memo_, Qt::Key_Delete, Qt::ControlModifier); // one character, not all
+    QCOMPARE(RowTexts(*memo_), (QStringList{"one", "hree"}));
+    QTest::keyClick(memo_, Qt::Key_Delete);
+    QCOMPARE(RowTexts(*memo_), (QStringList{"one", "ree"}));
+    QTest::keyClick(memo_, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(memo_, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), "one\r\nree");
+    QTest::keyClick(memo_, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(RowTexts(*memo_), QStringList{""});
+    QTest::keyClick(memo_, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::keyClick(memo_, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(RowTexts(*memo_), (QStringList{"one", "reeone", "ree"}));
+    // Typing over a selection replaces it; Delete removes it whole.
+    QTest::keyClick(memo_, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(memo_, "new");
+    QCOMPARE(RowTexts(*memo_), QStringList{"new"});
+    QTest::keyClick(memo_, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(memo_, Qt::Key_Delete);
+    QCOMPARE(RowTexts(*memo_), QStringList{""});
+}
+
+void TestEditor::tabKey() {
+    memo_->setFocus();
+    QTest::keyClicks(memo_, "ab");
+    QTest::keyClick(memo_, Qt::Key_Tab);
+    QCOMPARE(RowTexts(*memo_), QStringList{"ab    "});
+    // Overwrite mode: the caret moves four columns, padding at the row's end.
+    PutCaret(*memo_, 0, 0);
+    QTest::keyClick(memo_, Qt::Key_Insert);
+    QTest::keyClick(memo_, Qt::Key_Tab);
+    QCOMPARE(RowTexts(*memo_), QStringList{"ab    "});
+    QCOMPARE(memo_->caretPosition(), (lexiquant::RowPosition{0, 4}));
+    QTest::keyClick(memo_, Qt::Key_Tab);
+    QCOMPARE(RowTexts(*memo_), QStringList{"ab      "});
+    QCOMPARE(memo_->caretPosition(), (lexiquant::RowPosition{0, 8}));
+    PutCaret(*memo_, 0, 0);
+    QTest::keyClicks(memo_, "xy");
+    QCOMPARE(RowTexts(*memo_), QStringList{"xy      "});
+}
+
+void TestEditor::undoKeepsAHundredSteps() {
+    for (int i = 0; i <= TAdvMemo::kUndoLimit; ++i)
+        memo_->pasteText(QString::number(i % 10));
+    QCOMPARE(memo_->textForCounting().size(), std::size_t(TAdvMemo::kUndoLimit + 1 + 4));
+    int undone = 0;
+    while (memo_->canUndo()) {
+        memo_->undoStep();
+        ++undone;
+    }
+    QCOMPARE(undone, TAdvMemo::kUndoLimit);
+    QCOMPARE(RowTexts(*memo_), QStringList{"0"}); // the oldest step was dropped
+}
+
+void TestEditor::contextMenu() {
+    auto items = [this] {
+        std::unique_ptr<QMenu> menu(memo_->createContextMenu(nullptr));
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            texts << (action->isSeparator()
+                          ? QString("-")
+                          : action->text() + (action->isEnabled() ? "" : " (grey)"));
+        return texts;
+    };
+    QGuiApplication::clipboard()->clear();
+    QCOMPARE(items(), (QStringList{"Undo (grey)", "Redo (grey)", "-", "Copy\tCtrl-C (grey)",
+                                   "Cut\tCtrl-X (grey)", "Paste\tCtrl-V (grey)", "Delete (grey)",
+                                   "-", "Select All\tCtrl-A"}));
+    memo_->pasteText("text");
+    memo_->selectAllText();
+    QGuiApplication::clipboard()->setText("x");
+    QCOMPARE(items(), (QStringList{"Undo", "Redo (grey)", "-", "Copy\tCtrl-C", "Cut\tCtrl-X",
+                                   "Paste\tCtrl-V", "Delete", "-", "Select All\tCtrl-A"}));
+    std::unique_ptr<QMenu> menu(memo_->createContextMenu(nullptr));
+    menu->actions().at(6)->trigger(); // Delete removes the selection only
+    QCOMPARE(RowTexts(*memo_), QStringList{""});
+    QCOMPARE(QGuiApplication::clipboard()->text(), "x");
+}
+
+void TestEditor::selectAll() {
+    memo_->pasteText("ab\ncd");
+    memo_->selectAllText();
+    const QTextCursor cursor = memo_->textCursor();
+    QCOMPARE(cursor.selectionStart(), 0);
+    QCOMPARE(cursor.selectionEnd(), 5);
+}
+
+QTEST_MAIN(TestEditor)
+#include "test_editor.moc"
