@@ -36,7 +36,9 @@ QFont ReportFont() {
 /// A printer for a dialog shown while the run's printer is busy with a job: it starts from the
 /// same choice, and the job's printer stays untouched.
 void CopyChoice(const QPrinter& from, QPrinter& to) {
-    to.setPrinterName(from.printerName());
+    to.setOutputFormat(from.outputFormat());
+    if (from.outputFormat() == QPrinter::NativeFormat)
+        to.setPrinterName(from.printerName());
     to.setOutputFileName(from.outputFileName());
     to.setPageLayout(from.pageLayout());
     to.setCopyCount(from.copyCount());

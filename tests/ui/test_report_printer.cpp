@@ -256,6 +256,7 @@ void TestReportPrinter::printWhilePrintingFailsAndReportKeepsItsRows() {
     ReportPrinter* printer = nullptr;
     QString secondError;
     bool secondSawBusyPrinter = true;
+    QString secondOffered;
     int dialogs = 0;
     ReportPrinter reportPrinter([&](QPrinter& p, QWidget* parent) {
         if (++dialogs == 1) {
@@ -268,6 +269,7 @@ void TestReportPrinter::printWhilePrintingFailsAndReportKeepsItsRows() {
             return dialog.step()(p, parent);
         }
         secondSawBusyPrinter = &p == &printer->printer();
+        secondOffered = p.outputFileName();
         return true;
     });
     printer = &reportPrinter;
@@ -276,6 +278,7 @@ void TestReportPrinter::printWhilePrintingFailsAndReportKeepsItsRows() {
     QCOMPARE(dialogs, 2);
     QCOMPARE(secondError, QStringLiteral("Printing in progress"));
     QVERIFY(!secondSawBusyPrinter);
+    QCOMPARE(secondOffered, dialog.path);
     QStringList all;
     for (const QStringList& page : PdfPages(dialog.path))
         all += page;
