@@ -1,5 +1,6 @@
-// The printed report on a real QPrinter writing PDF, read back with pdftotext and pdfinfo; the
-// print dialog is replaced by a step that makes the user's choice.
+// The printed report on a real QPrinter writing PDF, read back with pdftotext and pdfinfo. A step
+// that makes the user's choice stands in for the print dialog; the real dialog is answered from a
+// timer.
 #include <QApplication>
 #include <QFileInfo>
 #include <QPageLayout>
