@@ -13,11 +13,15 @@ namespace lexiquant {
 
 QString ApplicationTitle(const QString& programPath) {
     QString name = programPath.mid(programPath.lastIndexOf(QLatin1Char('/')) + 1);
-    name.truncate(name.indexOf(QLatin1Char('.')) < 0 ? name.size()
-                                                     : name.indexOf(QLatin1Char('.')));
+    const qsizetype stop = name.indexOf(QLatin1Char('.'));
+    if (stop >= 0)
+        name.truncate(stop);
     if (name.isEmpty())
         return name;
-    return name.left(1) + name.mid(1).toLower();
+    // Linux program files are lower-case by custom, so the first character is raised: the
+    // program file "lexiquant" is titled "Lexiquant" as "Lexiquant.exe" would be.
+    const qsizetype first = name.at(0).isHighSurrogate() && name.size() > 1 ? 2 : 1;
+    return name.left(first).toUpper() + name.mid(first).toLower();
 }
 
 } // namespace lexiquant

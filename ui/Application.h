@@ -10,7 +10,8 @@
 namespace lexiquant {
 
 /// The application title made from the program file's path: the name without its folder, cut
-/// at its first full stop, every character after the first lower-cased ("ABC.EXE" gives "Abc").
+/// at its first full stop, its first character upper-cased and every later one lower-cased
+/// ("lexiquant" gives "Lexiquant", "ABC.EXE" gives "Abc").
 QString ApplicationTitle(const QString& programPath);
 
 } // namespace lexiquant

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 #include "ui/LinkLabel.h"
@@ -142,8 +143,10 @@ QLabel* TAboutBox::addWrappedLabel(const QString& name, const QString& text, QPo
 void TAboutBox::showModal() {
     if (!shownBefore_) {
         shownBefore_ = true;
+        winId(); // the native window tells its frame, where the system already knows it
+        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
         if (QScreen* screen = this->screen())
-            move(lexiquant::CentredOnScreen(screen->geometry(), frameGeometry().size()));
+            move(lexiquant::CentredOnScreen(screen->geometry(), size().grownBy(frame)));
     }
     OKButton->setFocus();
     exec();

@@ -1,0 +1,352 @@
+// The main window and the start-up: the three windows, the bands, the menu shown as buttons with
+// shortcut texts that are not routed, Word Wrap, the first activation, the web link and Exit.
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "ui/AdvMemo.h"
+#include "ui/MenuBand.h"
+#include "ui/PictureBand.h"
+#include "ui/Startup.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/WebLink.h"
+#include "ui/WindowPlacement.h"
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TForm1> form;
+    QList<QUrl> opened;
+
+    TForm1& shownForm() {
+        form = std::make_unique<TForm1>();
+        form->show();
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            qWarning("main window not active");
+        return *form;
+    }
+
+private slots:
+    void init() {
+        opened.clear();
+        lexiquant::SetUrlOpener([this](const QUrl& url) { opened.append(url); });
+    }
+    void cleanup() {
+        form.reset();
+        lexiquant::SetUrlOpener({});
+    }
+
+    void startupCreatesThreeWindowsInOrder() {
+        QStringList order;
+        StartedWindows windows =
+            StartWindows([&order](QWidget* window) { order.append(window->objectName()); });
+        QCOMPARE(order, (QStringList{"Form1", "AboutBox", "frmFilter"}));
+        QVERIFY(windows.form1->isVisible());
+        QVERIFY(!windows.aboutBox->isVisible());
+        QVERIFY(!windows.frmFilter->isVisible());
+        QCOMPARE(windows.form1->AboutBox, windows.aboutBox);
+        QCOMPARE(windows.form1->frmFilter, windows.frmFilter);
+        QWidgetList visible;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible())
+                visible.append(window);
+        }
+        QCOMPARE(visible, QWidgetList{windows.form1.get()});
+    }
+
+    void startStateTabsAndTotals() {
+        TForm1& window = shownForm();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Lexiquant"));
+        QCOMPARE(window.PageControl1->count(), 2);
+        QCOMPARE(window.PageControl1->tabText(0), QStringLiteral("Words"));
+        QCOMPARE(window.PageControl1->tabText(1), QStringLiteral("Results"));
+        QCOMPARE(window.PageControl1->currentIndex(), 0);
+        QCOMPARE(window.Label4->text(), QStringLiteral("Total Word Count: "));
+        QCOMPARE(window.Label1->text(), QStringLiteral("Total Unique Words: "));
+        // The panes sit below their tab's 36-pixel band.
+        QVERIFY(window.PageControl1->widget(0)->isAncestorOf(window.AdvMemo1));
+        QVERIFY(window.PageControl1->widget(1)->isAncestorOf(window.ListView1));
+        QVERIFY(window.AdvMemo1->y() >= window.Panel3->height());
+    }
+
+    void firstShowIsCentredAtTheDesignSize() {
+        TForm1& window = shownForm();
+        QCOMPARE(window.frameGeometry().size(), QSize(789, 555));
+        QCOMPARE(window.frameGeometry().topLeft(),
+                 lexiquant::CentredOnScreen(window.screen()->geometry(), QSize(789, 555)));
+    }
+
+    void menuIsFourButtonsAndNoMenuBar() {
+        TForm1& window = shownForm();
+        QVERIFY(window.findChildren<QMenuBar*>().isEmpty());
+        QStringList captions;
+        for (QToolButton* button : window.ToolBar2->buttons()) {
+            QVERIFY(button->isVisible());
+            QVERIFY(button->menu());
+            QCOMPARE(button->popupMode(), QToolButton::InstantPopup);
+            captions.append(button->text());
+        }
+        QCOMPARE(captions, (QStringList{"File", "Edit", "View", "Help"}));
+        QCOMPARE(window.ToolBar2->height(), 22);
+    }
+
+    void menuItemsShowShortcutTexts_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shortcut");
+        QTest::newRow("Exit") << "File1"
+                              << "Exit1"
+                              << "Exit"
+                              << "";
+        QTest::newRow("Cut") << "Edit1"
+                             << "Cut1"
+                             << "Cut"
+                             << "Ctrl+X";
+        QTest::newRow("Copy") << "Edit1"
+                              << "Copy1"
+                              << "Copy"
+                              << "Ctrl+C";
+        QTest::newRow("Paste") << "Edit1"
+                               << "Paste1"
+                               << "Paste"
+                               << "Ctrl+V";
+        QTest::newRow("Delete") << "Edit1"
+                                << "Delete1"
+                                << "Delete"
+                                << "Ctrl+Del";
+        QTest::newRow("Select All") << "Edit1"
+                                    << "SelectAll1"
+                                    << "Select All"
+                                    << "Ctrl+A";
+        QTest::newRow("Delete Line") << "Edit1"
+                                     << "DeleteLine1"
+                                     << "Delete Line"
+                                     << "Ctrl+Y";
+        QTest::newRow("Word Wrap") << "View1"
+                                   << "WordWrap1"
+                                   << "Word Wrap"
+                                   << "";
+        QTest::newRow("About") << "Help1"
+                               << "About1"
+                               << "About"
+                               << "";
+    }
+    void menuItemsShowShortcutTexts() {
+        QFETCH(QString, menu);
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        QFETCH(QString, shortcut);
+        TForm1& window = shownForm();
+        auto* list = window.findChild<QMenu*>(menu);
+        QVERIFY(list);
+        auto* action = list->findChild<QAction*>(item);
+        QVERIFY(action);
+        QVERIFY(list->actions().contains(action));
+        const QStringList parts = action->text().split(QLatin1Char('\t'));
+        QCOMPARE(parts.value(0), caption);
+        QCOMPARE(parts.value(1), shortcut);
+        QVERIFY(!caption.contains(QLatin1Char('&'))); // no access letters
+        QVERIFY(action->shortcut().isEmpty());
+        QVERIFY(action->isEnabled());
+    }
+
+    void editKeysDoNotRunTheMenuCommands_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Ctrl+X") << "Cut1" << int(Qt::Key_X);
+        QTest::newRow("Ctrl+C") << "Copy1" << int(Qt::Key_C);
+        QTest::newRow("Ctrl+V") << "Paste1" << int(Qt::Key_V);
+        QTest::newRow("Ctrl+Del") << "Delete1" << int(Qt::Key_Delete);
+        QTest::newRow("Ctrl+A") << "SelectAll1" << int(Qt::Key_A);
+        QTest::newRow("Ctrl+Y") << "DeleteLine1" << int(Qt::Key_Y);
+    }
+    void editKeysDoNotRunTheMenuCommands() {
+        QFETCH(QString, item);
+        QFETCH(int, key);
+        TForm1& window = shownForm();
+        auto* action = window.Edit1->findChild<QAction*>(item);
+        QVERIFY(action);
+        QSignalSpy triggered(action, &QAction::triggered);
+        window.ListView1->setFocus();
+        QTest::keyClick(window.ListView1, Qt::Key(key), Qt::ControlModifier);
+        window.PageControl1->tabBar()->setFocus();
+        QTest::keyClick(window.PageControl1->tabBar(), Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(triggered.count(), 0);
+    }
+
+    void wordWrapKeepsItsCheckMark() {
+        TForm1& window = shownForm();
+        QVERIFY(window.WordWrap1->isCheckable());
+        QVERIFY(window.WordWrap1->isChecked());
+        QSignalSpy triggered(window.WordWrap1, &QAction::triggered);
+        window.WordWrap1->trigger();
+        QVERIFY(window.WordWrap1->isChecked());
+        window.WordWrap1->trigger();
+        window.WordWrap1->setChecked(false);
+        QVERIFY(window.WordWrap1->isChecked());
+        QCOMPARE(triggered.count(), 2);
+    }
+
+    void toolBandButtonsInOrder() {
+        TForm1& window = shownForm();
+        QStringList order;
+        QLayout* row = window.ToolBar1->layout();
+        for (int i = 0; i < row->count(); ++i) {
+            QWidget* widget = row->itemAt(i)->widget();
+            if (!widget)
+                continue;
+            if (auto* button = qobject_cast<QToolButton*>(widget)) {
+                order.append(button->text());
+                QCOMPARE(button->size(), QSize(81, 52));
+                QCOMPARE(button->iconSize(), QSize(32, 32));
+                QVERIFY(!button->icon().isNull());
+                QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+            } else {
+                order.append(QStringLiteral("|"));
+                QCOMPARE(widget->width(), 8);
+            }
+        }
+        QCOMPARE(order, (QStringList{"Open File", "Save results", "Paste", "|", "Word Filter",
+                                     "Count Words", "|", "Print", "|", "About", "|", "Exit"}));
+        QCOMPARE(window.ToolBar1->height(), 59);
+        QCOMPARE(window.Panel1->height(), 36);
+        QCOMPARE(window.Panel2->height(), 33);
+    }
+
+    void wordsComeToTheFrontOnTheFirstActivationOnly() {
+        TForm1 window;
+        window.PageControl1->setCurrentIndex(1);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(window.PageControl1->currentIndex(), 0);
+
+        // After a count the Results tab is in front; coming back to the window keeps it there.
+        window.PageControl1->setCurrentIndex(1);
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(&window, &deactivate);
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&window, &activate);
+        QCOMPARE(window.PageControl1->currentIndex(), 1);
+    }
+
+    void totalsGrowWithTheirText() {
+        TForm1& window = shownForm();
+        window.Label4->setText(QStringLiteral("Total Word Count: 1234567890"));
+        window.Label1->setText(QStringLiteral("Total Unique Words: 1234567"));
+        QTRY_COMPARE(window.Label4->width(), window.Label4->sizeHint().width());
+        QTRY_COMPARE(window.Label1->width(), window.Label1->sizeHint().width());
+        QCOMPARE(window.Label4->pos(), QPoint(10, 2));
+        QCOMPARE(window.Label1->pos(), QPoint(10, 17));
+    }
+
+    void webLinkKeepsItsDistanceFromTheRightEdge() {
+        TForm1& window = shownForm();
+        const int gap = window.Panel2->width() - window.Label2->geometry().right();
+        const int pageHeight = window.PageControl1->height();
+        window.resize(window.width() + 200, window.height() + 100);
+        QTRY_COMPARE(window.Panel2->width() - window.Label2->geometry().right(), gap);
+        QCOMPARE(window.Label2->y(), 10);
+        QCOMPARE(window.Label4->x(), 10);
+        QCOMPARE(window.PageControl1->height(), pageHeight + 100);
+    }
+
+    void webLinkOpensTheMakersPage() {
+        TForm1& window = shownForm();
+        QCOMPARE(window.Label2->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(window.Label2, Qt::LeftButton);
+        QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("http://www.example.org"))});
+        QTest::mouseClick(window.Label4, Qt::LeftButton);
+        QCOMPARE(opened.size(), 1);
+    }
+
+    void aboutCommandsShowTheAboutWindowModally() {
+        StartedWindows windows = StartWindows();
+        bool wasModal = false;
+        auto closeAbout = [&] {
+            wasModal = QApplication::activeModalWidget() == windows.aboutBox;
+            windows.aboutBox->OKButton->click();
+        };
+        QTimer::singleShot(0, this, closeAbout);
+        QTest::mouseClick(windows.form1->ToolButton3, Qt::LeftButton);
+        QVERIFY(wasModal);
+        QVERIFY(!windows.aboutBox->isVisible());
+
+        wasModal = false;
+        QTimer::singleShot(0, this, closeAbout);
+        windows.form1->About1->trigger();
+        QVERIFY(wasModal);
+        QVERIFY(windows.form1->isVisible());
+    }
+
+    void exitEndsWithNoQuestion_data() {
+        QTest::addColumn<int>("how");
+        QTest::newRow("File > Exit") << 0;
+        QTest::newRow("tool button Exit") << 1;
+        QTest::newRow("close box") << 2;
+    }
+    void exitEndsWithNoQuestion() {
+        QFETCH(int, how);
+        TForm1& window = shownForm();
+        window.AdvMemo1->setPlainText(QStringLiteral("unsaved text"));
+        if (how == 0)
+            window.Exit1->trigger();
+        else if (how == 1)
+            QTest::mouseClick(window.ToolButton5, Qt::LeftButton);
+        else
+            window.close();
+        QVERIFY(!window.isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    void centredOnScreen_data() {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QPoint>("position");
+        QTest::newRow("even") << QRect(0, 0, 1280, 900) << QSize(790, 556) << QPoint(245, 172);
+        QTest::newRow("odd halves round down")
+            << QRect(0, 0, 800, 600) << QSize(789, 555) << QPoint(5, 22);
+        QTest::newRow("larger than the screen")
+            << QRect(0, 0, 640, 480) << QSize(789, 555) << QPoint(0, 0);
+        QTest::newRow("second screen")
+            << QRect(1920, 0, 1280, 1024) << QSize(313, 344) << QPoint(1920 + 483, 340);
+    }
+    void centredOnScreen() {
+        QFETCH(QRect, screen);
+        QFETCH(QSize, window);
+        QFETCH(QPoint, position);
+        QCOMPARE(lexiquant::CentredOnScreen(screen, window), position);
+    }
+
+    void addressesBecomeUrls_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QUrl>("url");
+        QTest::newRow("www gets http") << "www.example.org" << QUrl("http://www.example.org");
+        QTest::newRow("upper-case WWW") << "WWW.example.org/a" << QUrl("http://WWW.example.org/a");
+        QTest::newRow("full address unchanged")
+            << "https://www.example.org/x" << QUrl("https://www.example.org/x");
+        QTest::newRow("mail address unchanged")
+            << "mailto:a@example.org" << QUrl("mailto:a@example.org");
+    }
+    void addressesBecomeUrls() {
+        QFETCH(QString, address);
+        QFETCH(QUrl, url);
+        QCOMPARE(lexiquant::UrlForAddress(address), url);
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"
