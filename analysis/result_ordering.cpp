@@ -19,11 +19,15 @@ std::int64_t CountOf(const ResultRow& row) {
 }
 
 template <class Key, class Less>
-void StableSortByKey(std::vector<ResultRow>& rows, const std::vector<Key>& keys, Less less) {
-    std::vector<std::size_t> order(rows.size());
+std::vector<std::size_t> StableOrderByKey(const std::vector<Key>& keys, Less less) {
+    std::vector<std::size_t> order(keys.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return less(keys[a], keys[b]); });
+    return order;
+}
+
+void ApplyOrder(std::vector<ResultRow>& rows, const std::vector<std::size_t>& order) {
     std::vector<ResultRow> sorted;
     sorted.reserve(rows.size());
     for (std::size_t i : order)
@@ -41,20 +45,29 @@ int CompareByCount(const ResultRow& first, const ResultRow& second) {
     return CountOf(first) > CountOf(second) ? -1 : 1;
 }
 
-void SortRowsByWord(std::vector<ResultRow>& rows, const WordCollator& collator) {
+std::vector<std::size_t> WordOrder(const std::vector<ResultRow>& rows,
+                                   const WordCollator& collator) {
     std::vector<std::string> keys;
     keys.reserve(rows.size());
     for (const ResultRow& row : rows)
         keys.push_back(collator.caseSensitiveKey(row.word));
-    StableSortByKey(rows, keys, std::less<std::string>());
+    return StableOrderByKey(keys, std::less<std::string>());
 }
 
-void SortRowsByCount(std::vector<ResultRow>& rows) {
+std::vector<std::size_t> CountOrder(const std::vector<ResultRow>& rows) {
     std::vector<std::int64_t> counts;
     counts.reserve(rows.size());
     for (const ResultRow& row : rows)
         counts.push_back(CountOf(row));
-    StableSortByKey(rows, counts, std::greater<std::int64_t>());
+    return StableOrderByKey(counts, std::greater<std::int64_t>());
+}
+
+void SortRowsByWord(std::vector<ResultRow>& rows, const WordCollator& collator) {
+    ApplyOrder(rows, WordOrder(rows, collator));
+}
+
+void SortRowsByCount(std::vector<ResultRow>& rows) {
+    ApplyOrder(rows, CountOrder(rows));
 }
 
 } // namespace lexiquant

@@ -17,6 +17,7 @@ class QMenu;
 class QTabWidget;
 class QTableView;
 class QToolButton;
+class ResultsListView;
 class ResultsModel;
 class UserLocale;
 class TAboutBox;
@@ -35,7 +36,7 @@ public:
     // Controls that the panes and the tests reach, named as in the window's design.
     TAdvMemo* AdvMemo1 = nullptr;
     QTabWidget* PageControl1 = nullptr;
-    QTableView* ListView1 = nullptr;
+    ResultsListView* ListView1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QLabel* Label4 = nullptr; ///< "Total Word Count: "
     QLabel* Label1 = nullptr; ///< "Total Unique Words: "

@@ -1,19 +1,123 @@
 // The main window's results commands: Count Words, sorting by a heading, Add to filter list,
 // Save results and Print.
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
-#include <QTableView>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "analysis/word_count.h"
+#include "output/report_printer.h"
+#include "output/results_csv.h"
+#include "ui/AdvMemo.h"
+#include "ui/ResultsFileName.h"
+#include "ui/ResultsListView.h"
+#include "ui/ResultsModel.h"
 #include "ui/Unit1.h"
+#include "ui/Unit3.h"
+#include "ui/UserLocale.h"
 
-void TForm1::setupResultsPane(QWidget* tab) {
-    ListView1 = new QTableView(tab);
-    tab->layout()->addWidget(ListView1);
-    PopupMenu1 = new QMenu(this);
+namespace {
+
+constexpr int kWordsColumnWidth = 300;
+constexpr int kCountColumnWidth = 50;
+constexpr int kPercentageColumnWidth = 100;
+
+/// The hourglass for the whole program while a command works; put back on every way out.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+/// The save dialog of Save results: one file type, ".CSV" added to a name typed without an
+/// extension, no question before replacing a file.
+QString AskResultsFileName(QWidget* parent, const QString& proposed) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("Text File (CSV) (*.CSV)"));
+    dialog.setDefaultSuffix(QStringLiteral("CSV"));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!proposed.isEmpty())
+        dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
 }
 
-void TForm1::ToolButton9Click() {}
-void TForm1::ListView1ColumnClick(int) {}
-void TForm1::Addtofilterlist1Click() {}
-void TForm1::ToolButton6Click() {}
-void TForm1::ToolButton8Click() {}
+} // namespace
+
+void TForm1::setupResultsPane(QWidget* tab) {
+    userLocale = new UserLocale(this);
+    resultsModel = new ResultsModel(this);
+
+    ListView1 = new ResultsListView(tab);
+    ResultsListView* list = ListView1;
+    list->setModel(resultsModel);
+    list->setColumnWidth(0, kWordsColumnWidth);
+    list->setColumnWidth(1, kCountColumnWidth);
+    list->setColumnWidth(2, kPercentageColumnWidth);
+    tab->layout()->addWidget(list);
+    connect(list->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TForm1::ListView1ColumnClick);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    QAction* addToFilter = PopupMenu1->addAction(QStringLiteral("Add to filter list"));
+    addToFilter->setObjectName(QStringLiteral("Addtofilterlist1"));
+    connect(addToFilter, &QAction::triggered, this, &TForm1::Addtofilterlist1Click);
+    list->setContextMenu(PopupMenu1);
+
+    chooseResultsFile = [this](const QString& proposed) {
+        return AskResultsFileName(this, proposed);
+    };
+}
+
+void TForm1::ToolButton9Click() {
+    const std::string text = AdvMemo1->textForCounting();
+    if (lexiquant::IsBlankText(text))
+        throw lexiquant::NoTextError();
+
+    lexiquant::CountResult result;
+    {
+        WaitCursor hourglass;
+        result = lexiquant::CountWords(text, frmFilter->filterList(), userLocale->collator(),
+                                       userLocale->decimalSeparator());
+        resultsModel->setRows(std::move(result.rows));
+    }
+    Label4->setText(QStringLiteral("Total Word Count: %1").arg(result.totals.totalWords));
+    Label1->setText(QStringLiteral("Total Unique Words: %1").arg(result.totals.uniqueWords));
+    PageControl1->setCurrentIndex(1);
+}
+
+void TForm1::ListView1ColumnClick(int column) {
+    // A word being edited is stored first, so that the sort sees it.
+    ListView1->commitWordEdit();
+    resultsModel->sortByColumn(column, userLocale->collator());
+}
+
+void TForm1::Addtofilterlist1Click() {
+    const int row = ListView1->selectedRow();
+    if (row < 0)
+        return;
+    frmFilter->appendWord(
+        QString::fromStdString(resultsModel->rows()[static_cast<std::size_t>(row)].word));
+}
+
+void TForm1::ToolButton6Click() {
+    const QString chosen = chooseResultsFile(lastResultsPath_);
+    if (chosen.isEmpty())
+        return;
+    const QString path = WithDefaultResultsExtension(chosen);
+    lastResultsPath_ = path;
+    lexiquant::SaveResultsCsv(resultsModel->rows(), QFile::encodeName(path).toStdString());
+}
+
+void TForm1::ToolButton8Click() {
+    lexiquant::PrintReport(this, resultsModel->captions(), resultsModel->rows());
+}

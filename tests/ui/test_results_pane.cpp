@@ -1,0 +1,343 @@
+// Count Words through the window: the results list, the totals, the tab in front, sorting,
+// editing a word, Add to filter list, Save results and Print's refusal of an empty table.
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "analysis/word_count.h"
+#include "platform/errors.h"
+#include "ui/AdvMemo.h"
+#include "ui/ResultsFileName.h"
+#include "ui/ResultsListView.h"
+#include "ui/ResultsModel.h"
+#include "ui/Startup.h"
+#include "ui/Unit1.h"
+#include "ui/Unit3.h"
+
+namespace {
+const QByteArray kHeader =
+    "Zuri Davoviv Results.\r\n---------------------\r\nWords,Count,Percentage\r\n";
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+} // namespace
+
+class TestResultsPane : public QObject {
+    Q_OBJECT
+    StartedWindows windows;
+    TForm1* form = nullptr;
+    QTemporaryDir dir;
+    QString savePath; ///< what the stand-in save dialog answers
+    QStringList proposals;
+
+    void type(const QString& text) {
+        form->AdvMemo1->clearAll();
+        form->AdvMemo1->pasteText(text);
+    }
+    QStringList words() const {
+        QStringList list;
+        for (const auto& row : form->resultsModel->rows())
+            list << QString::fromStdString(row.word);
+        return list;
+    }
+    QString cell(int row, int column) const {
+        return form->resultsModel->index(row, column).data().toString();
+    }
+    void selectRow(int row) { form->ListView1->setCurrentIndex(form->resultsModel->index(row, 0)); }
+
+private slots:
+    void init() {
+        windows = StartWindows();
+        form = windows.form1.get();
+        proposals.clear();
+        form->chooseResultsFile = [this](const QString& proposed) {
+            proposals << proposed;
+            return savePath;
+        };
+    }
+    void cleanup() { windows = {}; }
+
+    void listLooksAsDesigned() {
+        auto* header = form->ListView1->horizontalHeader();
+        QCOMPARE(form->resultsModel->headerData(0, Qt::Horizontal).toString(), QString("Words"));
+        QCOMPARE(form->resultsModel->headerData(1, Qt::Horizontal).toString(), QString("Count"));
+        QCOMPARE(form->resultsModel->headerData(2, Qt::Horizontal).toString(),
+                 QString("Percentage"));
+        QCOMPARE(header->sectionSize(0), 300);
+        QCOMPARE(header->sectionSize(1), 50);
+        QCOMPARE(header->sectionSize(2), 100);
+        QVERIFY(form->ListView1->showGrid());
+        QVERIFY(!form->ListView1->isSortingEnabled());
+        QCOMPARE(form->ListView1->selectionMode(), QAbstractItemView::SingleSelection);
+    }
+
+    void emptyEditorChangesNothing() {
+        form->AdvMemo1->clearAll();
+        try {
+            form->ToolButton9Click();
+            QFAIL("no error");
+        } catch (const lexiquant::Error& error) {
+            QCOMPARE(QString(error.what()), QString("No text to count!"));
+        }
+        QCOMPARE(form->resultsModel->rowCount(), 0);
+        QCOMPARE(form->Label4->text(), QString("Total Word Count: "));
+        QCOMPARE(form->Label1->text(), QString("Total Unique Words: "));
+        QCOMPARE(form->PageControl1->currentIndex(), 0);
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void blankTextAfterACountKeepsTheResults() {
+        type("one two");
+        form->ToolButton9Click();
+        form->PageControl1->setCurrentIndex(0);
+        type("   \t  ");
+        QVERIFY_THROWS_EXCEPTION(lexiquant::NoTextError, form->ToolButton9Click());
+        QCOMPARE(words(), (QStringList{"one", "two"}));
+        QCOMPARE(form->Label4->text(), QString("Total Word Count: 2"));
+        QCOMPARE(form->PageControl1->currentIndex(), 0);
+    }
+
+    void countFillsListTotalsAndTab() {
+        type("The cat saw the CAT");
+        form->ToolButton9Click();
+        QCOMPARE(words(), (QStringList{"cat", "saw", "The"}));
+        QCOMPARE(cell(0, 1), QString("2"));
+        QCOMPARE(cell(0, 2), QString("   40.00%"));
+        QCOMPARE(cell(1, 2), QString("   20.00%"));
+        QCOMPARE(form->Label4->text(), QString("Total Word Count: 5"));
+        QCOMPARE(form->Label1->text(), QString("Total Unique Words: 3"));
+        QCOMPARE(form->PageControl1->currentIndex(), 1);
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void punctuationOnlyGivesZeroTotals() {
+        type("!!! ???");
+        form->ToolButton9Click();
+        QCOMPARE(form->resultsModel->rowCount(), 0);
+        QCOMPARE(form->Label4->text(), QString("Total Word Count: 0"));
+        QCOMPARE(form->Label1->text(), QString("Total Unique Words: 0"));
+        QCOMPARE(form->PageControl1->currentIndex(), 1);
+    }
+
+    void filterHidingEveryWordKeepsTotals() {
+        form->frmFilter->appendWord("THE");
+        form->frmFilter->appendWord("cat");
+        form->frmFilter->appendWord("Saw");
+        type("The cat saw the CAT");
+        form->ToolButton9Click();
+        QCOMPARE(form->resultsModel->rowCount(), 0);
+        QCOMPARE(form->Label4->text(), QString("Total Word Count: 5"));
+        QCOMPARE(form->Label1->text(), QString("Total Unique Words: 3"));
+    }
+
+    void headingClicksSortAndANewCountRestoresWordOrder() {
+        type("b a c c b c 10 9 9");
+        form->ToolButton9Click();
+        QCOMPARE(words(), (QStringList{"10", "9", "a", "b", "c"}));
+        form->ListView1->horizontalHeader()->sectionClicked(1);
+        QCOMPARE(words(), (QStringList{"c", "9", "b", "10", "a"}));
+        form->ListView1->horizontalHeader()->sectionClicked(1); // no direction to toggle
+        QCOMPARE(words().first(), QString("c"));
+        form->ListView1->horizontalHeader()->sectionClicked(0);
+        QCOMPARE(words(), (QStringList{"10", "9", "a", "b", "c"}));
+        form->ListView1->horizontalHeader()->sectionClicked(2);
+        QCOMPARE(words().first(), QString("c"));
+        form->ToolButton9Click();
+        QCOMPARE(words(), (QStringList{"10", "9", "a", "b", "c"}));
+    }
+
+    void selectionFollowsItsRowWhenSorted() {
+        type("a b b");
+        form->ToolButton9Click();
+        selectRow(0); // a, count 1
+        form->ListView1ColumnClick(1);
+        QCOMPARE(words(), (QStringList{"b", "a"}));
+        QCOMPARE(form->ListView1->selectedRow(), 1);
+    }
+
+    void editedWordIsSavedSortedAndFiltered() {
+        type("The cat saw the CAT");
+        form->ToolButton9Click();
+        selectRow(0);
+        form->ListView1->setFocus();
+        form->ListView1->edit(form->resultsModel->index(0, 0));
+        auto* editor =
+            qobject_cast<QLineEdit*>(form->ListView1->indexWidget(form->resultsModel->index(0, 0)));
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "dog");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the edit is stored from the event loop
+        QCOMPARE(cell(0, 0), QString("dog"));
+        QCOMPARE(cell(0, 1), QString("2"));
+
+        savePath = dir.filePath("edited.csv");
+        form->ToolButton6Click();
+        QCOMPARE(ReadAll(savePath), kHeader + "dog,2,   40.00%\r\nsaw,1,   20.00%\r\n"
+                                              "The,2,   40.00%\r\n");
+        form->ListView1ColumnClick(0);
+        QCOMPARE(words(), (QStringList{"dog", "saw", "The"}));
+        selectRow(0);
+        form->Addtofilterlist1Click();
+        QCOMPARE(form->frmFilter->filterList(), (lexiquant::FilterList{"dog"}));
+        QCOMPARE(form->Label4->text(), QString("Total Word Count: 5")); // nothing recounted
+    }
+
+    void escapeKeepsTheWord() {
+        type("cat");
+        form->ToolButton9Click();
+        selectRow(0);
+        form->ListView1->setFocus();
+        form->ListView1->edit(form->resultsModel->index(0, 0));
+        auto* editor =
+            qobject_cast<QLineEdit*>(form->ListView1->indexWidget(form->resultsModel->index(0, 0)));
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "dog");
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCOMPARE(cell(0, 0), QString("cat"));
+    }
+
+    void addToFilterListHidesTheWordAtTheNextCount() {
+        type("The cat saw the CAT");
+        form->ToolButton9Click();
+        selectRow(1);
+        form->Addtofilterlist1Click();
+        QCOMPARE(words(), (QStringList{"cat", "saw", "The"})); // the list is unchanged
+        QCOMPARE(form->frmFilter->filterList(), (lexiquant::FilterList{"saw"}));
+        form->ToolButton9Click();
+        QCOMPARE(words(), (QStringList{"cat", "The"}));
+        QCOMPARE(form->Label4->text(), QString("Total Word Count: 5"));
+        QCOMPARE(form->Label1->text(), QString("Total Unique Words: 3"));
+    }
+
+    void addToFilterListWithoutASelectedRowDoesNothing() {
+        form->Addtofilterlist1Click(); // empty list
+        type("one");
+        form->ToolButton9Click();
+        form->ListView1->clearSelection();
+        form->Addtofilterlist1Click();
+        QCOMPARE(form->frmFilter->filterList(), lexiquant::FilterList{});
+    }
+
+    void rightClickSelectsTheRowBeforeTheMenu() {
+        type("alpha beta gamma");
+        form->ToolButton9Click();
+        QSignalSpy requested(form->ListView1, &ResultsListView::contextMenuRequested);
+        const QRect second = form->ListView1->visualRect(form->resultsModel->index(1, 0));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, second.center(),
+                                form->ListView1->viewport()->mapToGlobal(second.center()));
+        QApplication::sendEvent(form->ListView1->viewport(), &event);
+        QCOMPARE(requested.count(), 1);
+        QCOMPARE(form->ListView1->selectedRow(), 1);
+        form->PopupMenu1->close();
+        form->Addtofilterlist1Click();
+        QCOMPARE(form->frmFilter->filterList(), (lexiquant::FilterList{"beta"}));
+    }
+
+    void keyboardMenuOpensAtTheSelectedRowOrTheCorner() {
+        type("alpha beta");
+        form->ToolButton9Click();
+        form->ListView1->clearSelection();
+        QSignalSpy requested(form->ListView1, &ResultsListView::contextMenuRequested);
+        form->ListView1->setFocus();
+        QTest::keyClick(form->ListView1, Qt::Key_F10, Qt::ShiftModifier);
+        QCOMPARE(requested.count(), 1);
+        QCOMPARE(requested.at(0).at(0).toPoint(),
+                 form->ListView1->viewport()->mapToGlobal(QPoint(0, 0)));
+        form->PopupMenu1->close();
+        selectRow(1);
+        QTest::keyClick(form->ListView1, Qt::Key_Menu);
+        QCOMPARE(requested.count(), 2);
+        const QRect row = form->ListView1->visualRect(form->resultsModel->index(1, 0));
+        QCOMPARE(requested.at(1).at(0).toPoint(),
+                 form->ListView1->viewport()->mapToGlobal(row.bottomLeft()));
+        form->PopupMenu1->close();
+    }
+
+    void saveWritesTheRowsInScreenOrder() {
+        type("b a b");
+        form->ToolButton9Click();
+        form->ListView1ColumnClick(1);
+        savePath = dir.filePath("counted.csv");
+        form->ToolButton6Click();
+        QCOMPARE(ReadAll(savePath), kHeader + "b,2,   66.67%\r\na,1,   33.33%\r\n");
+    }
+
+    void saveBeforeAnyCountWritesTheHeaderAlone() {
+        savePath = dir.filePath("empty.csv");
+        form->ToolButton6Click();
+        QCOMPARE(ReadAll(savePath).size(), 70);
+    }
+
+    void typedNameWithoutExtensionGetsCsv() {
+        savePath = dir.filePath("results");
+        form->ToolButton6Click();
+        QVERIFY(QFile::exists(dir.filePath("results.CSV")));
+        QVERIFY(!QFile::exists(dir.filePath("results")));
+        savePath = dir.filePath("results.txt");
+        form->ToolButton6Click();
+        QVERIFY(QFile::exists(dir.filePath("results.txt")));
+        // The dialog proposes the path chosen last.
+        QCOMPARE(proposals, (QStringList{"", dir.filePath("results.CSV")}));
+    }
+
+    void cancelledDialogWritesNothing() {
+        savePath.clear();
+        form->ToolButton6Click();
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files).filter("cancel").isEmpty());
+    }
+
+    void saveErrorsReachTheUser() {
+        savePath = dir.filePath("no/such/folder/out.csv");
+        try {
+            form->ToolButton6Click();
+            QFAIL("no error");
+        } catch (const lexiquant::FileError& error) {
+            QCOMPARE(QString(error.what()), QString("Invalid filename"));
+        }
+        // The failed path is proposed the next time all the same.
+        savePath.clear();
+        form->ToolButton6Click();
+        QCOMPARE(proposals.last(), dir.filePath("no/such/folder/out.csv"));
+    }
+
+    void printRefusesAnEmptyTable() {
+        try {
+            form->ToolButton8Click();
+            QFAIL("no error");
+        } catch (const lexiquant::Error& error) {
+            QCOMPARE(QString(error.what()), QString("No result to print!"));
+        }
+    }
+
+    void defaultExtension_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("used");
+        QTest::newRow("no extension") << "/tmp/results"
+                                      << "/tmp/results.CSV";
+        QTest::newRow("csv kept") << "/tmp/results.csv"
+                                  << "/tmp/results.csv";
+        QTest::newRow("other extension kept") << "/tmp/results.txt"
+                                              << "/tmp/results.txt";
+        QTest::newRow("dot in the folder only") << "/tmp/a.b/results"
+                                                << "/tmp/a.b/results.CSV";
+    }
+    void defaultExtension() {
+        QFETCH(QString, typed);
+        QFETCH(QString, used);
+        QCOMPARE(WithDefaultResultsExtension(typed), used);
+    }
+};
+
+QTEST_MAIN(TestResultsPane)
+#include "test_results_pane.moc"

@@ -1,0 +1,112 @@
+#include "ui/ResultsListView.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+/// Draws the selection on the word cell only, as a report-style list marks its rows.
+class WordCellSelectionDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem cell(option);
+        if (index.column() != 0)
+            cell.state &= ~QStyle::State_Selected;
+        cell.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, cell, index);
+    }
+};
+
+} // namespace
+
+ResultsListView::ResultsListView(QWidget* parent) : QTableView(parent) {
+    setObjectName(QStringLiteral("ListView1"));
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(11);
+    setFont(font);
+    setShowGrid(true);
+    setWordWrap(false);
+    setSortingEnabled(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    setItemDelegate(new WordCellSelectionDelegate(this));
+    setTabKeyNavigation(false);
+
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setSortIndicatorShown(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    // The selection is not shown while the list does not have the keyboard focus.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Base));
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText, colours.color(QPalette::Text));
+    setPalette(colours);
+}
+
+int ResultsListView::selectedRow() const {
+    if (!selectionModel())
+        return -1;
+    const QModelIndexList rows = selectionModel()->selectedRows(0);
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void ResultsListView::commitWordEdit() {
+    if (state() != EditingState)
+        return;
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void ResultsListView::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        openContextMenuFromKeyboard();
+        return;
+    }
+    // A right click on a row selects it first.
+    const QModelIndex index = indexAt(viewport()->mapFromGlobal(event->globalPos()));
+    if (index.isValid())
+        setCurrentIndex(model()->index(index.row(), 0));
+    popUp(event->globalPos());
+}
+
+void ResultsListView::keyPressEvent(QKeyEvent* event) {
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (menuKey || shiftF10) {
+        openContextMenuFromKeyboard();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void ResultsListView::openContextMenuFromKeyboard() {
+    QPoint local(0, 0);
+    const int row = selectedRow();
+    if (row >= 0) {
+        scrollTo(model()->index(row, 0));
+        const QRect cell = visualRect(model()->index(row, 0));
+        local = cell.bottomLeft();
+    }
+    popUp(viewport()->mapToGlobal(local));
+}
+
+void ResultsListView::popUp(const QPoint& globalPosition) {
+    emit contextMenuRequested(globalPosition);
+    if (contextMenu_)
+        contextMenu_->popup(globalPosition);
+}

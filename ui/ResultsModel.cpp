@@ -1,0 +1,96 @@
+#include "ui/ResultsModel.h"
+
+#include "analysis/result_ordering.h"
+#include "output/report_lines.h"
+
+void ResultsModel::setRows(std::vector<lexiquant::ResultRow> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+std::vector<std::string> ResultsModel::captions() const {
+    return lexiquant::ResultsColumnCaptions();
+}
+
+void ResultsModel::sortByColumn(int column, const lexiquant::WordCollator& collator) {
+    if (column < 0 || column > 2)
+        return;
+    const std::vector<std::size_t> order =
+        column == 0 ? lexiquant::WordOrder(rows_, collator) : lexiquant::CountOrder(rows_);
+    emit layoutAboutToBeChanged();
+    // The selection and an open editor follow their row.
+    std::vector<int> newPosition(order.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        newPosition[order[k]] = static_cast<int>(k);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& index : before)
+        after.append(
+            this->index(newPosition[static_cast<std::size_t>(index.row())], index.column()));
+    std::vector<lexiquant::ResultRow> sorted;
+    sorted.reserve(rows_.size());
+    for (std::size_t i : order)
+        sorted.push_back(std::move(rows_[i]));
+    rows_.swap(sorted);
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
+}
+
+int ResultsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int ResultsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 3;
+}
+
+QVariant ResultsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const lexiquant::ResultRow& row = rows_[static_cast<std::size_t>(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole: {
+        const std::string& text = index.column() == 0   ? row.word
+                                  : index.column() == 1 ? row.count
+                                                        : row.percentage;
+        return QString::fromStdString(text);
+    }
+    case Qt::TextAlignmentRole:
+        return index.column() == 0 ? int(Qt::AlignLeft | Qt::AlignVCenter)
+                                   : int(Qt::AlignRight | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section > 2)
+        return {};
+    if (role == Qt::DisplayRole)
+        return QString::fromStdString(captions()[static_cast<std::size_t>(section)]);
+    if (role == Qt::TextAlignmentRole)
+        return section == 0 ? int(Qt::AlignLeft | Qt::AlignVCenter)
+                            : int(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+Qt::ItemFlags ResultsModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.column() == 0)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool ResultsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !index.isValid() || index.column() != 0 ||
+        index.row() >= rowCount())
+        return false;
+    rows_[static_cast<std::size_t>(index.row())].word = value.toString().toStdString();
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    return true;
+}

@@ -1,0 +1,41 @@
+// The rows of the results table for ListView1: three columns, the word editable in place, and
+// the two orders of the column headings.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <string>
+#include <vector>
+
+#include "analysis/result_row.h"
+
+namespace lexiquant {
+class WordCollator;
+}
+
+class ResultsModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    /// Replaces every row.
+    void setRows(std::vector<lexiquant::ResultRow> rows);
+    /// The rows in the order shown, with the words as edited.
+    const std::vector<lexiquant::ResultRow>& rows() const noexcept { return rows_; }
+    /// The column captions "Words", "Count", "Percentage".
+    std::vector<std::string> captions() const;
+
+    /// Sorts as a click on a heading does: column 0 by word, columns 1 and 2 by count;
+    /// any other column changes nothing.
+    void sortByColumn(int column, const lexiquant::WordCollator& collator);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+private:
+    std::vector<lexiquant::ResultRow> rows_;
+};
