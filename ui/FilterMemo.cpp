@@ -113,11 +113,14 @@ void FilterMemo::insertFromMimeData(const QMimeData* source) {
 
 void FilterMemo::applyPendingWidth() {
     // A widget that has never been shown receives its resize event only when it is shown; the
-    // lines are laid out at the box's width before that too.
-    if (!testAttribute(Qt::WA_PendingResizeEvent))
-        return;
+    // lines are laid out at the box's width before that too. The box's own resize places its
+    // viewport, and the viewport's resize sets the width at which the lines wrap.
     ensurePolished();
-    QResizeEvent resize(size(), QSize());
-    QCoreApplication::sendEvent(this, &resize);
-    setAttribute(Qt::WA_PendingResizeEvent, false);
+    for (QWidget* widget : {static_cast<QWidget*>(this), viewport()}) {
+        if (!widget->testAttribute(Qt::WA_PendingResizeEvent))
+            continue;
+        QResizeEvent resize(widget->size(), QSize());
+        QCoreApplication::sendEvent(widget, &resize);
+        widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
 }
