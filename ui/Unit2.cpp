@@ -1,5 +1,6 @@
 #include "ui/Unit2.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
@@ -18,15 +19,22 @@ namespace {
 
 constexpr QSize kClientSize(313, 344);
 
+// MS Sans Serif where the system has it, else Liberation Sans, whose letters are about as wide:
+// the design's label widths hold with it, where the wider default sans would wrap them onto the
+// web link.
 QFont SansFont(int pointSize, bool bold = false) {
-    QFont font; // the system's sans font stands in for MS Sans Serif
+    QFont font;
+    font.setFamilies(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), font.defaultFamily()});
     font.setPointSize(pointSize);
     font.setBold(bold);
     return font;
 }
 
-QFont NamedFont(const QString& family, int pointSize, bool bold = false) {
-    QFont font(family, pointSize);
+QFont NamedFont(const QStringList& families, int pointSize, bool bold = false) {
+    QFont font;
+    font.setFamilies(families);
+    font.setPointSize(pointSize);
     font.setBold(bold);
     return font;
 }
@@ -60,7 +68,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 
     auto* link = new LinkLabel(WebPage(), this);
     link->setObjectName(QStringLiteral("Label1"));
-    QFont linkFont = NamedFont(QStringLiteral("Comic Sans MS"), 11, true);
+    QFont linkFont = NamedFont({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"),
+                                QStringLiteral("DejaVu Sans")},
+                               11, true);
     linkFont.setUnderline(true);
     link->setFont(linkFont);
     SetTextColour(link, Qt::blue);
@@ -69,9 +79,13 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     connect(link, &LinkLabel::clicked, this, &TAboutBox::Label1Click);
     Label1 = link;
 
-    addWrappedLabel(QStringLiteral("Label2"),
-                    QStringLiteral("Check the website for updates and additional information."),
-                    QPoint(16, 168), 270);
+    // The design's 270 pixels hold this sentence on one line; a font at hand that is a little
+    // wider may take up to the window's right margin, so that no second line runs into the link.
+    const QString checkWebsite =
+        QStringLiteral("Check the website for updates and additional information.");
+    const int oneLine = QFontMetrics(font()).horizontalAdvance(checkWebsite) + 1;
+    addWrappedLabel(QStringLiteral("Label2"), checkWebsite, QPoint(16, 168),
+                    std::clamp(oneLine, 270, kClientSize.width() - 2 * 16 + 14));
     addLabel(QStringLiteral("Label3"), QString(), QPoint(48, 144));
     addWrappedLabel(QStringLiteral("MakerPlaceLabel"),
                     QString::fromUtf8(lexiquant::maker::kNameAndPlace), QPoint(48, 80), 227);
@@ -96,14 +110,14 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     Version->adjustSize();
     ProductName =
         addLabel(QStringLiteral("ProductName"), QStringLiteral("Lexiquant"), QPoint(88, 3));
-    ProductName->setFont(NamedFont(QStringLiteral("Georgia"), 16));
+    ProductName->setFont(NamedFont({QStringLiteral("Georgia")}, 16));
     ProductName->adjustSize();
 
     addWrappedLabel(QStringLiteral("Label5"), QStringLiteral(" ") + WebPage() + QLatin1Char('.'),
                     QPoint(16, 256), 269, 3);
     QLabel* social = addLabel(QStringLiteral("Label6"),
                               QString::fromUtf8(lexiquant::maker::kSocialPage), QPoint(16, 216));
-    social->setFont(NamedFont(QStringLiteral("Verdana"), 10, true));
+    social->setFont(NamedFont({QStringLiteral("Verdana")}, 10, true));
     SetTextColour(social, Qt::black);
     social->adjustSize();
 
