@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -100,6 +101,46 @@ private slots:
         }
         QCOMPARE(captions, (QStringList{"File", "Edit", "View", "Help"}));
         QCOMPARE(window.ToolBar2->height(), 22);
+    }
+
+    void anotherMenuButtonTakesOverTheOpenList_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("pointing at View") << "point"
+                                          << "View";
+        QTest::newRow("Right") << "right"
+                               << "View";
+        QTest::newRow("Left") << "left"
+                              << "File";
+    }
+    void anotherMenuButtonTakesOverTheOpenList() {
+        QFETCH(QString, how);
+        QFETCH(QString, next);
+        TForm1& window = shownForm();
+        QStringList shown;
+        for (QMenu* menu : {window.File1, window.Edit1, window.View1, window.Help1}) {
+            connect(menu, &QMenu::aboutToShow, this, [&shown, menu] {
+                shown.append(menu->title());
+                if (shown.size() > 1) // the second list closes itself once open
+                    QTimer::singleShot(0, menu, &QMenu::close);
+            });
+        }
+        QTimer::singleShot(0, this, [&] {
+            QMenu* edit = window.Edit1;
+            if (how == QLatin1String("point")) {
+                QToolButton* view = window.ToolBar2->buttons()[2];
+                const QPoint global = view->mapToGlobal(view->rect().center());
+                QMouseEvent move(QEvent::MouseMove, edit->mapFromGlobal(global), global,
+                                 Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(edit, &move);
+            } else {
+                QTest::keyClick(edit, how == QLatin1String("right") ? Qt::Key_Right : Qt::Key_Left);
+            }
+        });
+        window.ToolBar2->buttons()[1]->showMenu(); // returns when the Edit list closes
+        QTRY_COMPARE(shown, (QStringList{"Edit", next}));
+        QTRY_VERIFY(!window.File1->isVisible() && !window.View1->isVisible());
+        QVERIFY(!window.Edit1->isVisible());
     }
 
     void menuItemsShowShortcutTexts_data() {
