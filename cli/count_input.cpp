@@ -23,10 +23,15 @@ void CountFileInto(const std::string& path, WordCounter& counter) {
 
     std::string decoded;
     if (!file.rewindable()) {
-        // A pipe can be read only once: hold it whole to decide how its bytes are read.
+        // A pipe can be read only once: hold it whole to decide how its bytes are read. Reading
+        // stops where the text ends, so an endless device (/dev/zero) does not fill memory.
         std::string bytes;
-        for (std::size_t got; (got = file.read(block.data(), block.size())) > 0;)
+        TextLayoutScanner end;
+        for (std::size_t got;
+             !end.complete() && (got = file.read(block.data(), block.size())) > 0;) {
             bytes.append(block.data(), got);
+            end.feed(std::string_view(block.data(), got));
+        }
         decoded = DecodeText(bytes);
         splitter.feed(decoded, sink);
         splitter.finish(sink);

@@ -14,10 +14,15 @@ InputFile::InputFile(const std::string& path) : path_(path) {
     if (path == "-") {
         fd_ = STDIN_FILENO;
     } else {
-        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        // Not blocking in open: a FIFO without a writer would hang here for good. Reads block
+        // again below, and such a FIFO then reads as empty.
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd_ < 0)
             fail(errno);
         ownsFd_ = true;
+        int flags = ::fcntl(fd_, F_GETFL);
+        if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) < 0)
+            fail(errno);
     }
     struct stat info {};
     if (::fstat(fd_, &info) == 0) {
@@ -73,7 +78,23 @@ std::string ReadFileBytes(const std::string& path) {
 }
 
 std::string ReadTextFile(const std::string& path) {
-    return DecodeText(ReadFileBytes(path));
+    // Reading stops where the text ends, so an endless device (/dev/zero) does not fill memory.
+    InputFile file(path);
+    TextLayoutScanner scanner;
+    std::string bytes;
+    std::size_t used = 0;
+    bytes.resize(1 << 16);
+    while (!scanner.complete()) {
+        if (used == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        std::size_t got = file.read(bytes.data() + used, bytes.size() - used);
+        if (got == 0)
+            break;
+        scanner.feed(std::string_view(bytes.data() + used, got));
+        used += got;
+    }
+    bytes.resize(used);
+    return DecodeText(bytes);
 }
 
 } // namespace lexiquant
