@@ -49,6 +49,10 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 void Application::showError(std::string_view message) {
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
+    // The command that failed has stopped: an hourglass it left up would stay over a window
+    // that is ready again.
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
     const QString text = QString::fromStdString(lexiquant::ErrorBoxText(message));
     if (presenter_)
         presenter_(title_, text);

@@ -32,8 +32,9 @@ public:
     /// the event counts as handled.
     bool notify(QObject* receiver, QEvent* event) override;
 
-    /// Cancels any mouse grab and shows the message in the error box: critical icon, one OK
-    /// button, the title as caption, the text after lexiquant::ErrorBoxText.
+    /// Cancels any mouse grab, takes down an hourglass left up, and shows the message in the
+    /// error box: critical icon, one OK button, the title as caption, the text after
+    /// lexiquant::ErrorBoxText.
     void showError(std::string_view message);
 
     /// Replaces how the error box is shown (tests record it); empty restores the message box.

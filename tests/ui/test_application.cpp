@@ -136,6 +136,15 @@ private slots:
         QCOMPARE(QWidget::mouseGrabber(), nullptr);
     }
 
+    void hourglassLeftUpIsTakenDown() {
+        QTimer::singleShot(0, this, [] {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            throw lexiquant::Error("No result to print!");
+        });
+        QTRY_COMPARE(shown.size(), 1);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
     void errorBoxIsCriticalWithOneOkButton() {
         App()->setErrorPresenter({});
         QString caption, text;
