@@ -74,7 +74,11 @@ TfrmFilter::TfrmFilter(QWidget* mainWindow)
     setFixedSize(kClientWidth, kClientHeight);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    // MS Sans Serif where the system has it, else Liberation Sans, whose letters are about as
+    // wide, else the system's sans font.
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
     font.setPointSize(8);
     setFont(font);
 

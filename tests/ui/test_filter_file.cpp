@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "platform/errors.h"
 #include "ui/FilterFile.h"
@@ -97,6 +98,20 @@ private slots:
             QFAIL("no error");
         } catch (const lexiquant::Error& error) {
             QCOMPARE(QString::fromStdString(error.what()), QString("Stream write error"));
+        }
+    }
+
+    void writeToFifoWithoutReaderFailsAtOnce() {
+        const QString fifo = dir_.filePath("fifo");
+        if (::mkfifo(QFile::encodeName(fifo).constData(), 0600) != 0)
+            QSKIP("cannot make a FIFO");
+        try {
+            WriteFilterFile(fifo.toStdString(), "word");
+            QFAIL("no error");
+        } catch (const lexiquant::Error& error) {
+            QVERIFY2(QString::fromStdString(error.what())
+                         .startsWith(QString("Cannot create file \"%1\". ").arg(fifo)),
+                     error.what());
         }
     }
 
