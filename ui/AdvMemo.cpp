@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
@@ -19,6 +18,7 @@
 #include "platform/file_reader.h"
 #include "platform/text_decoding.h"
 #include "ui/EditorGutter.h"
+#include "ui/WebLink.h"
 
 using lexiquant::EditorRow;
 using lexiquant::RowPosition;
@@ -85,7 +85,7 @@ QString RunOpenDialog(QWidget* parent) {
 
 TAdvMemo::TAdvMemo(QWidget* parent)
     : QPlainTextEdit(parent), gutter_(new EditorGutter(this)),
-      urlOpener_([](const QString& url) { QDesktopServices::openUrl(QUrl(url)); }),
+      urlOpener_([](const QString& url) { lexiquant::OpenWebAddress(url); }),
       fileChooser_(&RunOpenDialog) {
     QFont font(QStringLiteral("Courier New"), 10, QFont::Bold);
     font.setStyleHint(QFont::Monospace);

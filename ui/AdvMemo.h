@@ -21,7 +21,8 @@ class TAdvMemo : public QPlainTextEdit {
 public:
     static constexpr int kUndoLimit = 100;
 
-    /// Opens an address ("www." addresses already have "http://" in front).
+    /// Opens an address ("www." addresses already have "http://" in front); by default the
+    /// program's web opener (ui/WebLink.h).
     using UrlOpener = std::function<void(const QString& url)>;
     /// Asks the user for a file to open; an empty name means cancelled.
     using FileChooser = std::function<QString(QWidget* parent)>;
