@@ -376,8 +376,8 @@ void TAdvMemo::rewrapAfterOutsideChange(int from, int to) {
 // ---- loading -------------------------------------------------------------------------------
 
 void TAdvMemo::loadFromFile(const QString& path) {
-    std::string bytes = lexiquant::ReadFileBytes(QFile::encodeName(path).toStdString());
     BusyCursor busy;
+    std::string bytes = lexiquant::ReadFileBytes(QFile::encodeName(path).toStdString());
     const std::string decoded = lexiquant::DecodeText(bytes);
     bytes = std::string();
     // The engine's rows, joined with "\n" for the document, as the counter makes them.
@@ -599,7 +599,16 @@ OwnKey OwnKeyOf(const QKeyEvent* event) {
         return OwnKey::Paste;
     if (mods == Qt::NoModifier && key == Qt::Key_Delete)
         return OwnKey::DeleteForward;
-    // Qt's other undo, redo and line-editing shortcuts do nothing here.
+    // The desktop's other keys for the clipboard commands (cut, copy and paste keys of some
+    // keyboards) do the same; its other undo, redo and line-editing shortcuts do nothing.
+    if (event->matches(QKeySequence::Cut))
+        return OwnKey::Cut;
+    if (event->matches(QKeySequence::Copy))
+        return OwnKey::Copy;
+    if (event->matches(QKeySequence::Paste))
+        return OwnKey::Paste;
+    if (event->matches(QKeySequence::SelectAll))
+        return OwnKey::SelectAll;
     if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
         event->matches(QKeySequence::DeleteCompleteLine) || key == Qt::Key_Backtab)
         return OwnKey::Nothing;
