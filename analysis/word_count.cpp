@@ -116,7 +116,18 @@ void WordCounter::grow() {
     mask_ = mask;
 }
 
-inline void WordCounter::addWord(const char* word, std::size_t length) {
+// The new form's path is kept out of line so that counting a known form stays small.
+__attribute__((noinline)) void WordCounter::addForm(std::uint64_t slot, std::uint64_t hash,
+                                                    const char* word, std::size_t length) {
+    slots_[slot] = static_cast<std::uint32_t>(forms_.size() + 1);
+    forms_.push_back(Form{hash, arena_.size(), static_cast<std::uint32_t>(length), 1});
+    arena_.append(word, length);
+    if (forms_.size() * 2 > slots_.size())
+        grow();
+}
+
+__attribute__((always_inline)) inline void WordCounter::addWord(const char* word,
+                                                                std::size_t length) {
     ++totalWords_;
     std::uint64_t hash = HashBytes(word, length);
     std::uint64_t slot = hash & mask_;
@@ -132,11 +143,7 @@ inline void WordCounter::addWord(const char* word, std::size_t length) {
         }
         slot = (slot + 1) & mask_;
     }
-    slots_[slot] = static_cast<std::uint32_t>(forms_.size() + 1);
-    forms_.push_back(Form{hash, arena_.size(), static_cast<std::uint32_t>(length), 1});
-    arena_.append(word, length);
-    if (forms_.size() * 2 > slots_.size())
-        grow();
+    addForm(slot, hash, word, length);
 }
 
 void WordCounter::addText(std::string_view text) {

@@ -52,6 +52,7 @@ private:
         std::int64_t count;
     };
     void addWord(const char* word, std::size_t length);
+    void addForm(std::uint64_t slot, std::uint64_t hash, const char* word, std::size_t length);
     void grow();
 
     std::string arena_;

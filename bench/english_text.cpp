@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <random>
+#include <unordered_set>
 #include <vector>
 
 namespace lexiquant::bench {
@@ -20,12 +21,14 @@ std::string MakeEnglishText(std::size_t bytes, std::size_t vocabulary) {
     std::vector<std::string> words(kCommon, kCommon + kCommonCount);
     const char* syllables[] = {"ka", "lo", "mi",  "ren", "tu", "sha", "ve", "dor", "an", "is",
                                "ul", "pe", "gra", "th",  "on", "ber", "es", "qui", "ly", "ment"};
+    std::unordered_set<std::string> known(words.begin(), words.end());
     while (words.size() < vocabulary) {
         std::string word;
-        int parts = 2 + static_cast<int>(random() % 3);
+        int parts = 2 + static_cast<int>(random() % 4);
         for (int i = 0; i < parts; ++i)
             word += syllables[random() % 20];
-        words.push_back(word);
+        if (known.insert(word).second)
+            words.push_back(word);
     }
     // Zipf weights: the k-th word is drawn with weight 1 / (k + 1).
     std::vector<double> weights(words.size());

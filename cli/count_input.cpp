@@ -13,13 +13,71 @@ namespace {
 
 constexpr std::size_t kBlockSize = 1 << 20;
 
+/// Hands rows to the counter. Rows that stand one after another in the decoded block, with only
+/// line breaks between them, go to the counter as one stretch: the breaks separate words just as
+/// the rows' own line ends would, and the counter works faster on long texts.
+class RowBatcher {
+public:
+    explicit RowBatcher(WordCounter& counter) : counter_(counter) {}
+
+    /// Rows inside [begin, end) may be joined until flush().
+    void setBlock(const std::string& block) {
+        blockBegin_ = block.data();
+        blockEnd_ = block.data() + block.size();
+    }
+
+    void add(std::string_view row, bool continuation) {
+        const char* first = row.data();
+        const char* last = first + row.size();
+        const bool inBlock = first >= blockBegin_ && last <= blockEnd_;
+        if (inBlock && batchEnd_ && !continuation && first >= batchEnd_ &&
+            OnlyBreaks(batchEnd_, first)) {
+            batchEnd_ = last;
+            return;
+        }
+        flush();
+        if (inBlock) {
+            batchBegin_ = first;
+            batchEnd_ = last;
+        } else {
+            counter_.addText(row); // lives in a buffer that changes after this call
+        }
+    }
+
+    void flush() {
+        if (batchEnd_)
+            counter_.addText(
+                std::string_view(batchBegin_, static_cast<std::size_t>(batchEnd_ - batchBegin_)));
+        batchBegin_ = batchEnd_ = nullptr;
+    }
+
+private:
+    static bool OnlyBreaks(const char* from, const char* to) {
+        if (to - from > 2 || to == from)
+            return false;
+        for (const char* p = from; p < to; ++p)
+            if (*p != '\r' && *p != '\n')
+                return false;
+        return true;
+    }
+
+    WordCounter& counter_;
+    const char* blockBegin_ = nullptr;
+    const char* blockEnd_ = nullptr;
+    const char* batchBegin_ = nullptr;
+    const char* batchEnd_ = nullptr;
+};
+
 } // namespace
 
 void CountFileInto(const std::string& path, WordCounter& counter) {
     InputFile file(path);
     std::vector<char> block(kBlockSize);
     RowSplitter splitter;
-    const RowSplitter::Sink sink = [&counter](std::string_view row, bool) { counter.addText(row); };
+    RowBatcher batcher(counter);
+    const RowSplitter::Sink sink = [&batcher](std::string_view row, bool continuation) {
+        batcher.add(row, continuation);
+    };
 
     std::string decoded;
     if (!file.rewindable()) {
@@ -33,8 +91,10 @@ void CountFileInto(const std::string& path, WordCounter& counter) {
             end.feed(std::string_view(block.data(), got));
         }
         decoded = DecodeText(bytes);
+        batcher.setBlock(decoded);
         splitter.feed(decoded, sink);
         splitter.finish(sink);
+        batcher.flush();
         return;
     }
 
@@ -65,12 +125,16 @@ void CountFileInto(const std::string& path, WordCounter& counter) {
             bytes.remove_suffix(position - layout.end);
         decoded.clear();
         decoder.decode(bytes, decoded);
+        batcher.setBlock(decoded);
         splitter.feed(decoded, sink);
+        batcher.flush();
     }
     decoded.clear();
     decoder.finish(decoded);
+    batcher.setBlock(decoded);
     splitter.feed(decoded, sink);
     splitter.finish(sink);
+    batcher.flush();
 }
 
 } // namespace lexiquant
