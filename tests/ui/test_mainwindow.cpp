@@ -18,6 +18,7 @@
 #include "ui/AdvMemo.h"
 #include "ui/MenuBand.h"
 #include "ui/PictureBand.h"
+#include "ui/ResultsListView.h"
 #include "ui/Startup.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
