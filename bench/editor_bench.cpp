@@ -148,6 +148,15 @@ int main(int argc, char** argv) {
         memo.centerCursor();
         memo.repaint();
         ReportKeystrokes("keystroke in 5 MB of 20 KB lines", Keystrokes(memo, 200));
+
+        // The worst case: the whole 5 MB is one line of 65 000 rows.
+        std::string oneLine = text;
+        std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');
+        memo.loadFromFile(QString::fromStdString(WriteText(dir, "5mb-one-line.txt", oneLine)));
+        PutCaretInRow(memo, memo.rowCount() / 2, 10);
+        memo.centerCursor();
+        memo.repaint();
+        ReportKeystrokes("keystroke in 5 MB that is one line", Keystrokes(memo, 50));
     }
     return 0;
 }

@@ -256,14 +256,44 @@ void TAdvMemo::replaceText(int from, int to, const QString& insert, Merge merge)
     }
     const QTextBlock fromBlock = doc->findBlock(from);
     const QTextBlock toBlock = doc->findBlock(to);
-    const int first = LineStart(fromBlock).blockNumber();
-    const int last = LineEnd(toBlock).blockNumber();
-    std::vector<EditorRow> rows = rowsAt(first, last - first + 1);
-    lexiquant::RowEdit edit = lexiquant::ReplaceInRows(
-        rows, {fromBlock.blockNumber() - first, from - fromBlock.position()},
-        {toBlock.blockNumber() - first, to - toBlock.position()}, insert);
-    edit.caret.row += first;
-    applyRows(first, std::move(rows), std::move(edit.rows), edit.caret, merge);
+    // Wrapping starts at a row that the edit cannot move: a line start, or a row that follows
+    // one beginning too far before the edit for the edit to change its break.
+    QTextBlock start = fromBlock;
+    int reach = from - fromBlock.position();
+    while (IsContinuation(start)) {
+        const QTextBlock previous = start.previous();
+        if (reach + previous.length() - 1 >= lexiquant::kRewrapReach)
+            break;
+        start = previous;
+        reach += previous.length() - 1;
+    }
+    const int first = start.blockNumber();
+    // Rows behind the edit are taken until the new breaks meet the old ones.
+    std::vector<EditorRow> rows;
+    lexiquant::RowSpanEdit span;
+    for (int extra = 8;; extra *= 4) {
+        QTextBlock last = toBlock;
+        bool endsLine = false;
+        for (int taken = 0;; ++taken) {
+            const QTextBlock next = last.next();
+            if (!next.isValid() || !IsContinuation(next)) {
+                endsLine = true;
+                break;
+            }
+            if (taken == extra)
+                break;
+            last = next;
+        }
+        rows = rowsAt(first, last.blockNumber() - first + 1);
+        span = lexiquant::ReplaceInRowSpan(
+            rows, endsLine, {fromBlock.blockNumber() - first, from - fromBlock.position()},
+            {toBlock.blockNumber() - first, to - toBlock.position()}, insert);
+        if (span.complete)
+            break;
+    }
+    rows.resize(span.oldCount);
+    span.caret.row += first;
+    applyRows(first, std::move(rows), std::move(span.rows), span.caret, merge);
 }
 
 void TAdvMemo::applyRows(int first, std::vector<EditorRow> oldRows, std::vector<EditorRow> newRows,

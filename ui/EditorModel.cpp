@@ -82,41 +82,76 @@ std::vector<EditorRow> WrapEditorLine(QStringView line) {
     return rows;
 }
 
-RowEdit ReplaceInRows(const std::vector<EditorRow>& rows, RowPosition from, RowPosition to,
-                      QStringView insert) {
+RowSpanEdit ReplaceInRowSpan(const std::vector<EditorRow>& rows, bool endsLine, RowPosition from,
+                             RowPosition to, QStringView insert) {
     std::vector<qsizetype> starts;
     QString text = LogicalText(rows, starts);
-    qsizetype begin = starts[from.row] + from.column;
-    qsizetype end = starts[to.row] + to.column;
+    const qsizetype begin = starts[from.row] + from.column;
+    const qsizetype end = starts[to.row] + to.column;
     text.replace(begin, end - begin, insert.toString());
-    const qsizetype caret = begin + insert.size();
+    const qsizetype editEnd = begin + insert.size(); // in the new text; also the caret
+    const qsizetype delta = insert.size() - (end - begin);
 
-    RowEdit edit;
+    RowSpanEdit edit;
     bool caretPlaced = false;
     qsizetype lineStart = 0;
+    std::size_t oldRow = 0; // the old row whose start is looked at for a meeting point
+    bool firstLine = true;
     for (;;) {
         qsizetype lineEnd = text.indexOf(u'\n', lineStart);
         if (lineEnd < 0)
             lineEnd = text.size();
+        QStringView line = QStringView(text).sliced(lineStart, lineEnd - lineStart);
         qsizetype rowStart = lineStart;
-        for (EditorRow& row :
-             WrapEditorLine(QStringView(text).sliced(lineStart, lineEnd - lineStart))) {
-            qsizetype rowEnd = rowStart + row.text.size();
+        bool continuation = firstLine && rows.front().continuation;
+        do {
+            // Behind the edit, a row that starts where an old row started (of the same kind)
+            // is that old row, and so is everything after it.
+            if (rowStart >= editEnd && rowStart > 0) {
+                const qsizetype oldStart = rowStart - delta;
+                while (oldRow < starts.size() && starts[oldRow] < oldStart)
+                    ++oldRow;
+                if (oldRow < starts.size() && starts[oldRow] == oldStart &&
+                    rows[oldRow].continuation == continuation) {
+                    edit.complete = true;
+                    edit.oldCount = static_cast<int>(oldRow);
+                    if (!caretPlaced)
+                        edit.caret = {static_cast<int>(edit.rows.size()), 0};
+                    return edit;
+                }
+            }
+            if (!endsLine && text.size() - rowStart < kRewrapReach)
+                return edit; // the row's break may depend on text beyond the stretch
+            const auto length =
+                static_cast<qsizetype>(NextRowLength(View(line.sliced(rowStart - lineStart))));
+            const qsizetype rowEnd = rowStart + length;
             // At a wrap point the caret belongs to the continuation row that follows.
-            if (!caretPlaced && caret >= rowStart &&
-                (caret < rowEnd || (caret == rowEnd && rowEnd == lineEnd))) {
+            if (!caretPlaced && editEnd >= rowStart &&
+                (editEnd < rowEnd || (editEnd == rowEnd && rowEnd == lineEnd))) {
                 edit.caret = {static_cast<int>(edit.rows.size()),
-                              static_cast<int>(caret - rowStart)};
+                              static_cast<int>(editEnd - rowStart)};
                 caretPlaced = true;
             }
-            edit.rows.push_back(std::move(row));
+            edit.rows.push_back({text.sliced(rowStart, length), continuation});
             rowStart = rowEnd;
-        }
+            continuation = true;
+        } while (rowStart < lineEnd);
         if (lineEnd == text.size())
             break;
         lineStart = lineEnd + 1;
+        firstLine = false;
     }
+    edit.complete = endsLine;
+    edit.oldCount = static_cast<int>(rows.size());
     return edit;
+}
+
+RowEdit ReplaceInRows(const std::vector<EditorRow>& rows, RowPosition from, RowPosition to,
+                      QStringView insert) {
+    RowSpanEdit span = ReplaceInRowSpan(rows, true, from, to, insert);
+    std::vector<EditorRow> result = std::move(span.rows);
+    result.insert(result.end(), rows.begin() + span.oldCount, rows.end());
+    return {std::move(result), span.caret};
 }
 
 std::vector<EditorRow> RemoveRowFromLines(const std::vector<EditorRow>& rows, int index) {

@@ -48,6 +48,26 @@ std::vector<EditorRow> WrapEditorLine(QStringView line);
 RowEdit ReplaceInRows(const std::vector<EditorRow>& rows, RowPosition from, RowPosition to,
                       QStringView insert);
 
+/// An edit of a stretch of rows that need not hold whole lines.
+struct RowSpanEdit {
+    bool complete = false; ///< false: the stretch ended before the wrap settled; take more rows
+    int oldCount = 0;      ///< how many of the given rows the new rows replace
+    std::vector<EditorRow> rows;
+    RowPosition caret;
+};
+
+/// ReplaceInRows for a stretch of rows: `rows` starts at a row whose start the edit cannot move
+/// (a line start, or a row that begins more than two margins' worth of text before the edit) and
+/// may end inside a line (`endsLine` false). Rows are wrapped again from the first one until their
+/// breaks meet the old breaks behind the edit; the rows from there on stay as they are. So an edit
+/// in a very long line touches a few rows only.
+RowSpanEdit ReplaceInRowSpan(const std::vector<EditorRow>& rows, bool endsLine, RowPosition from,
+                             RowPosition to, QStringView insert);
+
+/// Text before an edit that can change where the row holding it begins: a row starting this
+/// many code units or more before the edit keeps its start.
+inline constexpr int kRewrapReach = 170;
+
 /// Removes row `index` from `rows` (whole lines) and wraps what is left of its line again. When
 /// the removed row began its line, the rest of that line becomes a line of its own.
 std::vector<EditorRow> RemoveRowFromLines(const std::vector<EditorRow>& rows, int index);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,6 +69,7 @@ private slots:
     void addressClick();
     void typingALongLineWrapsIt();
     void typingChangesOnlyItsLine();
+    void editsInLongLinesWrapAsAWholeRewrap();
     void backspaceAtAContinuationRowRemovesTheCharacterAbove();
     void ownKeys();
     void tabKey();
@@ -393,6 +395,65 @@ void TestEditor::typingChangesOnlyItsLine() {
     QVERIFY(memo_->row(1001).continuation);
     QCOMPARE(memo_->row(1002).text, "line 1001 of the text");
     QCOMPARE(memo_->rowCount(), 2001);
+}
+
+// Edits re-wrap only a few rows around them; the rows must still be what wrapping the whole text
+// again gives. Random edits in a text of short lines, long lines of words and long words.
+void TestEditor::editsInLongLinesWrapAsAWholeRewrap() {
+    QRandomGenerator random(20261215);
+    auto randomText = [&random](int length) {
+        QString text;
+        while (text.size() < length) {
+            const int kind = random.bounded(20);
+            if (kind == 0)
+                text += u'\n';
+            else if (kind == 1)
+                text += Letters(random.bounded(70, 100), 'L');
+            else
+                text += Letters(random.bounded(1, 12), char('a' + random.bounded(26))) + u' ';
+        }
+        return text;
+    };
+    QString expected =
+        randomText(6000) + u'\n' + QString("word ").repeated(800) + u'\n' + randomText(3000);
+    memo_->pasteText(expected);
+    // The document position of an offset into the text with "\n" between lines.
+    auto positionOf = [this](qsizetype offset) {
+        QTextBlock block = memo_->document()->firstBlock();
+        for (;;) {
+            const qsizetype length = block.length() - 1;
+            const QTextBlock next = block.next();
+            const bool breakAfter = next.isValid() && !memo_->row(next.blockNumber()).continuation;
+            if (offset < length || (offset == length && (breakAfter || !next.isValid())))
+                return block.position() + static_cast<int>(offset);
+            offset -= length + (breakAfter ? 1 : 0);
+            block = next;
+        }
+    };
+    for (int round = 0; round < 300; ++round) {
+        const auto from = random.bounded(expected.size() + 1);
+        const auto to =
+            std::min<qsizetype>(from + random.bounded(round % 3 == 0 ? 300 : 4), expected.size());
+        const QString insert = round % 2 == 0 ? QString() : randomText(random.bounded(1, 120));
+        QTextCursor cursor = memo_->textCursor();
+        cursor.setPosition(positionOf(from));
+        cursor.setPosition(positionOf(to), QTextCursor::KeepAnchor);
+        memo_->setTextCursor(cursor);
+        memo_->pasteText(insert);
+        expected.replace(from, to - from, insert);
+
+        QStringList rewrapped;
+        for (QStringView line : QStringView(expected).split(u'\n'))
+            for (const lexiquant::EditorRow& row : lexiquant::WrapEditorLine(line))
+                rewrapped << row.text;
+        if (RowTexts(*memo_) != rewrapped)
+            QFAIL(qPrintable(QString("rows differ from a whole rewrap after edit %1").arg(round)));
+        QString flags;
+        for (QStringView line : QStringView(expected).split(u'\n'))
+            for (const lexiquant::EditorRow& row : lexiquant::WrapEditorLine(line))
+                flags += row.continuation ? u'1' : u'0';
+        QCOMPARE(Continuations(*memo_), flags);
+    }
 }
 
 void TestEditor::backspaceAtAContinuationRowRemovesTheCharacterAbove() {
