@@ -76,6 +76,7 @@ private slots:
     void undoKeepsAHundredSteps();
     void contextMenu();
     void selectAll();
+    void changeFromOutsideIsWrapped();
 
 private:
     TAdvMemo* memo_ = nullptr;
@@ -569,6 +570,16 @@ void TestEditor::selectAll() {
     const QTextCursor cursor = memo_->textCursor();
     QCOMPARE(cursor.selectionStart(), 0);
     QCOMPARE(cursor.selectionEnd(), 5);
+}
+
+// Text that reaches the document without passing the editor (as when text dragged to another
+// program is moved away) is wrapped again, and the undo history that no longer fits is dropped.
+void TestEditor::changeFromOutsideIsWrapped() {
+    memo_->pasteText("one\ntwo");
+    QTextCursor(memo_->document()->findBlockByNumber(1)).insertText(Letters(85));
+    QTRY_COMPARE(RowTexts(*memo_), (QStringList{"one", Letters(80), Letters(5) + "two"}));
+    QCOMPARE(Continuations(*memo_), "001");
+    QVERIFY(!memo_->canUndo());
 }
 
 QTEST_MAIN(TestEditor)
