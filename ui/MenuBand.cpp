@@ -24,8 +24,10 @@ QToolButton* MenuBand::addMenu(QMenu* menu, const QFont& font) {
     button->setPopupMode(QToolButton::InstantPopup);
     button->setMenu(menu);
     button->setFixedHeight(21);
-    button->setStyleSheet(QStringLiteral("QToolButton { color: black; padding: 0 6px; }"
-                                         "QToolButton::menu-indicator { image: none; width: 0; }"));
+    button->setStyleSheet(QStringLiteral(
+        "QToolButton { color: black; padding: 0 6px; border: 1px solid transparent; }"
+        "QToolButton:hover, QToolButton:open { background: #dbe6f5; border-color: #9fb3d3; }"
+        "QToolButton::menu-indicator { image: none; width: 0; }"));
     menu->installEventFilter(this);
     row_->insertWidget(static_cast<int>(buttons_.size()), button);
     buttons_.append(button);
