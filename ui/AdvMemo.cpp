@@ -25,14 +25,19 @@ using lexiquant::RowPosition;
 
 namespace {
 
+// A block's user state: bit 0 marks a continuation row, bit 1 a row whose addresses have been
+// given their look (done when the row is first painted, so loading stays fast). -1 is a new
+// block: a line start not yet painted.
 constexpr int kContinuationState = 1;
 constexpr int kLineStartState = 0;
+constexpr int kAddressesShownBit = 2;
 const QColor kRightMarginColor(0xDF, 0xE7, 0xEF); // BGR 15722463
 const QColor kGutterBackground(0xF0, 0xF0, 0xF0);
 const QColor kGutterText(0x80, 0x80, 0x80);
 
 bool IsContinuation(const QTextBlock& block) {
-    return block.userState() == kContinuationState;
+    const int state = block.userState();
+    return state > 0 && (state & kContinuationState);
 }
 
 QTextBlock LineStart(QTextBlock block) {
@@ -213,13 +218,13 @@ void TAdvMemo::putRows(int first, int oldCount, const std::vector<EditorRow>& ro
     QTextBlock block = doc->findBlockByNumber(first);
     for (const EditorRow& row : rows) {
         block.setUserState(row.continuation ? kContinuationState : kLineStartState);
-        if (lexiquant::MayHoldAddress(row.text))
-            formatAddresses(block, row.text);
         block = block.next();
     }
     if (block.isValid())
         block.setUserState(afterState);
-    doc->findBlockByNumber(0).setUserState(kLineStartState);
+    QTextBlock firstBlock = doc->firstBlock();
+    if (IsContinuation(firstBlock))
+        firstBlock.setUserState(kLineStartState);
     cursor.endEditBlock();
     --ownEdits_;
     gutter_->update();
@@ -394,8 +399,7 @@ void TAdvMemo::rewrapAfterOutsideChange(int from, int to) {
     // Rows that the change made may carry any state; a row without a state starts a line.
     for (std::size_t i = 0; i < rows.size(); ++i)
         rows[i].continuation =
-            i > 0 &&
-            doc->findBlockByNumber(first + static_cast<int>(i)).userState() == kContinuationState;
+            i > 0 && IsContinuation(doc->findBlockByNumber(first + static_cast<int>(i)));
     rows.front().continuation = false;
     std::vector<EditorRow> wrapped = lexiquant::ReplaceInRows(rows, {}, {}, {}).rows;
     const QTextCursor cursor = textCursor();
@@ -429,41 +433,16 @@ void TAdvMemo::loadFromFile(const QString& path) {
     QString text = QString::fromUtf8(joined);
     joined = std::string();
     lexiquant::ReplaceRowBreakingCharacters(text);
-    // Rows that may hold an address get their formats once the document is made.
-    std::vector<int> addressRows;
-    int row = 0;
-    bool marked = false;
-    const QChar* chars = text.constData();
-    for (qsizetype i = 0, n = text.size(); i < n; ++i) {
-        const char16_t c = chars[i].unicode();
-        if (c == u'\n') {
-            ++row;
-            marked = false;
-        } else if (!marked &&
-                   (c == u':' ||
-                    ((c == u'.') && i >= 3 &&
-                     QStringView(chars + i - 3, 4).compare(u"www.", Qt::CaseInsensitive) == 0))) {
-            addressRows.push_back(row);
-            marked = true;
-        }
-    }
-    setRowsFromText(text, rows, continuations, addressRows);
+    setRowsFromText(text, rows, continuations);
 }
 
 void TAdvMemo::setRowsFromText(const QString& text, int rowCount,
-                               const std::vector<int>& continuations,
-                               const std::vector<int>& addressRows) {
+                               const std::vector<int>& continuations) {
     ++ownEdits_;
     setPlainText(text);
     QTextDocument* doc = document();
     for (int row : continuations)
         doc->findBlockByNumber(row).setUserState(kContinuationState);
-    for (int row : addressRows) {
-        QTextBlock block = doc->findBlockByNumber(row);
-        const QString rowText = block.text();
-        if (lexiquant::MayHoldAddress(rowText))
-            formatAddresses(block, rowText);
-    }
     --ownEdits_;
     noRows_ = rowCount == 0;
     undo_.clear();
@@ -907,7 +886,26 @@ void TAdvMemo::resizeEvent(QResizeEvent* event) {
     gutter_->setGeometry(area.left(), area.top(), EditorGutter::kWidth, area.height());
 }
 
+void TAdvMemo::showVisibleAddresses() {
+    const qreal bottom = viewport()->height();
+    QTextBlock block = firstVisibleBlock();
+    qreal top = blockBoundingGeometry(block).translated(contentOffset()).top();
+    ++ownEdits_;
+    for (; block.isValid() && top <= bottom; block = block.next()) {
+        top += blockBoundingRect(block).height();
+        const int state = std::max(block.userState(), 0);
+        if (state & kAddressesShownBit)
+            continue;
+        block.setUserState(state | kAddressesShownBit);
+        const QString text = block.text();
+        if (lexiquant::MayHoldAddress(text))
+            formatAddresses(block, text);
+    }
+    --ownEdits_;
+}
+
 void TAdvMemo::paintEvent(QPaintEvent* event) {
+    showVisibleAddresses();
     QPlainTextEdit::paintEvent(event);
     // The right margin: a line 2 pixels wide after column 80.
     QPainter painter(viewport());
@@ -924,12 +922,17 @@ void TAdvMemo::paintGutter(QPaintEvent* event) {
         return;
     QFont numbers(QStringLiteral("Courier New"), 10);
     numbers.setStyleHint(QFont::Monospace);
-    painter.setFont(numbers);
     painter.setPen(kGutterText);
     QTextBlock block = firstVisibleBlock();
     int number = block.blockNumber();
     qreal top = blockBoundingGeometry(block).translated(contentOffset()).top();
     const int width = gutter_->width() - 4;
+    // Numbers of six digits and more are drawn narrower so that they fit the gutter.
+    const qreal widest = QFontMetricsF(numbers).horizontalAdvance(
+        QString::number(number + viewport()->height() / std::max(1, fontMetrics().height()) + 1));
+    if (widest > width)
+        numbers.setStretch(std::max(50, static_cast<int>(100 * width / widest)));
+    painter.setFont(numbers);
     while (block.isValid() && top <= event->rect().bottom()) {
         const qreal height = blockBoundingRect(block).height();
         if (block.isVisible() && top + height >= event->rect().top())

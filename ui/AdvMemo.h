@@ -106,6 +106,8 @@ private:
     /// Replaces `oldCount` blocks from `first` by `rows` in the document (no undo step).
     void putRows(int first, int oldCount, const std::vector<lexiquant::EditorRow>& rows);
     void formatAddresses(const QTextBlock& block, const QString& text);
+    /// Gives the addresses of the rows in view their look, once per row.
+    void showVisibleAddresses();
     /// Replaces the document text between two positions and wraps the lines it touches.
     void replaceText(int from, int to, const QString& insert, Merge merge = Merge::None);
     /// Makes `newRows` out of rows [first, first + oldRows.size()), records the undo step and
@@ -115,8 +117,7 @@ private:
                    Merge merge);
     void pushUndo(UndoStep step);
     void deleteRow(int row);
-    void setRowsFromText(const QString& text, int rowCount, const std::vector<int>& continuations,
-                         const std::vector<int>& addressRows);
+    void setRowsFromText(const QString& text, int rowCount, const std::vector<int>& continuations);
     void setCaret(int anchor, int position);
     /// The text between two document positions; `lineBreak` between lines.
     QString textBetween(int from, int to, QStringView lineBreak) const;

@@ -347,6 +347,19 @@ void TestEditor::addressClick() {
         QTest::mouseClick(memo_->viewport(), Qt::LeftButton, {},
                           QPoint(caret.left() + half, caret.center().y()));
     };
+    // Addresses are drawn blue and underlined, the text around them is not.
+    memo_->repaint();
+    auto underlined = [this](int row, int column) {
+        QTextCursor cursor(memo_->document()->findBlockByNumber(row));
+        cursor.setPosition(cursor.position() + column + 1);
+        return cursor.charFormat().fontUnderline() &&
+               cursor.charFormat().foreground().color() == QColor(Qt::blue);
+    };
+    QVERIFY(underlined(0, 3));
+    QVERIFY(underlined(0, 17));
+    QVERIFY(!underlined(0, 18));
+    QVERIFY(!underlined(0, 25));
+    QVERIFY(underlined(1, 0));
     clickOn(0, 9); // inside "www.example.org"
     QCOMPARE(opened, QStringList{"http://www.example.org"});
     clickOn(0, 18); // the comma after it
