@@ -519,7 +519,12 @@ void TAdvMemo::clearAll() {
 void TAdvMemo::selectAllText() {
     if (noRows_)
         return;
-    setCaret(0, document()->characterCount() - 1);
+    // The view stays where it is.
+    const int scrolled = verticalScrollBar()->value();
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    verticalScrollBar()->setValue(scrolled);
 }
 
 void TAdvMemo::deleteRowAtSelectionStart() {
