@@ -121,10 +121,17 @@ void RowSplitter::feed(std::string_view piece, const Sink& sink) {
             pos = 1;
         afterCR_ = false;
     }
+    // The next LF is looked for again only once it has been passed: searching the whole rest
+    // of the piece for every line made text with CR line ends (or CR bytes only) quadratic.
+    const char* lf = nullptr;
+    bool lfSearched = false;
     while (pos < piece.size()) {
         const char* start = piece.data() + pos;
         std::size_t left = piece.size() - pos;
-        const char* lf = static_cast<const char*>(std::memchr(start, '\n', left));
+        if (!lfSearched || (lf && lf < start)) {
+            lf = static_cast<const char*>(std::memchr(start, '\n', left));
+            lfSearched = true;
+        }
         const char* cr = static_cast<const char*>(std::memchr(start, '\r', lf ? lf - start : left));
         const char* lineEnd = cr ? cr : lf;
         std::string_view segment(start, lineEnd ? static_cast<std::size_t>(lineEnd - start) : left);

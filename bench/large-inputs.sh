@@ -55,6 +55,11 @@ printf '\xff' >> "$scratch/1g.txt"
 measure "1 GiB, invalid UTF-8 in its last byte" "$scratch/1g.txt"
 rm -f "$scratch/1g.txt"
 
+# The same text with CR line ends only (classic Mac OS).
+tr '\n' '\r' < "$scratch/64m.txt" > "$scratch/mac.txt"
+measure "English-like text, 64 MiB, CR line ends" "$scratch/mac.txt"
+rm -f "$scratch/mac.txt"
+
 # Standard input is read once and held whole (the encoding is decided for the whole text).
 measure "English-like text, 64 MiB, from a pipe" - < <(cat "$scratch/64m.txt")
 
