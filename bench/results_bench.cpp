@@ -51,11 +51,11 @@ int main(int argc, char** argv) {
     TForm1& form = *windows.form1;
     form.AdvMemo1->loadFromFile(path);
     QCoreApplication::processEvents();
-    const std::string counted = form.AdvMemo1->textForCounting();
+    const std::string& counted = form.AdvMemo1->textForCounting();
     const lexiquant::WordCollator collator = lexiquant::WordCollator::ForEnvironment();
     const std::string separator = lexiquant::EnvironmentDecimalSeparator();
 
-    std::vector<double> engine, window, reading;
+    std::vector<double> engine, window;
     std::size_t rows = 0;
     for (int round = 0; round < kRounds; ++round) {
         QElapsedTimer timer;
@@ -63,10 +63,6 @@ int main(int argc, char** argv) {
         auto result = lexiquant::CountWords(counted, {}, collator, separator);
         engine.push_back(Milliseconds(timer));
         rows = result.rows.size();
-
-        timer.restart();
-        const std::string again = form.AdvMemo1->textForCounting();
-        reading.push_back(Milliseconds(timer));
 
         form.PageControl1->setCurrentIndex(0);
         QCoreApplication::processEvents();
@@ -82,7 +78,6 @@ int main(int argc, char** argv) {
     std::printf("CountWords alone:              %8.1f ms (%.0f MB/s)\n", engineMs,
                 text.size() / 1048576.0 / (engineMs / 1000.0));
     std::printf("Count Words through the window: %8.1f ms\n", windowMs);
-    std::printf("  of which reading the editor:  %8.1f ms\n", Median(reading));
     std::printf("ratio: %.2f (the goal is at most 1.5)\n", windowMs / engineMs);
     return 0;
 }

@@ -118,6 +118,10 @@ TAdvMemo::TAdvMemo(QWidget* parent)
     addressFormat_.setFontUnderline(true);
 
     connect(document(), &QTextDocument::contentsChange, this, &TAdvMemo::onContentsChange);
+    connect(document(), &QTextDocument::contentsChange, this, [this] {
+        countingTextValid_ = false;
+        countingText_ = std::string();
+    });
     connect(this, &QPlainTextEdit::updateRequest, this, &TAdvMemo::updateGutter);
 }
 
@@ -148,24 +152,58 @@ std::vector<EditorRow> TAdvMemo::rowsAt(int first, int count) const {
     return rows;
 }
 
-std::string TAdvMemo::textForCounting() const {
-    if (noRows_)
-        return {};
-    // The raw text holds U+2029 between rows; rows never hold one of their own.
-    const QByteArray utf8 = document()->toRawText().toUtf8();
+namespace {
+
+/// UTF-8 of UTF-16 rows separated by `rowSeparator`, every row followed by CR LF.
+std::string CountingTextOf(QStringView rows, char16_t rowSeparator) {
+    const char16_t* p = rows.utf16();
+    const char16_t* const end = p + rows.size();
     std::string text;
-    text.reserve(utf8.size() + utf8.size() / 32 + 2);
-    std::string_view rest(utf8.constData(), utf8.size());
-    static constexpr std::string_view kSeparator = "\xE2\x80\xA9";
-    for (;;) {
-        std::size_t at = rest.find(kSeparator);
-        text.append(rest.substr(0, at));
-        text += "\r\n";
-        if (at == std::string_view::npos)
-            break;
-        rest.remove_prefix(at + kSeparator.size());
+    text.resize(static_cast<std::size_t>(rows.size()) * 3 + 2);
+    char* out = text.data();
+    while (p < end) {
+        const char16_t c = *p++;
+        if (c == rowSeparator) {
+            *out++ = '\r';
+            *out++ = '\n';
+        } else if (c < 0x80) {
+            *out++ = static_cast<char>(c);
+        } else if (c < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (c >> 6));
+            *out++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c >= 0xD800 && c <= 0xDBFF && p < end && *p >= 0xDC00 && *p <= 0xDFFF) {
+            const char32_t code = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (*p++ - 0xDC00);
+            *out++ = static_cast<char>(0xF0 | (code >> 18));
+            *out++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            // A lone surrogate cannot be written as UTF-8.
+            const char16_t unit = (c >= 0xD800 && c <= 0xDFFF) ? char16_t(0xFFFD) : c;
+            *out++ = static_cast<char>(0xE0 | (unit >> 12));
+            *out++ = static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (unit & 0x3F));
+        }
     }
+    *out++ = '\r';
+    *out++ = '\n';
+    text.resize(static_cast<std::size_t>(out - text.data()));
     return text;
+}
+
+} // namespace
+
+const std::string& TAdvMemo::textForCounting() const {
+    if (noRows_) {
+        static const std::string kNoText;
+        return kNoText;
+    }
+    if (!countingTextValid_) {
+        // The raw text holds U+2029 between rows; rows never hold one of their own.
+        countingText_ = CountingTextOf(document()->toRawText(), u'\u2029');
+        countingTextValid_ = true;
+    }
+    return countingText_;
 }
 
 int TAdvMemo::positionOf(RowPosition position) const {
@@ -434,6 +472,10 @@ void TAdvMemo::loadFromFile(const QString& path) {
     joined = std::string();
     lexiquant::ReplaceRowBreakingCharacters(text);
     setRowsFromText(text, rows, continuations);
+    if (rows > 0) {
+        countingText_ = CountingTextOf(text, u'\n');
+        countingTextValid_ = true;
+    }
 }
 
 void TAdvMemo::setRowsFromText(const QString& text, int rowCount,

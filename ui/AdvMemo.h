@@ -31,7 +31,7 @@ public:
     ~TAdvMemo() override;
 
     /// Every row followed by CR LF, as UTF-8: what Count Words counts.
-    std::string textForCounting() const;
+    const std::string& textForCounting() const;
     /// Replaces the whole text with the file's; throws lexiquant::Error "Cannot open file ...".
     /// When the file cannot be read the text, the caret and the undo history stay as they were.
     void loadFromFile(const QString& path);
@@ -136,6 +136,10 @@ private:
     QTextCharFormat addressFormat_;
     std::deque<UndoStep> undo_, redo_;
     bool noRows_ = false;
+    /// The text for counting, kept until the document changes: reading a large document back
+    /// out of Qt takes longer than counting it.
+    mutable std::string countingText_;
+    mutable bool countingTextValid_ = false;
     int ownEdits_ = 0; ///< >0 while the document is changed by this class
     UrlOpener urlOpener_;
     FileChooser fileChooser_;

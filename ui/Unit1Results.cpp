@@ -79,7 +79,7 @@ void TForm1::setupResultsPane(QWidget* tab) {
 }
 
 void TForm1::ToolButton9Click() {
-    const std::string text = AdvMemo1->textForCounting();
+    const std::string& text = AdvMemo1->textForCounting();
     if (lexiquant::IsBlankText(text))
         throw lexiquant::NoTextError();
 

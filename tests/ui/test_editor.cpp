@@ -55,6 +55,7 @@ private slots:
     void load_data();
     void load();
     void loadFailureKeepsEverything();
+    void countingTextFollowsEditsAfterALoad();
     void loadClearsUndoAndPutsCaretAtStart();
     void copyJoinsRowsOfALine();
     void copyWithNothingSelectedThenPasteInsertsNothing();
@@ -155,6 +156,23 @@ void TestEditor::load() {
     const std::string engine = lexiquant::TextForCounting(
         lexiquant::BytesToRows(std::string_view(bytes.constData(), bytes.size())));
     QCOMPARE(QByteArray::fromStdString(text), QByteArray::fromStdString(engine));
+}
+
+// The text for counting made at loading is kept; every kind of change must replace it.
+void TestEditor::countingTextFollowsEditsAfterALoad() {
+    memo_->loadFromFile(writeFile("kept.txt", "one two\nthree"));
+    QCOMPARE(memo_->textForCounting(), "one two\r\nthree\r\n");
+    PutCaret(*memo_, 1, 0);
+    QTest::keyClicks(memo_, "x");
+    QCOMPARE(memo_->textForCounting(), "one two\r\nxthree\r\n");
+    memo_->undoStep();
+    QCOMPARE(memo_->textForCounting(), "one two\r\nthree\r\n");
+    memo_->deleteRowAtSelectionStart();
+    QCOMPARE(memo_->textForCounting(), "one two\r\n");
+    memo_->clearAll();
+    QCOMPARE(memo_->textForCounting(), "");
+    memo_->loadFromFile(writeFile("empty.txt", ""));
+    QCOMPARE(memo_->textForCounting(), "");
 }
 
 void TestEditor::loadFailureKeepsEverything() {
