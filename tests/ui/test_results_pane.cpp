@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -318,6 +319,38 @@ private slots:
         } catch (const lexiquant::Error& error) {
             QCOMPARE(QString(error.what()), QString("No result to print!"));
         }
+    }
+
+    // The window and lexiquant-count count the same file to the same bytes.
+    void savedFileMatchesTheCounter_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray longLine;
+        for (int i = 0; i < 30; ++i)
+            longLine += "Word" + QByteArray::number(i % 7) + " ";
+        QTest::newRow("mixed lines") << QByteArray("The cat\tsaw\rthe CAT\r\n\n" + longLine +
+                                                   QByteArray(130, 'z') + "\nend");
+        QTest::newRow("Windows-1252") << QByteArray("Caf\xe9 caf\xc9 na\xefve\x85 \x80uro");
+        QTest::newRow("UTF-16") << QByteArray("\xff\xfeo\0n\0e\0\r\0\n\0O\0N\0E\0", 18);
+    }
+    void savedFileMatchesTheCounter() {
+        QFETCH(QByteArray, bytes);
+        const QString input = dir.filePath("input.txt");
+        QFile file(input);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        form->AdvMemo1->loadFromFile(input);
+        form->ToolButton9Click();
+        savePath = dir.filePath("window.csv");
+        form->ToolButton6Click();
+
+        QProcess counter;
+        counter.start(LEXIQUANT_COUNT_EXE, {input});
+        QVERIFY(counter.waitForFinished());
+        QCOMPARE(counter.exitCode(), 0);
+        const QByteArray expected = counter.readAllStandardOutput();
+        QVERIFY(expected.size() > 70);
+        QCOMPARE(ReadAll(savePath), expected);
     }
 
     void defaultExtension_data() {
