@@ -118,9 +118,10 @@ void WordCounter::grow() {
 
 // The new form's path is kept out of line so that counting a known form stays small.
 __attribute__((noinline)) void WordCounter::addForm(std::uint64_t slot, std::uint64_t hash,
-                                                    const char* word, std::size_t length) {
+                                                    std::uint64_t head, const char* word,
+                                                    std::size_t length) {
     slots_[slot] = static_cast<std::uint32_t>(forms_.size() + 1);
-    forms_.push_back(Form{hash, arena_.size(), static_cast<std::uint32_t>(length), 1});
+    forms_.push_back(Form{head, hash, arena_.size(), static_cast<std::uint32_t>(length), 1});
     arena_.append(word, length);
     if (forms_.size() * 2 > slots_.size())
         grow();
@@ -129,27 +130,45 @@ __attribute__((noinline)) void WordCounter::addForm(std::uint64_t slot, std::uin
 __attribute__((always_inline)) inline void WordCounter::addWord(const char* word,
                                                                 std::size_t length) {
     ++totalWords_;
-    std::uint64_t hash = HashBytes(word, length);
+    // The first eight bytes, zero-padded, hash and compare short forms in one register. Reading
+    // past a short word is fine while it stays inside the text.
+    std::uint64_t head = 0;
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    if (length >= 8 || textEnd_ - word >= 8) {
+        std::memcpy(&head, word, 8);
+        if (length < 8)
+            head &= (std::uint64_t{1} << (8 * length)) - 1;
+    } else {
+        std::memcpy(&head, word, length);
+    }
+#else
+    std::memcpy(&head, word, length < 8 ? length : 8);
+#endif
+    const std::uint64_t hash =
+        length <= 8 ? Mix(length * kMul1, head) * kMul1 : HashBytes(word, length);
     std::uint64_t slot = hash & mask_;
     for (;;) {
-        std::uint32_t index = slots_[slot];
+        const std::uint32_t index = slots_[slot];
         if (!index)
             break;
         Form& form = forms_[index - 1];
-        if (form.hash == hash && form.length == length &&
-            EqualBytes(arena_.data() + form.offset, word, length)) {
+        if (form.head == head && form.length == length &&
+            (length <= 8 || EqualBytes(arena_.data() + form.offset + 8, word + 8, length - 8))) {
             ++form.count;
             return;
         }
         slot = (slot + 1) & mask_;
     }
-    addForm(slot, hash, word, length);
+    addForm(slot, hash, head, word, length);
 }
 
 void WordCounter::addText(std::string_view text) {
     if (!sawText_)
         sawText_ = !IsBlankText(text);
-    SplitWords(text, [this](std::string_view word) { addWord(word.data(), word.size()); });
+    textEnd_ = text.data() + text.size();
+    SplitWords(
+        text, [this](std::string_view word)
+                  __attribute__((always_inline)) { addWord(word.data(), word.size()); });
 }
 
 CountResult WordCounter::finish(const FilterList& filter, const WordCollator& collator,
@@ -160,11 +179,12 @@ CountResult WordCounter::finish(const FilterList& filter, const WordCollator& co
     // One collation key per distinct form; forms with equal keys are one word.
     std::string keys;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> keySpans(forms_.size());
+    keys.reserve(arena_.size() * 3);
     for (std::size_t i = 0; i < forms_.size(); ++i) {
-        std::string key =
-            collator.wordKey(std::string_view(arena_.data() + forms_[i].offset, forms_[i].length));
-        keySpans[i] = {keys.size(), static_cast<std::uint32_t>(key.size())};
-        keys += key;
+        const std::size_t start = keys.size();
+        collator.appendWordKey(std::string_view(arena_.data() + forms_[i].offset, forms_[i].length),
+                               keys);
+        keySpans[i] = {start, static_cast<std::uint32_t>(keys.size() - start)};
     }
     auto keyOf = [&](std::uint32_t i) {
         return std::string_view(keys.data() + keySpans[i].first, keySpans[i].second);

@@ -46,13 +46,15 @@ public:
 
 private:
     struct Form {
+        std::uint64_t head; ///< the first eight bytes, zero-padded: short forms compare here
         std::uint64_t hash;
         std::uint64_t offset; ///< into arena_
         std::uint32_t length;
         std::int64_t count;
     };
     void addWord(const char* word, std::size_t length);
-    void addForm(std::uint64_t slot, std::uint64_t hash, const char* word, std::size_t length);
+    void addForm(std::uint64_t slot, std::uint64_t hash, std::uint64_t head, const char* word,
+                 std::size_t length);
     void grow();
 
     std::string arena_;
@@ -60,6 +62,7 @@ private:
     std::vector<std::uint32_t> slots_; ///< open addressing: index into forms_ plus 1, 0 if free
     std::uint64_t mask_ = 0;
     std::int64_t totalWords_ = 0;
+    const char* textEnd_ = nullptr; ///< end of the text being added: bytes before it may be read
     bool sawText_ = false;
 };
 

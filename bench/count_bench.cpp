@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "analysis/editor_text.h"
+#include "analysis/split_words.h"
 #include "analysis/word_count.h"
 #include "bench/english_text.h"
 #include "platform/collation.h"
@@ -23,6 +24,40 @@ void BM_CountWords(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_CountWords)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_CounterWithoutCollation(benchmark::State& state) {
+    const std::string& text = Text();
+    for (auto _ : state) {
+        lexiquant::WordCounter counter;
+        counter.addText(text);
+        benchmark::DoNotOptimize(counter.distinctForms());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_CounterWithoutCollation)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_FinishOnly(benchmark::State& state) {
+    const std::string& text = Text();
+    const lexiquant::WordCollator collator("en_US");
+    lexiquant::WordCounter counter;
+    counter.addText(text);
+    for (auto _ : state) {
+        auto result = counter.finish({}, collator, ".");
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_FinishOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_SplitWords(benchmark::State& state) {
+    const std::string& text = Text();
+    for (auto _ : state) {
+        std::size_t words = 0;
+        lexiquant::SplitWords(text, [&](std::string_view) { ++words; });
+        benchmark::DoNotOptimize(words);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_SplitWords)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_TextToRows(benchmark::State& state) {
     const std::string& text = Text();

@@ -3,6 +3,7 @@
 #include <unicode/ucol.h>
 #include <unicode/ustring.h>
 
+#include <iterator>
 #include <vector>
 
 #include "platform/errors.h"
@@ -62,23 +63,37 @@ WordCollator::WordCollator(WordCollator&&) noexcept = default;
 WordCollator& WordCollator::operator=(WordCollator&&) noexcept = default;
 WordCollator::~WordCollator() = default;
 
-std::string WordCollator::key(UCollator* collator, std::string_view utf8) const {
-    std::u16string text = ToUtf16(utf8);
-    std::string result(text.size() * 4 + 16, '\0');
-    auto length = static_cast<std::size_t>(ucol_getSortKey(
-        collator, reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()),
-        reinterpret_cast<uint8_t*>(result.data()), static_cast<int32_t>(result.size())));
-    if (length > result.size()) {
-        result.resize(length);
-        length = static_cast<std::size_t>(ucol_getSortKey(
-            collator, reinterpret_cast<const UChar*>(text.data()),
-            static_cast<int32_t>(text.size()), reinterpret_cast<uint8_t*>(result.data()),
-            static_cast<int32_t>(result.size())));
+void WordCollator::appendKey(UCollator* collator, std::string_view utf8, std::string& out) const {
+    // Words are short: convert and collate on the stack, and go to the heap only for long ones.
+    UChar shortText[128];
+    std::u16string longText;
+    const UChar* text = shortText;
+    int32_t textLength = 0;
+    if (utf8.size() <= std::size(shortText)) {
+        UErrorCode status = U_ZERO_ERROR;
+        u_strFromUTF8WithSub(shortText, static_cast<int32_t>(std::size(shortText)), &textLength,
+                             utf8.data(), static_cast<int32_t>(utf8.size()), 0xFFFD, nullptr,
+                             &status);
+        Check(status, "u_strFromUTF8");
+    } else {
+        longText = ToUtf16(utf8);
+        text = reinterpret_cast<const UChar*>(longText.data());
+        textLength = static_cast<int32_t>(longText.size());
     }
+    uint8_t shortKey[512];
+    auto length = static_cast<std::size_t>(ucol_getSortKey(collator, text, textLength, shortKey,
+                                                           static_cast<int32_t>(sizeof shortKey)));
     if (length == 0)
         throw Error("Cannot prepare the word comparison (ucol_getSortKey)");
-    result.resize(length - 1); // without the terminating zero byte
-    return result;
+    if (length <= sizeof shortKey) {
+        out.append(reinterpret_cast<const char*>(shortKey), length - 1); // without the final zero
+        return;
+    }
+    const std::size_t start = out.size();
+    out.resize(start + length);
+    ucol_getSortKey(collator, text, textLength, reinterpret_cast<uint8_t*>(out.data() + start),
+                    static_cast<int32_t>(length));
+    out.resize(start + length - 1);
 }
 
 int WordCollator::compareWith(UCollator* collator, std::string_view a, std::string_view b) const {
@@ -90,11 +105,19 @@ int WordCollator::compareWith(UCollator* collator, std::string_view a, std::stri
 }
 
 std::string WordCollator::wordKey(std::string_view utf8) const {
-    return key(secondary_.get(), utf8);
+    std::string key;
+    appendKey(secondary_.get(), utf8, key);
+    return key;
+}
+
+void WordCollator::appendWordKey(std::string_view utf8, std::string& out) const {
+    appendKey(secondary_.get(), utf8, out);
 }
 
 std::string WordCollator::caseSensitiveKey(std::string_view utf8) const {
-    return key(tertiary_.get(), utf8);
+    std::string key;
+    appendKey(tertiary_.get(), utf8, key);
+    return key;
 }
 
 int WordCollator::compare(std::string_view a, std::string_view b) const {

@@ -25,6 +25,8 @@ public:
     /// The sort key of a UTF-8 word with letter case ignored: two words are the same word exactly
     /// when their keys are equal, and keys compare bytewise in the words' order.
     std::string wordKey(std::string_view utf8) const;
+    /// Appends wordKey(utf8) to `out`.
+    void appendWordKey(std::string_view utf8, std::string& out) const;
     /// The same with letter case respected.
     std::string caseSensitiveKey(std::string_view utf8) const;
 
@@ -39,7 +41,7 @@ private:
     struct Closer {
         void operator()(UCollator* collator) const noexcept;
     };
-    std::string key(UCollator* collator, std::string_view utf8) const;
+    void appendKey(UCollator* collator, std::string_view utf8, std::string& out) const;
     int compareWith(UCollator* collator, std::string_view a, std::string_view b) const;
 
     std::string locale_;
