@@ -449,9 +449,8 @@ void TAdvMemo::rewrapAfterOutsideChange(int from, int to) {
 
 void TAdvMemo::loadFromFile(const QString& path) {
     BusyCursor busy;
-    std::string bytes = lexiquant::ReadFileBytes(QFile::encodeName(path).toStdString());
-    const std::string decoded = lexiquant::DecodeText(bytes);
-    bytes = std::string();
+    // Reading stops where the text ends, so an endless device cannot fill memory.
+    const std::string decoded = lexiquant::ReadTextFile(QFile::encodeName(path).toStdString());
     // The engine's rows, joined with "\n" for the document, as the counter makes them.
     std::string joined;
     joined.reserve(decoded.size() + decoded.size() / 64);

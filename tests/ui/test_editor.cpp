@@ -56,6 +56,7 @@ private slots:
     void load();
     void loadFailureKeepsEverything();
     void countingTextFollowsEditsAfterALoad();
+    void endlessDeviceLoadsUpToItsFirstZeroByte();
     void loadClearsUndoAndPutsCaretAtStart();
     void copyJoinsRowsOfALine();
     void copyWithNothingSelectedThenPasteInsertsNothing();
@@ -172,6 +173,13 @@ void TestEditor::countingTextFollowsEditsAfterALoad() {
     memo_->clearAll();
     QCOMPARE(memo_->textForCounting(), "");
     memo_->loadFromFile(writeFile("empty.txt", ""));
+    QCOMPARE(memo_->textForCounting(), "");
+}
+
+void TestEditor::endlessDeviceLoadsUpToItsFirstZeroByte() {
+    memo_->pasteText("old");
+    memo_->loadFromFile("/dev/zero"); // must not read for ever
+    QCOMPARE(memo_->rowCount(), 0);
     QCOMPARE(memo_->textForCounting(), "");
 }
 
