@@ -18,6 +18,7 @@
 #include "platform/file_reader.h"
 #include "platform/text_decoding.h"
 #include "ui/EditorGutter.h"
+#include "ui/WaitCursor.h"
 #include "ui/WebLink.h"
 
 using lexiquant::EditorRow;
@@ -65,15 +66,6 @@ int NextCharLength(const QString& text, int column) {
         return 2;
     return 1;
 }
-
-/// Shows the busy cursor while it lives.
-class BusyCursor {
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 QString RunOpenDialog(QWidget* parent) {
     QFileDialog dialog(parent);
@@ -448,7 +440,7 @@ void TAdvMemo::rewrapAfterOutsideChange(int from, int to) {
 // ---- loading -------------------------------------------------------------------------------
 
 void TAdvMemo::loadFromFile(const QString& path) {
-    BusyCursor busy;
+    WaitCursor busy;
     // Reading stops where the text ends, so an endless device cannot fill memory.
     const std::string decoded = lexiquant::ReadTextFile(QFile::encodeName(path).toStdString());
     // The engine's rows, joined with "\n" for the document, as the counter makes them.

@@ -18,21 +18,13 @@
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
 #include "ui/UserLocale.h"
+#include "ui/WaitCursor.h"
 
 namespace {
 
 constexpr int kWordsColumnWidth = 300;
 constexpr int kCountColumnWidth = 50;
 constexpr int kPercentageColumnWidth = 100;
-
-/// The hourglass for the whole program while a command works; put back on every way out.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 /// The save dialog of Save results: one file type, ".CSV" added to a name typed without an
 /// extension, no question before replacing a file.

@@ -20,6 +20,7 @@
 #include "ui/FilterMenuButton.h"
 #include "ui/FilterPictures.h"
 #include "ui/FilterPlacement.h"
+#include "ui/WaitCursor.h"
 
 namespace {
 
@@ -50,15 +51,6 @@ QString AskForFileName(QWidget* parent, TfrmFilter::FileDialogKind kind, const Q
         return {};
     return dialog.selectedFiles().constFirst();
 }
-
-/// The hourglass while a file is read or written.
-class BusyCursor {
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 } // namespace
 
@@ -233,7 +225,7 @@ void TfrmFilter::open1Click() {
     const QString name = chooseFile(FileDialogKind::Open);
     if (name.isEmpty())
         return;
-    BusyCursor busy;
+    WaitCursor busy;
     const std::string text = ReadFilterFile(QFile::encodeName(name).toStdString());
     try {
         Memo1->replaceText(QString::fromStdString(text));
@@ -246,7 +238,7 @@ void TfrmFilter::Saveas1Click() {
     const QString name = chooseFile(FileDialogKind::Save);
     if (name.isEmpty())
         return;
-    BusyCursor busy;
+    WaitCursor busy;
     WriteFilterFile(QFile::encodeName(name).toStdString(), Memo1->crLfText().toStdString());
 }
 
