@@ -49,13 +49,12 @@ void TForm1::setupResultsPane(QWidget* tab) {
     resultsModel = new ResultsModel(this);
 
     ListView1 = new ResultsListView(tab);
-    ResultsListView* list = ListView1;
-    list->setModel(resultsModel);
-    list->setColumnWidth(0, kWordsColumnWidth);
-    list->setColumnWidth(1, kCountColumnWidth);
-    list->setColumnWidth(2, kPercentageColumnWidth);
-    tab->layout()->addWidget(list);
-    connect(list->horizontalHeader(), &QHeaderView::sectionClicked, this,
+    ListView1->setModel(resultsModel);
+    ListView1->setColumnWidth(0, kWordsColumnWidth);
+    ListView1->setColumnWidth(1, kCountColumnWidth);
+    ListView1->setColumnWidth(2, kPercentageColumnWidth);
+    tab->layout()->addWidget(ListView1);
+    connect(ListView1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TForm1::ListView1ColumnClick);
 
     PopupMenu1 = new QMenu(this);
@@ -63,7 +62,7 @@ void TForm1::setupResultsPane(QWidget* tab) {
     QAction* addToFilter = PopupMenu1->addAction(QStringLiteral("Add to filter list"));
     addToFilter->setObjectName(QStringLiteral("Addtofilterlist1"));
     connect(addToFilter, &QAction::triggered, this, &TForm1::Addtofilterlist1Click);
-    list->setContextMenu(PopupMenu1);
+    ListView1->setContextMenu(PopupMenu1);
 
     chooseResultsFile = [this](const QString& proposed) {
         return AskResultsFileName(this, proposed);
