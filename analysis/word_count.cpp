@@ -101,38 +101,62 @@ std::string PercentageText(std::int64_t count, std::int64_t total,
     return text;
 }
 
-WordCounter::WordCounter() : slots_(1 << 12, 0), mask_((1 << 12) - 1) {}
+WordCounter::WordCounter() : slots_(1 << 12, Slot{}), mask_((1 << 12) - 1) {}
 
 void WordCounter::grow() {
-    std::vector<std::uint32_t> slots(slots_.size() * 2, 0);
+    std::vector<Slot> slots(slots_.size() * 2, Slot{});
     std::uint64_t mask = slots.size() - 1;
-    for (std::size_t i = 0; i < forms_.size(); ++i) {
-        std::uint64_t slot = forms_[i].hash & mask;
-        while (slots[slot])
+    for (const Slot& old : slots_) {
+        if (!old.form)
+            continue;
+        std::uint64_t slot = forms_[old.form - 1].hash & mask;
+        while (slots[slot].form)
             slot = (slot + 1) & mask;
-        slots[slot] = static_cast<std::uint32_t>(i + 1);
+        slots[slot] = old;
     }
     slots_.swap(slots);
     mask_ = mask;
 }
 
 // The new form's path is kept out of line so that counting a known form stays small.
-__attribute__((noinline)) void WordCounter::addForm(std::uint64_t slot, std::uint64_t hash,
-                                                    std::uint64_t head, const char* word,
-                                                    std::size_t length) {
-    slots_[slot] = static_cast<std::uint32_t>(forms_.size() + 1);
-    forms_.push_back(Form{head, hash, arena_.size(), static_cast<std::uint32_t>(length), 1});
-    arena_.append(word, length);
+__attribute__((noinline)) void WordCounter::addForm(std::uint64_t slot, const PendingWord& word) {
+    slots_[slot] = Slot{word.head, word.tail, static_cast<std::uint32_t>(word.length),
+                        static_cast<std::uint32_t>(forms_.size() + 1), 1};
+    forms_.push_back(Form{word.hash, arena_.size(), static_cast<std::uint32_t>(word.length)});
+    arena_.append(word.word, word.length);
     if (forms_.size() * 2 > slots_.size())
         grow();
 }
 
-__attribute__((always_inline)) inline void WordCounter::addWord(const char* word,
-                                                                std::size_t length) {
-    ++totalWords_;
-    // The first eight bytes, zero-padded, hash and compare short forms in one register. Reading
-    // past a short word is fine while it stays inside the text.
+__attribute__((always_inline)) inline void WordCounter::countWord(const PendingWord& word) {
+    std::uint64_t slot = word.hash & mask_;
+    for (;;) {
+        Slot& place = slots_[slot];
+        if (!place.form)
+            break;
+        if (place.head == word.head && place.tail == word.tail && place.length == word.length &&
+            (word.length <= 16 || EqualBytes(arena_.data() + forms_[place.form - 1].offset + 8,
+                                             word.word + 8, word.length - 16))) {
+            ++place.count;
+            return;
+        }
+        slot = (slot + 1) & mask_;
+    }
+    addForm(slot, word);
+}
+
+void WordCounter::countBatch(const PendingWord* words, std::size_t count) {
+    totalWords_ += static_cast<std::int64_t>(count);
+    for (std::size_t i = 0; i < count; ++i)
+        countWord(words[i]);
+}
+
+__attribute__((always_inline)) inline WordCounter::PendingWord
+WordCounter::prepareWord(const char* word, std::size_t length) const {
+    // The first eight bytes, zero-padded, and the last eight hash and compare forms of up to 16
+    // bytes in two registers. Reading past a short word is fine while it stays inside the text.
     std::uint64_t head = 0;
+    std::uint64_t tail = 0;
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     if (length >= 8 || textEnd_ - word >= 8) {
         std::memcpy(&head, word, 8);
@@ -144,37 +168,55 @@ __attribute__((always_inline)) inline void WordCounter::addWord(const char* word
 #else
     std::memcpy(&head, word, length < 8 ? length : 8);
 #endif
-    const std::uint64_t hash =
-        length <= 8 ? Mix(length * kMul1, head) * kMul1 : HashBytes(word, length);
-    std::uint64_t slot = hash & mask_;
-    for (;;) {
-        const std::uint32_t index = slots_[slot];
-        if (!index)
-            break;
-        Form& form = forms_[index - 1];
-        if (form.head == head && form.length == length &&
-            (length <= 8 || EqualBytes(arena_.data() + form.offset + 8, word + 8, length - 8))) {
-            ++form.count;
-            return;
-        }
-        slot = (slot + 1) & mask_;
+    std::uint64_t hash;
+    if (length <= 8) {
+        hash = Mix(length * kMul1, head) * kMul1;
+    } else {
+        std::memcpy(&tail, word + length - 8, 8);
+        hash =
+            length <= 16 ? Mix(Mix(length * kMul1, head), tail) * kMul1 : HashBytes(word, length);
     }
-    addForm(slot, hash, head, word, length);
+    return PendingWord{word, length, head, tail, hash};
 }
 
 void WordCounter::addText(std::string_view text) {
     if (!sawText_)
         sawText_ = !IsBlankText(text);
     textEnd_ = text.data() + text.size();
+    // Words are counted a batch behind: the place of each is fetched from memory while the
+    // words before it are cut and hashed, instead of one cache miss after the other.
+    PendingWord batch[kBatch];
+    std::size_t queued = 0;
+    const Slot* slots = slots_.data();
+    std::uint64_t mask = mask_;
     SplitWords(
-        text, [this](std::string_view word)
-                  __attribute__((always_inline)) { addWord(word.data(), word.size()); });
+        text, [&](std::string_view word) __attribute__((always_inline)) {
+            batch[queued] = prepareWord(word.data(), word.size());
+            __builtin_prefetch(slots + (batch[queued].hash & mask), 1);
+            if (++queued == kBatch) {
+                countBatch(batch, queued);
+                queued = 0;
+                slots = slots_.data(); // a new form may have grown the table
+                mask = mask_;
+            }
+        });
+    countBatch(batch, queued);
+}
+
+std::vector<std::int64_t> WordCounter::countsByForm() const {
+    std::vector<std::int64_t> counts(forms_.size());
+    for (const Slot& slot : slots_)
+        if (slot.form)
+            counts[slot.form - 1] = slot.count;
+    return counts;
 }
 
 CountResult WordCounter::finish(const FilterList& filter, const WordCollator& collator,
                                 std::string_view decimalSeparator) const {
     if (!sawText_)
         throw NoTextError();
+
+    const std::vector<std::int64_t> counts = countsByForm();
 
     // One collation key per distinct form; forms with equal keys are one word.
     std::string keys;
@@ -210,7 +252,7 @@ CountResult WordCounter::finish(const FilterList& filter, const WordCollator& co
         std::string_view key = keyOf(first);
         std::int64_t count = 0;
         for (; i < order.size() && keyOf(order[i]) == key; ++i)
-            count += forms_[order[i]].count;
+            count += counts[order[i]];
         ++result.totals.uniqueWords;
         if (hidden.count(std::string(key)))
             continue;

@@ -46,20 +46,39 @@ public:
 
 private:
     struct Form {
-        std::uint64_t head; ///< the first eight bytes, zero-padded: short forms compare here
         std::uint64_t hash;
         std::uint64_t offset; ///< into arena_
         std::uint32_t length;
+    };
+    /// A place of the open-addressing table. A form of up to 16 bytes is compared and counted in
+    /// its place alone, so a known word costs one memory access.
+    struct alignas(32) Slot {
+        std::uint64_t head;   ///< the first eight bytes, zero-padded
+        std::uint64_t tail;   ///< the last eight bytes of a form longer than eight bytes, else 0
+        std::uint32_t length; ///< in bytes
+        std::uint32_t form;   ///< index into forms_ plus 1; 0 for a free place
         std::int64_t count;
     };
-    void addWord(const char* word, std::size_t length);
-    void addForm(std::uint64_t slot, std::uint64_t hash, std::uint64_t head, const char* word,
-                 std::size_t length);
+    /// A word whose place is being fetched from memory while the words before it are counted.
+    struct PendingWord {
+        const char* word;
+        std::size_t length;
+        std::uint64_t head;
+        std::uint64_t tail;
+        std::uint64_t hash;
+    };
+    static constexpr std::size_t kBatch = 16;
+
+    PendingWord prepareWord(const char* word, std::size_t length) const;
+    void countBatch(const PendingWord* words, std::size_t count);
+    void countWord(const PendingWord& word);
+    void addForm(std::uint64_t slot, const PendingWord& word);
     void grow();
+    std::vector<std::int64_t> countsByForm() const;
 
     std::string arena_;
-    std::vector<Form> forms_;          ///< in order of first occurrence
-    std::vector<std::uint32_t> slots_; ///< open addressing: index into forms_ plus 1, 0 if free
+    std::vector<Form> forms_; ///< in order of first occurrence
+    std::vector<Slot> slots_;
     std::uint64_t mask_ = 0;
     std::int64_t totalWords_ = 0;
     const char* textEnd_ = nullptr; ///< end of the text being added: bytes before it may be read

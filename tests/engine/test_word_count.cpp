@@ -81,6 +81,14 @@ private slots:
         QTest::newRow("precomposed and combining accents are one word")
             << QByteArray("caf\xc3\xa9 cafe\xcc\x81") << FilterList{}
             << Rows{Row("caf\xc3\xa9", "2", "  100.00%")} << qint64(2) << qint64(1);
+        QTest::newRow("forms alike in their first and last eight bytes stay apart")
+            << QByteArray("abcdefgh1ijklmnop abcdefgh2ijklmnop abcdefgh1ijklmnop "
+                          "abcdefgh1234 abcdefgh1235 abcdefgh1234")
+            << FilterList{}
+            << Rows{Row("abcdefgh1234", "2", "   33.33%"), Row("abcdefgh1235", "1", "   16.67%"),
+                    Row("abcdefgh1ijklmnop", "2", "   33.33%"),
+                    Row("abcdefgh2ijklmnop", "1", "   16.67%")}
+            << qint64(6) << qint64(4);
         QTest::newRow("a word in a printable text with a punctuation run")
             << QByteArray("--x--") << FilterList{} << Rows{Row("x", "1", "  100.00%")} << qint64(1)
             << qint64(1);
