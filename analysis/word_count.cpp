@@ -104,7 +104,7 @@ std::string PercentageText(std::int64_t count, std::int64_t total,
 WordCounter::WordCounter() : slots_(1 << 12, Slot{}), mask_((1 << 12) - 1) {}
 
 void WordCounter::grow() {
-    std::vector<Slot> slots(slots_.size() * 2, Slot{});
+    LargeVector<Slot> slots(slots_.size() * 2, Slot{});
     std::uint64_t mask = slots.size() - 1;
     for (const Slot& old : slots_) {
         if (!old.form)
@@ -123,7 +123,7 @@ __attribute__((noinline)) void WordCounter::addForm(std::uint64_t slot, const Pe
     slots_[slot] = Slot{word.head, word.tail, static_cast<std::uint32_t>(word.length),
                         static_cast<std::uint32_t>(forms_.size() + 1), 1};
     forms_.push_back(Form{word.hash, arena_.size(), static_cast<std::uint32_t>(word.length)});
-    arena_.append(word.word, word.length);
+    arena_.insert(arena_.end(), word.word, word.word + word.length);
     if (forms_.size() * 2 > slots_.size())
         grow();
 }
@@ -203,8 +203,8 @@ void WordCounter::addText(std::string_view text) {
     countBatch(batch, queued);
 }
 
-std::vector<std::int64_t> WordCounter::countsByForm() const {
-    std::vector<std::int64_t> counts(forms_.size());
+LargeVector<std::int64_t> WordCounter::countsByForm() const {
+    LargeVector<std::int64_t> counts(forms_.size());
     for (const Slot& slot : slots_)
         if (slot.form)
             counts[slot.form - 1] = slot.count;
@@ -216,11 +216,11 @@ CountResult WordCounter::finish(const FilterList& filter, const WordCollator& co
     if (!sawText_)
         throw NoTextError();
 
-    const std::vector<std::int64_t> counts = countsByForm();
+    const LargeVector<std::int64_t> counts = countsByForm();
 
     // One collation key per distinct form; forms with equal keys are one word.
-    std::string keys;
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> keySpans(forms_.size());
+    LargeVector<char> keys;
+    LargeVector<std::pair<std::uint64_t, std::uint32_t>> keySpans(forms_.size());
     keys.reserve(arena_.size() * 3);
     for (std::size_t i = 0; i < forms_.size(); ++i) {
         const std::size_t start = keys.size();
@@ -232,31 +232,56 @@ CountResult WordCounter::finish(const FilterList& filter, const WordCollator& co
         return std::string_view(keys.data() + keySpans[i].first, keySpans[i].second);
     };
 
-    // Word order; among forms of one word, the one met first leads.
-    std::vector<std::uint32_t> order(forms_.size());
-    std::iota(order.begin(), order.end(), 0u);
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        int c = keyOf(a).compare(keyOf(b));
-        return c < 0 || (c == 0 && a < b);
+    // Word order; among forms of one word, the one met first leads. The keys' first eight bytes,
+    // in one integer beside the form, settle most comparisons without touching the keys: a key
+    // holds no zero byte, so zero padding sorts a shorter key first as it should.
+    struct Entry {
+        std::uint64_t prefix;
+        std::uint32_t form;
+    };
+    LargeVector<Entry> order(forms_.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) {
+        std::string_view key = keyOf(i);
+        unsigned char bytes[8] = {};
+        std::memcpy(bytes, key.data(), std::min<std::size_t>(key.size(), 8));
+        std::uint64_t prefix = 0;
+        for (unsigned char byte : bytes)
+            prefix = prefix << 8 | byte;
+        order[i] = Entry{prefix, i};
+    }
+    auto sameWord = [&](const Entry& a, const Entry& b) {
+        return a.prefix == b.prefix && keyOf(a.form) == keyOf(b.form);
+    };
+    std::sort(order.begin(), order.end(), [&](const Entry& a, const Entry& b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        std::string_view x = keyOf(a.form), y = keyOf(b.form);
+        int c = x.size() > 8 || y.size() > 8
+                    ? x.substr(std::min<std::size_t>(x.size(), 8))
+                          .compare(y.substr(std::min<std::size_t>(y.size(), 8)))
+                    : 0;
+        return c < 0 || (c == 0 && a.form < b.form);
     });
 
-    std::unordered_set<std::string> hidden;
+    std::vector<std::string> hiddenKeys;
     for (const std::string& entry : filter)
         if (!entry.empty()) // an empty line matches nothing: words are never empty
-            hidden.insert(collator.wordKey(entry));
+            hiddenKeys.push_back(collator.wordKey(entry));
+    const std::unordered_set<std::string_view> hidden(hiddenKeys.begin(), hiddenKeys.end());
 
     CountResult result;
     result.totals.totalWords = totalWords_;
+    result.rows.reserve(order.size());
+    AdviseHugePages(result.rows.data(), result.rows.capacity() * sizeof(ResultRow));
     for (std::size_t i = 0; i < order.size();) {
-        std::uint32_t first = order[i];
-        std::string_view key = keyOf(first);
+        const Entry& first = order[i];
         std::int64_t count = 0;
-        for (; i < order.size() && keyOf(order[i]) == key; ++i)
-            count += counts[order[i]];
+        for (; i < order.size() && sameWord(order[i], first); ++i)
+            count += counts[order[i].form];
         ++result.totals.uniqueWords;
-        if (hidden.count(std::string(key)))
+        if (!hidden.empty() && hidden.count(keyOf(first.form)))
             continue;
-        const Form& form = forms_[first];
+        const Form& form = forms_[first.form];
         result.rows.push_back(ResultRow{std::string(arena_.data() + form.offset, form.length),
                                         std::to_string(count),
                                         PercentageText(count, totalWords_, decimalSeparator)});

@@ -9,6 +9,7 @@
 
 #include "analysis/result_row.h"
 #include "platform/errors.h"
+#include "platform/large_memory.h"
 
 namespace lexiquant {
 
@@ -74,11 +75,11 @@ private:
     void countWord(const PendingWord& word);
     void addForm(std::uint64_t slot, const PendingWord& word);
     void grow();
-    std::vector<std::int64_t> countsByForm() const;
+    LargeVector<std::int64_t> countsByForm() const;
 
-    std::string arena_;
-    std::vector<Form> forms_; ///< in order of first occurrence
-    std::vector<Slot> slots_;
+    LargeVector<char> arena_; ///< the forms' bytes one after another
+    LargeVector<Form> forms_; ///< in order of first occurrence
+    LargeVector<Slot> slots_;
     std::uint64_t mask_ = 0;
     std::int64_t totalWords_ = 0;
     const char* textEnd_ = nullptr; ///< end of the text being added: bytes before it may be read

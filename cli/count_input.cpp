@@ -5,6 +5,7 @@
 #include "analysis/editor_text.h"
 #include "analysis/word_count.h"
 #include "platform/file_reader.h"
+#include "platform/large_memory.h"
 #include "platform/text_decoding.h"
 
 namespace lexiquant {
@@ -72,7 +73,7 @@ private:
 
 void CountFileInto(const std::string& path, WordCounter& counter) {
     InputFile file(path);
-    std::vector<char> block(kBlockSize);
+    LargeVector<char> block(kBlockSize);
     RowSplitter splitter;
     RowBatcher batcher(counter);
     const RowSplitter::Sink sink = [&batcher](std::string_view row, bool continuation) {

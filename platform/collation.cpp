@@ -45,25 +45,8 @@ std::u16string ToUtf16(std::string_view utf8) {
     return text;
 }
 
-} // namespace
-
-void WordCollator::Closer::operator()(UCollator* collator) const noexcept {
-    ucol_close(collator);
-}
-
-WordCollator::WordCollator(const std::string& icuLocale)
-    : locale_(icuLocale), secondary_(OpenCollator(icuLocale, UCOL_SECONDARY)),
-      tertiary_(OpenCollator(icuLocale, UCOL_TERTIARY)) {}
-
-WordCollator WordCollator::ForEnvironment() {
-    return WordCollator(IcuLocaleFromPosix(EnvironmentLocale("LC_COLLATE")));
-}
-
-WordCollator::WordCollator(WordCollator&&) noexcept = default;
-WordCollator& WordCollator::operator=(WordCollator&&) noexcept = default;
-WordCollator::~WordCollator() = default;
-
-void WordCollator::appendKey(UCollator* collator, std::string_view utf8, std::string& out) const {
+/// Appends the sort key of a UTF-8 word, without its final zero, to a string or byte vector.
+template <class Bytes> void AppendKey(UCollator* collator, std::string_view utf8, Bytes& out) {
     // Words are short: convert and collate on the stack, and go to the heap only for long ones.
     UChar shortText[128];
     std::u16string longText;
@@ -86,7 +69,8 @@ void WordCollator::appendKey(UCollator* collator, std::string_view utf8, std::st
     if (length == 0)
         throw Error("Cannot prepare the word comparison (ucol_getSortKey)");
     if (length <= sizeof shortKey) {
-        out.append(reinterpret_cast<const char*>(shortKey), length - 1); // without the final zero
+        const auto* key = reinterpret_cast<const char*>(shortKey);
+        out.insert(out.end(), key, key + length - 1); // without the final zero
         return;
     }
     const std::size_t start = out.size();
@@ -95,6 +79,24 @@ void WordCollator::appendKey(UCollator* collator, std::string_view utf8, std::st
                     static_cast<int32_t>(length));
     out.resize(start + length - 1);
 }
+
+} // namespace
+
+void WordCollator::Closer::operator()(UCollator* collator) const noexcept {
+    ucol_close(collator);
+}
+
+WordCollator::WordCollator(const std::string& icuLocale)
+    : locale_(icuLocale), secondary_(OpenCollator(icuLocale, UCOL_SECONDARY)),
+      tertiary_(OpenCollator(icuLocale, UCOL_TERTIARY)) {}
+
+WordCollator WordCollator::ForEnvironment() {
+    return WordCollator(IcuLocaleFromPosix(EnvironmentLocale("LC_COLLATE")));
+}
+
+WordCollator::WordCollator(WordCollator&&) noexcept = default;
+WordCollator& WordCollator::operator=(WordCollator&&) noexcept = default;
+WordCollator::~WordCollator() = default;
 
 int WordCollator::compareWith(UCollator* collator, std::string_view a, std::string_view b) const {
     UErrorCode status = U_ZERO_ERROR;
@@ -106,17 +108,17 @@ int WordCollator::compareWith(UCollator* collator, std::string_view a, std::stri
 
 std::string WordCollator::wordKey(std::string_view utf8) const {
     std::string key;
-    appendKey(secondary_.get(), utf8, key);
+    AppendKey(secondary_.get(), utf8, key);
     return key;
 }
 
-void WordCollator::appendWordKey(std::string_view utf8, std::string& out) const {
-    appendKey(secondary_.get(), utf8, out);
+void WordCollator::appendWordKey(std::string_view utf8, LargeVector<char>& out) const {
+    AppendKey(secondary_.get(), utf8, out);
 }
 
 std::string WordCollator::caseSensitiveKey(std::string_view utf8) const {
     std::string key;
-    appendKey(tertiary_.get(), utf8, key);
+    AppendKey(tertiary_.get(), utf8, key);
     return key;
 }
 

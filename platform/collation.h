@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/large_memory.h"
+
 struct UCollator;
 
 namespace lexiquant {
@@ -26,7 +28,7 @@ public:
     /// when their keys are equal, and keys compare bytewise in the words' order.
     std::string wordKey(std::string_view utf8) const;
     /// Appends wordKey(utf8) to `out`.
-    void appendWordKey(std::string_view utf8, std::string& out) const;
+    void appendWordKey(std::string_view utf8, LargeVector<char>& out) const;
     /// The same with letter case respected.
     std::string caseSensitiveKey(std::string_view utf8) const;
 
@@ -41,7 +43,6 @@ private:
     struct Closer {
         void operator()(UCollator* collator) const noexcept;
     };
-    void appendKey(UCollator* collator, std::string_view utf8, std::string& out) const;
     int compareWith(UCollator* collator, std::string_view a, std::string_view b) const;
 
     std::string locale_;

@@ -64,17 +64,23 @@ void TextLayoutScanner::feed(std::string_view block) {
         if (headSize_ < 3 && !(headSize_ >= 2 && IsUtf16Bom(head_, layout_.encoding)))
             return; // wait for more bytes (layout() copes with a file shorter than three)
         headDecided_ = true;
-        std::string replay(reinterpret_cast<const char*>(head_), headSize_);
-        replay.append(block.substr(take));
+        // The text from its first byte: this block alone when the head came all from it.
+        std::string replay;
+        std::string_view text = block;
+        if (take < headSize_) {
+            replay.assign(reinterpret_cast<const char*>(head_), headSize_);
+            replay.append(block.substr(take));
+            text = replay;
+        }
         if (IsUtf16Bom(head_, layout_.encoding)) {
             layout_.begin = 2;
             offset_ = 2;
-            scanUtf16Text(std::string_view(replay).substr(2));
+            scanUtf16Text(text.substr(2));
         } else {
             if (head_[0] == 0xEF && head_[1] == 0xBB && head_[2] == 0xBF)
                 layout_.begin = 3;
             offset_ = layout_.begin;
-            scanSingleByteText(std::string_view(replay).substr(layout_.begin));
+            scanSingleByteText(text.substr(layout_.begin));
         }
         return;
     }
