@@ -46,6 +46,17 @@ inline std::uint64_t HashBytes(const char* p, std::size_t n) {
     return h * kMul1;
 }
 
+/// The hash of a form from its first and last eight bytes (see WordCounter::Slot) and, for a
+/// form longer than 16 bytes, all its bytes.
+inline std::uint64_t HashForm(std::uint64_t head, std::uint64_t tail, const char* word,
+                              std::size_t length) {
+    if (length <= 8)
+        return Mix(length * kMul1, head) * kMul1;
+    if (length <= 16)
+        return Mix(Mix(length * kMul1, head), tail) * kMul1;
+    return HashBytes(word, length);
+}
+
 /// Equality of two byte runs of the same length, without a library call for short words.
 inline bool EqualBytes(const char* a, const char* b, std::size_t n) {
     if (n >= 8) {
@@ -109,7 +120,9 @@ void WordCounter::grow() {
     for (const Slot& old : slots_) {
         if (!old.form)
             continue;
-        std::uint64_t slot = forms_[old.form - 1].hash & mask;
+        // Short forms rehash from their place alone, without a look into the forms.
+        const char* word = old.length > 16 ? arena_.data() + forms_[old.form - 1].offset : nullptr;
+        std::uint64_t slot = HashForm(old.head, old.tail, word, old.length) & mask;
         while (slots[slot].form)
             slot = (slot + 1) & mask;
         slots[slot] = old;
@@ -122,7 +135,7 @@ void WordCounter::grow() {
 __attribute__((noinline)) void WordCounter::addForm(std::uint64_t slot, const PendingWord& word) {
     slots_[slot] = Slot{word.head, word.tail, static_cast<std::uint32_t>(word.length),
                         static_cast<std::uint32_t>(forms_.size() + 1), 1};
-    forms_.push_back(Form{word.hash, arena_.size(), static_cast<std::uint32_t>(word.length)});
+    forms_.push_back(Form{arena_.size(), static_cast<std::uint32_t>(word.length)});
     arena_.insert(arena_.end(), word.word, word.word + word.length);
     if (forms_.size() * 2 > slots_.size())
         grow();
@@ -168,14 +181,9 @@ WordCounter::prepareWord(const char* word, std::size_t length) const {
 #else
     std::memcpy(&head, word, length < 8 ? length : 8);
 #endif
-    std::uint64_t hash;
-    if (length <= 8) {
-        hash = Mix(length * kMul1, head) * kMul1;
-    } else {
+    if (length > 8)
         std::memcpy(&tail, word + length - 8, 8);
-        hash =
-            length <= 16 ? Mix(Mix(length * kMul1, head), tail) * kMul1 : HashBytes(word, length);
-    }
+    const std::uint64_t hash = HashForm(head, tail, word, length);
     return PendingWord{word, length, head, tail, hash};
 }
 

@@ -47,7 +47,6 @@ public:
 
 private:
     struct Form {
-        std::uint64_t hash;
         std::uint64_t offset; ///< into arena_
         std::uint32_t length;
     };

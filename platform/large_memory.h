@@ -14,12 +14,12 @@ void AdviseHugePages(void* begin, std::size_t bytes) noexcept;
 
 namespace detail {
 inline constexpr std::size_t kHugePage = std::size_t{2} << 20;
-inline constexpr std::size_t kLargeBlock = std::size_t{1} << 20;
+inline constexpr std::size_t kLargeBlock = std::size_t{256} << 10;
 void* AllocateLarge(std::size_t bytes);
 void FreeLarge(void* block, std::size_t bytes) noexcept;
 } // namespace detail
 
-/// A standard allocator whose blocks of a megabyte or more are aligned to, and advised as, huge
+/// A standard allocator whose blocks of 256 KiB or more are aligned to, and advised as, huge
 /// pages; smaller blocks come from the ordinary heap.
 template <class T> struct LargeAllocator {
     using value_type = T;
