@@ -171,6 +171,26 @@ private slots:
         QCOMPARE(pieces.totals, whole.totals);
     }
 
+    // Forms of one length that agree in their first eight bytes (and, when long, in their last
+    // eight), enough of them that looking one up passes over the others in the table.
+    void formsAlikeAtTheirEndsStayApart_data() {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("12 bytes: the last eight tell them apart") << "";
+        QTest::newRow("20 bytes: only the middle tells them apart") << "bbbbbbbb";
+    }
+    void formsAlikeAtTheirEndsStayApart() {
+        QFETCH(QString, suffix);
+        std::string text;
+        for (int round = 0; round < 2; ++round)
+            for (int i = 1000; i < 4000; ++i)
+                text += "aaaaaaaa" + std::to_string(i) + suffix.toStdString() + ' ';
+        CountResult result = CountWords(text, {}, root, ".");
+        QCOMPARE(result.totals.totalWords, qint64(6000));
+        QCOMPARE(result.totals.uniqueWords, qint64(3000));
+        for (const ResultRow& row : result.rows)
+            QCOMPARE(row.count, std::string("2"));
+    }
+
     void manyDistinctWordsKeepOrderAndCounts() {
         // Enough forms to make the hash table grow several times.
         std::string text;
