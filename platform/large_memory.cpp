@@ -34,8 +34,8 @@ void* AllocateLarge(std::size_t bytes) {
     return block;
 }
 
-void FreeLarge(void* block, std::size_t bytes) noexcept {
-    ::operator delete (block, RoundedToHugePages(bytes), std::align_val_t{kHugePage});
+void FreeLarge(void* block) noexcept {
+    ::operator delete (block, std::align_val_t{kHugePage});
 }
 
 } // namespace detail

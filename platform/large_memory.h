@@ -16,7 +16,7 @@ namespace detail {
 inline constexpr std::size_t kHugePage = std::size_t{2} << 20;
 inline constexpr std::size_t kLargeBlock = std::size_t{256} << 10;
 void* AllocateLarge(std::size_t bytes);
-void FreeLarge(void* block, std::size_t bytes) noexcept;
+void FreeLarge(void* block) noexcept;
 } // namespace detail
 
 /// A standard allocator whose blocks of 256 KiB or more are aligned to, and advised as, huge
@@ -39,7 +39,7 @@ template <class T> struct LargeAllocator {
         if (bytes < detail::kLargeBlock)
             ::operator delete (p, std::align_val_t{alignof(T)});
         else
-            detail::FreeLarge(p, bytes);
+            detail::FreeLarge(p);
     }
     template <class U> bool operator==(const LargeAllocator<U>&) const noexcept { return true; }
 };
