@@ -279,7 +279,10 @@ CountResult WordCounter::finish(const FilterList& filter, const WordCollator& co
 
     CountResult result;
     result.totals.totalWords = totalWords_;
-    result.rows.reserve(order.size());
+    std::size_t words = order.empty() ? 0 : 1;
+    for (std::size_t i = 1; i < order.size(); ++i)
+        words += !sameWord(order[i - 1], order[i]);
+    result.rows.reserve(words);
     AdviseHugePages(result.rows.data(), result.rows.capacity() * sizeof(ResultRow));
     for (std::size_t i = 0; i < order.size();) {
         const Entry& first = order[i];
