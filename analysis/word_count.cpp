@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <numeric>
 #include <unordered_set>
 
 #include "analysis/split_words.h"
@@ -279,17 +278,18 @@ CountResult WordCounter::finish(const FilterList& filter, const WordCollator& co
 
     CountResult result;
     result.totals.totalWords = totalWords_;
-    std::size_t words = order.empty() ? 0 : 1;
+    // Distinct words, hidden ones included: the total, and room for the rows.
+    std::int64_t words = order.empty() ? 0 : 1;
     for (std::size_t i = 1; i < order.size(); ++i)
         words += !sameWord(order[i - 1], order[i]);
-    result.rows.reserve(words);
+    result.totals.uniqueWords = words;
+    result.rows.reserve(static_cast<std::size_t>(words));
     AdviseHugePages(result.rows.data(), result.rows.capacity() * sizeof(ResultRow));
     for (std::size_t i = 0; i < order.size();) {
         const Entry& first = order[i];
         std::int64_t count = 0;
         for (; i < order.size() && sameWord(order[i], first); ++i)
             count += counts[order[i].form];
-        ++result.totals.uniqueWords;
         if (!hidden.empty() && hidden.count(keyOf(first.form)))
             continue;
         const Form& form = forms_[first.form];
