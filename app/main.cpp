@@ -2,7 +2,7 @@
 // message loop until the main window closes.
 #include "ui/Application.h"
 #include "ui/Startup.h"
-#include "ui/Unit1.h"
+#include "ui/main/Unit1.h"
 
 int main(int argc, char** argv) {
     Application app(argc, argv);

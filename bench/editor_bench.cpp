@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "bench/english_text.h"
-#include "ui/AdvMemo.h"
+#include "ui/editor/AdvMemo.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include "bench/english_text.h"
 #include "platform/collation.h"
 #include "platform/locale_env.h"
-#include "ui/AdvMemo.h"
-#include "ui/ResultsListView.h"
-#include "ui/ResultsModel.h"
 #include "ui/Startup.h"
-#include "ui/Unit1.h"
-#include "ui/Unit3.h"
+#include "ui/editor/AdvMemo.h"
+#include "ui/filter/Unit3.h"
+#include "ui/main/ResultsListView.h"
+#include "ui/main/ResultsModel.h"
+#include "ui/main/Unit1.h"
 
 namespace {
 

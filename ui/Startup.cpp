@@ -1,8 +1,8 @@
 #include "ui/Startup.h"
 
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "ui/about/Unit2.h"
+#include "ui/filter/Unit3.h"
+#include "ui/main/Unit1.h"
 
 StartedWindows StartWindows(const std::function<void(QWidget*)>& created) {
     auto report = [&created](QWidget* window) {

@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <functional>
 
-#include "ui/Unit2.h"
-#include "ui/WebLink.h"
-#include "ui/WindowPlacement.h"
+#include "ui/about/Unit2.h"
+#include "ui/common/WebLink.h"
+#include "ui/common/WindowPlacement.h"
 
 class TestAboutBox : public QObject {
     Q_OBJECT

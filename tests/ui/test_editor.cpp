@@ -14,7 +14,7 @@
 
 #include "analysis/editor_text.h"
 #include "platform/errors.h"
-#include "ui/AdvMemo.h"
+#include "ui/editor/AdvMemo.h"
 
 namespace {
 

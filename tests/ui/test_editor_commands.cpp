@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "platform/errors.h"
-#include "ui/AdvMemo.h"
-#include "ui/Unit1.h"
+#include "ui/editor/AdvMemo.h"
+#include "ui/main/Unit1.h"
 
 class TestEditorCommands : public QObject {
     Q_OBJECT

@@ -2,7 +2,7 @@
 // clipboard text and address runs.
 #include <QTest>
 
-#include "ui/EditorModel.h"
+#include "ui/editor/EditorModel.h"
 
 using lexiquant::AddressRun;
 using lexiquant::EditorRow;

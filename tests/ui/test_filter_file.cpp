@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 
 #include "platform/errors.h"
-#include "ui/FilterFile.h"
+#include "ui/filter/FilterFile.h"
 
 class TestFilterFile : public QObject {
     Q_OBJECT

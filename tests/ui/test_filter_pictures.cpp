@@ -1,7 +1,7 @@
 // The filter window's band picture: a vertical gradient from white to pale blue.
 #include <QtTest>
 
-#include "ui/FilterPictures.h"
+#include "ui/filter/FilterPictures.h"
 
 class TestFilterPictures : public QObject {
     Q_OBJECT

@@ -1,7 +1,7 @@
 // The first place of the filter window: centred over the main window.
 #include <QtTest>
 
-#include "ui/FilterPlacement.h"
+#include "ui/filter/FilterPlacement.h"
 
 class TestFilterPlacement : public QObject {
     Q_OBJECT

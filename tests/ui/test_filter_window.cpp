@@ -12,9 +12,9 @@
 #include <functional>
 
 #include "platform/errors.h"
-#include "ui/FilterMemo.h"
-#include "ui/FilterPlacement.h"
-#include "ui/Unit3.h"
+#include "ui/filter/FilterMemo.h"
+#include "ui/filter/FilterPlacement.h"
+#include "ui/filter/Unit3.h"
 
 namespace {
 

@@ -15,16 +15,16 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "ui/AdvMemo.h"
-#include "ui/MenuBand.h"
-#include "ui/PictureBand.h"
-#include "ui/ResultsListView.h"
 #include "ui/Startup.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/WebLink.h"
-#include "ui/WindowPlacement.h"
+#include "ui/about/Unit2.h"
+#include "ui/common/WebLink.h"
+#include "ui/common/WindowPlacement.h"
+#include "ui/editor/AdvMemo.h"
+#include "ui/filter/Unit3.h"
+#include "ui/main/MenuBand.h"
+#include "ui/main/PictureBand.h"
+#include "ui/main/ResultsListView.h"
+#include "ui/main/Unit1.h"
 
 class TestMainWindow : public QObject {
     Q_OBJECT

@@ -14,13 +14,13 @@
 
 #include "analysis/word_count.h"
 #include "platform/errors.h"
-#include "ui/AdvMemo.h"
-#include "ui/ResultsFileName.h"
-#include "ui/ResultsListView.h"
-#include "ui/ResultsModel.h"
 #include "ui/Startup.h"
-#include "ui/Unit1.h"
-#include "ui/Unit3.h"
+#include "ui/editor/AdvMemo.h"
+#include "ui/filter/Unit3.h"
+#include "ui/main/ResultsFileName.h"
+#include "ui/main/ResultsListView.h"
+#include "ui/main/ResultsModel.h"
+#include "ui/main/Unit1.h"
 
 namespace {
 const QByteArray kHeader =

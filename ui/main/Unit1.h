@@ -5,8 +5,8 @@
 #pragma once
 
 #include <QMainWindow>
-#include <functional>
 #include <QString>
+#include <functional>
 
 class MenuBand;
 class PictureBand;

@@ -1,4 +1,4 @@
-#include "ui/MenuBand.h"
+#include "ui/main/MenuBand.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "ui/FilterMenuButton.h"
+#include "ui/filter/FilterMenuButton.h"
 
 #include <QMenu>
 #include <QStyleOptionToolButton>

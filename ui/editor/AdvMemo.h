@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/EditorModel.h"
+#include "ui/editor/EditorModel.h"
 
 class EditorGutter;
 class QMenu;

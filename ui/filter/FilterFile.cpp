@@ -1,4 +1,4 @@
-#include "ui/FilterFile.h"
+#include "ui/filter/FilterFile.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "ui/Unit2.h"
+#include "ui/about/Unit2.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -10,10 +10,10 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "ui/LinkLabel.h"
-#include "ui/MakerSettings.h"
-#include "ui/WebLink.h"
-#include "ui/WindowPlacement.h"
+#include "ui/common/LinkLabel.h"
+#include "ui/common/MakerSettings.h"
+#include "ui/common/WebLink.h"
+#include "ui/common/WindowPlacement.h"
 
 namespace {
 

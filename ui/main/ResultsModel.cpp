@@ -1,4 +1,4 @@
-#include "ui/ResultsModel.h"
+#include "ui/main/ResultsModel.h"
 
 #include "analysis/result_ordering.h"
 #include "output/report_lines.h"

@@ -1,4 +1,4 @@
-#include "ui/EditorModel.h"
+#include "ui/editor/EditorModel.h"
 
 #include <QList>
 #include <array>

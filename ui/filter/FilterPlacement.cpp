@@ -1,4 +1,4 @@
-#include "ui/FilterPlacement.h"
+#include "ui/filter/FilterPlacement.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/FilterMemo.h"
+#include "ui/filter/FilterMemo.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

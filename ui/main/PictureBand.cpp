@@ -1,4 +1,4 @@
-#include "ui/PictureBand.h"
+#include "ui/main/PictureBand.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -5,7 +5,7 @@
 
 #include <QList>
 
-#include "ui/PictureBand.h"
+#include "ui/main/PictureBand.h"
 
 class QHBoxLayout;
 class QMenu;

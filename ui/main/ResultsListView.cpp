@@ -1,4 +1,4 @@
-#include "ui/ResultsListView.h"
+#include "ui/main/ResultsListView.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>

@@ -1,8 +1,8 @@
-#include "ui/EditorGutter.h"
+#include "ui/editor/EditorGutter.h"
 
 #include <QContextMenuEvent>
 
-#include "ui/AdvMemo.h"
+#include "ui/editor/AdvMemo.h"
 
 EditorGutter::EditorGutter(TAdvMemo* editor) : QWidget(editor), editor_(editor) {
     setCursor(Qt::ArrowCursor);

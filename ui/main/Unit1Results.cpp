@@ -11,14 +11,14 @@
 #include "analysis/word_count.h"
 #include "output/report_printer.h"
 #include "output/results_csv.h"
-#include "ui/AdvMemo.h"
-#include "ui/ResultsFileName.h"
-#include "ui/ResultsListView.h"
-#include "ui/ResultsModel.h"
-#include "ui/Unit1.h"
-#include "ui/Unit3.h"
-#include "ui/UserLocale.h"
-#include "ui/WaitCursor.h"
+#include "ui/common/UserLocale.h"
+#include "ui/common/WaitCursor.h"
+#include "ui/editor/AdvMemo.h"
+#include "ui/filter/Unit3.h"
+#include "ui/main/ResultsFileName.h"
+#include "ui/main/ResultsListView.h"
+#include "ui/main/ResultsModel.h"
+#include "ui/main/Unit1.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/Unit3.h"
+#include "ui/filter/Unit3.h"
 
 #include <QApplication>
 #include <QFile>
@@ -14,13 +14,13 @@
 #include <new>
 
 #include "platform/errors.h"
-#include "ui/FilterBand.h"
-#include "ui/FilterFile.h"
-#include "ui/FilterMemo.h"
-#include "ui/FilterMenuButton.h"
-#include "ui/FilterPictures.h"
-#include "ui/FilterPlacement.h"
-#include "ui/WaitCursor.h"
+#include "ui/common/WaitCursor.h"
+#include "ui/filter/FilterBand.h"
+#include "ui/filter/FilterFile.h"
+#include "ui/filter/FilterMemo.h"
+#include "ui/filter/FilterMenuButton.h"
+#include "ui/filter/FilterPictures.h"
+#include "ui/filter/FilterPlacement.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // editor itself (AdvMemo1) takes dropped files and its own keys.
 #include <QLayout>
 
-#include "ui/AdvMemo.h"
-#include "ui/Unit1.h"
+#include "ui/editor/AdvMemo.h"
+#include "ui/main/Unit1.h"
 
 void TForm1::setupEditorPane(QWidget* tab) {
     AdvMemo1 = new TAdvMemo(tab);

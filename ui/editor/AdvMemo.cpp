@@ -1,4 +1,4 @@
-#include "ui/AdvMemo.h"
+#include "ui/editor/AdvMemo.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,9 +17,9 @@
 #include "analysis/editor_text.h"
 #include "platform/file_reader.h"
 #include "platform/text_decoding.h"
-#include "ui/EditorGutter.h"
-#include "ui/WaitCursor.h"
-#include "ui/WebLink.h"
+#include "ui/common/WaitCursor.h"
+#include "ui/common/WebLink.h"
+#include "ui/editor/EditorGutter.h"
 
 using lexiquant::EditorRow;
 using lexiquant::RowPosition;

@@ -1,7 +1,7 @@
 // The main window itself: its frame and bands, the menu and tool bar with the table that sends
 // each command to its handler, Exit, the secondary windows, the web link and the first
 // activation.
-#include "ui/Unit1.h"
+#include "ui/main/Unit1.h"
 
 #include <QAction>
 #include <QEvent>
@@ -15,14 +15,14 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "ui/LinkLabel.h"
-#include "ui/MakerSettings.h"
-#include "ui/MenuBand.h"
-#include "ui/PictureBand.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/WebLink.h"
-#include "ui/WindowPlacement.h"
+#include "ui/about/Unit2.h"
+#include "ui/common/LinkLabel.h"
+#include "ui/common/MakerSettings.h"
+#include "ui/common/WebLink.h"
+#include "ui/common/WindowPlacement.h"
+#include "ui/filter/Unit3.h"
+#include "ui/main/MenuBand.h"
+#include "ui/main/PictureBand.h"
 
 namespace {
 

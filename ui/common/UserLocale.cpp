@@ -1,4 +1,4 @@
-#include "ui/UserLocale.h"
+#include "ui/common/UserLocale.h"
 
 #include <QEvent>
 

@@ -1,4 +1,4 @@
-#include "ui/WebLink.h"
+#include "ui/common/WebLink.h"
 
 #include <QDesktopServices>
 

@@ -1,8 +1,8 @@
-#include "ui/FilterBand.h"
+#include "ui/filter/FilterBand.h"
 
 #include <QPainter>
 
-#include "ui/FilterPictures.h"
+#include "ui/filter/FilterPictures.h"
 
 FilterBand::FilterBand(QWidget* parent) : QFrame(parent), picture_(FilterGradientPicture()) {}
 

@@ -1,4 +1,4 @@
-#include "ui/FilterPictures.h"
+#include "ui/filter/FilterPictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

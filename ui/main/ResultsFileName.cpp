@@ -1,4 +1,4 @@
-#include "ui/ResultsFileName.h"
+#include "ui/main/ResultsFileName.h"
 
 #include <QFileInfo>
 
