@@ -174,4 +174,8 @@ void PrintReport(QWidget* parent, const std::vector<std::string>& captions,
     RunPrinter().Print(parent, captions, rows);
 }
 
+void SetPrintCommandDialog(PrintDialogStep dialog) {
+    RunPrinter().setDialog(dialog ? std::move(dialog) : PrintDialogStep(ShowPrintDialog));
+}
+
 } // namespace lexiquant

@@ -66,6 +66,8 @@ public:
 
     /// The printer, made on first use with the system's default printer.
     QPrinter& printer();
+    /// Replaces the dialog step; the printer and its settings stay.
+    void setDialog(PrintDialogStep dialog) { dialog_ = std::move(dialog); }
     /// Whether a report is being printed right now.
     bool printing() const { return printing_; }
 
@@ -81,5 +83,9 @@ private:
 /// dialog. Throws as ReportPrinter::Print.
 void PrintReport(QWidget* parent, const std::vector<std::string>& captions,
                  const std::vector<ResultRow>& rows);
+
+/// Replaces the Print command's dialog (tests answer it without a user); an empty step brings
+/// the print dialog back.
+void SetPrintCommandDialog(PrintDialogStep dialog);
 
 } // namespace lexiquant

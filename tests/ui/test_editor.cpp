@@ -66,6 +66,8 @@ private slots:
     void deleteLine_data();
     void deleteLine();
     void deleteLineIsOneUndoStep();
+    void removingTheLastRowsKeepsTheLineAboveWhole_data();
+    void removingTheLastRowsKeepsTheLineAboveWhole();
     void dropThreeFilesLeavesTheThird();
     void dropStopsAtAFileThatFails();
     void addressClick();
@@ -329,6 +331,29 @@ void TestEditor::deleteLineIsOneUndoStep() {
     QCOMPARE(RowTexts(*memo_), (QStringList{"one", "two", "three"}));
     memo_->undoStep();
     QCOMPARE(RowTexts(*memo_), QStringList{""});
+}
+
+// Found by the soak test: removing the last row of the text, a continuation row, left the row
+// above it marked as continuing the line before.
+void TestEditor::removingTheLastRowsKeepsTheLineAboveWhole_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("continuations");
+    QTest::newRow("wrapped last line") << "THE!\nword;" + Letters(101, 'x') << "00";
+    QTest::newRow("wrapped first and only line") << Letters(100) << "0";
+    QTest::newRow("wrapped line below a wrapped line")
+        << Letters(90) + "\n" + Letters(90, 'b') << "010";
+}
+
+void TestEditor::removingTheLastRowsKeepsTheLineAboveWhole() {
+    QFETCH(QString, text);
+    QFETCH(QString, continuations);
+    memo_->pasteText(text);
+    QTest::keyClick(memo_, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(memo_, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Continuations(*memo_), continuations);
+    memo_->undoStep();
+    QCOMPARE(memo_->textForCounting(),
+             lexiquant::TextForCounting(lexiquant::TextToRows(text.toStdString())));
 }
 
 void TestEditor::dropThreeFilesLeavesTheThird() {

@@ -231,10 +231,14 @@ void TAdvMemo::putRows(int first, int oldCount, const std::vector<EditorRow>& ro
             cursor.setPosition(b.next().position(), QTextCursor::KeepAnchor);
             cursor.removeSelectedText();
         } else {
+            // Removing the last rows joins the row above them with the removed ones, and the
+            // row that is left takes the state of the last removed row: put its own back.
             QTextBlock before = a.previous();
+            const int beforeState = before.userState();
             cursor.setPosition(before.position() + before.length() - 1);
             cursor.setPosition(b.position() + b.length() - 1, QTextCursor::KeepAnchor);
             cursor.removeSelectedText();
+            doc->findBlockByNumber(first - 1).setUserState(beforeState);
         }
     } else if (!rows.empty()) {
         if (first < doc->blockCount()) {

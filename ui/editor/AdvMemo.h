@@ -61,6 +61,8 @@ public:
 
     bool canUndo() const { return !undo_.empty(); }
     bool canRedo() const { return !redo_.empty(); }
+    /// How many steps Undo can take back now.
+    int undoDepth() const { return static_cast<int>(undo_.size()); }
     void undoStep();
     void redoStep();
 
