@@ -1,5 +1,7 @@
 #include "analysis/phrase_tally.h"
 
+#include <algorithm>
+
 #include "analysis/phrase_breaks.h"
 #include "analysis/phrase_count.h"
 #include "analysis/phrase_table.h"
@@ -16,9 +18,10 @@ public:
             breakPending_ = true;
     }
 
-    void endText(const char* end) noexcept override {
+    void endText(const char* end) override {
         if (HoldsPhraseBreak(separatorsStart_, end))
             breakPending_ = true;
+        countPending();
     }
 
     void breakPhrases() noexcept override { breakPending_ = true; }
@@ -26,8 +29,8 @@ public:
     std::int64_t totalPhrases() const noexcept override { return total_; }
 
     void take(const CountedWord* words, std::size_t count) override {
-        // The phrases that end in this handful of words are looked up together: their places
-        // are fetched from memory side by side rather than one cache miss after the other.
+        // The phrases that end in this handful of words are counted only when the next handful
+        // comes: by then their places, asked for now, have come from memory.
         Key keys[kBatch];
         std::uint64_t hashes[kBatch];
         std::size_t queued = 0;
@@ -51,11 +54,11 @@ public:
             hashes[queued] = Table::Hash(key);
             table_.prefetch(hashes[queued]);
             if (++queued == kBatch) {
-                countPhrases(keys, hashes, queued);
+                defer(keys, hashes, queued);
                 queued = 0;
             }
         }
-        countPhrases(keys, hashes, queued);
+        defer(keys, hashes, queued);
     }
 
     PhraseList phrases(const std::vector<std::uint32_t>& wordOfForm) const override {
@@ -95,13 +98,25 @@ private:
     using Key = typename Table::Key;
     static constexpr std::size_t kBatch = 16;
 
-    void countPhrases(const Key* keys, const std::uint64_t* hashes, std::size_t count) {
-        total_ += static_cast<std::int64_t>(count);
-        for (std::size_t i = 0; i < count; ++i)
-            ++table_.find(keys[i], hashes[i]).count;
+    /// Counts the phrases held back, then holds back these.
+    void defer(const Key* keys, const std::uint64_t* hashes, std::size_t count) {
+        countPending();
+        std::copy(keys, keys + count, pendingKeys_);
+        std::copy(hashes, hashes + count, pendingHashes_);
+        pending_ = count;
+    }
+
+    void countPending() {
+        total_ += static_cast<std::int64_t>(pending_);
+        for (std::size_t i = 0; i < pending_; ++i)
+            ++table_.find(pendingKeys_[i], pendingHashes_[i]).count;
+        pending_ = 0;
     }
 
     Table table_;
+    Key pendingKeys_[kBatch];
+    std::uint64_t pendingHashes_[kBatch];
+    std::size_t pending_ = 0;
     std::int64_t total_ = 0;
     std::uint32_t window_[N - 1] = {};      ///< the forms of the last words since the latest break
     int run_ = 0;                           ///< how many of window_ hold words since that break

@@ -28,8 +28,8 @@ public:
     /// A text starting at `begin` is about to be fed; `continuation`: it carries on the text
     /// fed before it (a wrapped row), else a phrase break stands before it.
     virtual void beginText(const char* begin, bool continuation) noexcept = 0;
-    /// The text fed last ended at `end`.
-    virtual void endText(const char* end) noexcept = 0;
+    /// The text fed last ended at `end`: its last phrases are counted.
+    virtual void endText(const char* end) = 0;
     /// No phrase runs across this point.
     virtual void breakPhrases() noexcept = 0;
     virtual std::int64_t totalPhrases() const noexcept = 0;
