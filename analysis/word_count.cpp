@@ -131,16 +131,19 @@ void WordCounter::grow() {
 }
 
 // The new form's path is kept out of line so that counting a known form stays small.
-__attribute__((noinline)) void WordCounter::addForm(std::uint64_t slot, const PendingWord& word) {
-    slots_[slot] = Slot{word.head, word.tail, static_cast<std::uint32_t>(word.length),
-                        static_cast<std::uint32_t>(forms_.size() + 1), 1};
+__attribute__((noinline)) std::uint32_t WordCounter::addForm(std::uint64_t slot,
+                                                             const PendingWord& word) {
+    const auto form = static_cast<std::uint32_t>(forms_.size());
+    slots_[slot] = Slot{word.head, word.tail, static_cast<std::uint32_t>(word.length), form + 1, 1};
     forms_.push_back(Form{arena_.size(), static_cast<std::uint32_t>(word.length)});
     arena_.insert(arena_.end(), word.word, word.word + word.length);
     if (forms_.size() * 2 > slots_.size())
         grow();
+    return form;
 }
 
-__attribute__((always_inline)) inline void WordCounter::countWord(const PendingWord& word) {
+__attribute__((always_inline)) inline std::uint32_t
+WordCounter::countWord(const PendingWord& word) {
     std::uint64_t slot = word.hash & mask_;
     for (;;) {
         Slot& place = slots_[slot];
@@ -150,17 +153,22 @@ __attribute__((always_inline)) inline void WordCounter::countWord(const PendingW
             (word.length <= 16 || EqualBytes(arena_.data() + forms_[place.form - 1].offset + 8,
                                              word.word + 8, word.length - 16))) {
             ++place.count;
-            return;
+            return place.form - 1;
         }
         slot = (slot + 1) & mask_;
     }
-    addForm(slot, word);
+    return addForm(slot, word);
 }
 
-void WordCounter::countBatch(const PendingWord* words, std::size_t count) {
+template <bool kHandOn>
+void WordCounter::countBatch(const PendingWord* words, std::size_t count, CountedWord* counted) {
     totalWords_ += static_cast<std::int64_t>(count);
-    for (std::size_t i = 0; i < count; ++i)
-        countWord(words[i]);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t form = countWord(words[i]);
+        if constexpr (kHandOn)
+            counted[i] =
+                CountedWord{words[i].word, static_cast<std::uint32_t>(words[i].length), form};
+    }
 }
 
 __attribute__((always_inline)) inline WordCounter::PendingWord
@@ -187,12 +195,21 @@ WordCounter::prepareWord(const char* word, std::size_t length) const {
 }
 
 void WordCounter::addText(std::string_view text) {
+    addWords<false>(text, nullptr);
+}
+
+void WordCounter::addText(std::string_view text, CountedWordSink& sink) {
+    addWords<true>(text, &sink);
+}
+
+template <bool kHandOn> void WordCounter::addWords(std::string_view text, CountedWordSink* sink) {
     if (!sawText_)
         sawText_ = !IsBlankText(text);
     textEnd_ = text.data() + text.size();
     // Words are counted a batch behind: the place of each is fetched from memory while the
     // words before it are cut and hashed, instead of one cache miss after the other.
     PendingWord batch[kBatch];
+    [[maybe_unused]] CountedWord counted[kHandOn ? kBatch : 1];
     std::size_t queued = 0;
     const Slot* slots = slots_.data();
     std::uint64_t mask = mask_;
@@ -201,13 +218,18 @@ void WordCounter::addText(std::string_view text) {
             batch[queued] = prepareWord(word.data(), word.size());
             __builtin_prefetch(slots + (batch[queued].hash & mask), 1);
             if (++queued == kBatch) {
-                countBatch(batch, queued);
+                countBatch<kHandOn>(batch, queued, counted);
+                if constexpr (kHandOn)
+                    sink->take(counted, queued);
                 queued = 0;
                 slots = slots_.data(); // a new form may have grown the table
                 mask = mask_;
             }
         });
-    countBatch(batch, queued);
+    countBatch<kHandOn>(batch, queued, counted);
+    if constexpr (kHandOn)
+        if (queued)
+            sink->take(counted, queued);
 }
 
 LargeVector<std::int64_t> WordCounter::countsByForm() const {

@@ -29,16 +29,40 @@ bool IsBlankText(std::string_view text) noexcept;
 std::string PercentageText(std::int64_t count, std::int64_t total,
                            std::string_view decimalSeparator);
 
+/// A word of a text being counted, and the form it was counted as.
+struct CountedWord {
+    const char* word; ///< into the text being added
+    std::uint32_t length;
+    std::uint32_t
+        form; ///< the form's index: forms are numbered from 0 in order of first occurrence
+};
+
+/// Receives the words of a text with their forms while the text is counted: a few at a time, in
+/// text order.
+class CountedWordSink {
+public:
+    virtual void take(const CountedWord* words, std::size_t count) = 0;
+
+protected:
+    ~CountedWordSink() = default;
+};
+
 /// Accumulates word forms over texts fed one after another (a word never continues from one
 /// text into the next).
 class WordCounter {
 public:
     WordCounter();
     void addText(std::string_view text);
+    /// addText, handing every word with its form to `sink` as well (before this call returns).
+    void addText(std::string_view text, CountedWordSink& sink);
     /// True once a byte above the blank has been fed.
     bool sawText() const noexcept { return sawText_; }
     std::int64_t totalWords() const noexcept { return totalWords_; }
     std::size_t distinctForms() const noexcept { return forms_.size(); }
+    /// The bytes of the form with index `form` (below distinctForms()).
+    std::string_view formText(std::uint32_t form) const noexcept {
+        return std::string_view(arena_.data() + forms_[form].offset, forms_[form].length);
+    }
 
     /// The rows in word order with the words of `filter` left out, and the totals.
     /// Throws NoTextError when no byte above the blank was fed.
@@ -70,9 +94,11 @@ private:
     static constexpr std::size_t kBatch = 16;
 
     PendingWord prepareWord(const char* word, std::size_t length) const;
-    void countBatch(const PendingWord* words, std::size_t count);
-    void countWord(const PendingWord& word);
-    void addForm(std::uint64_t slot, const PendingWord& word);
+    template <bool kHandOn> void addWords(std::string_view text, CountedWordSink* sink);
+    template <bool kHandOn>
+    void countBatch(const PendingWord* words, std::size_t count, CountedWord* counted);
+    std::uint32_t countWord(const PendingWord& word);
+    std::uint32_t addForm(std::uint64_t slot, const PendingWord& word);
     void grow();
     LargeVector<std::int64_t> countsByForm() const;
 

@@ -1,7 +1,8 @@
-// Speed of CountWords and of the text model on a 40 MB English-like text.
+// Speed of CountWords, of phrase counting and of the text model on a 40 MB English-like text.
 #include <benchmark/benchmark.h>
 
 #include "analysis/editor_text.h"
+#include "analysis/phrase_count.h"
 #include "analysis/split_words.h"
 #include "analysis/word_count.h"
 #include "bench/english_text.h"
@@ -47,6 +48,35 @@ void BM_FinishOnly(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FinishOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The phrase counter fed in stretches of rows, as lexiquant-count feeds it; the argument is the
+// phrase length.
+void BM_PhraseCounterWithoutCollation(benchmark::State& state) {
+    const std::string& text = Text();
+    for (auto _ : state) {
+        lexiquant::PhraseCounter counter(static_cast<int>(state.range(0)));
+        counter.addText(text, false);
+        benchmark::DoNotOptimize(counter.totalPhrases());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_PhraseCounterWithoutCollation)
+    ->Arg(2)
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+
+void BM_PhraseFinishOnly(benchmark::State& state) {
+    const std::string& text = Text();
+    const lexiquant::WordCollator collator("en_US");
+    lexiquant::PhraseCounter counter(static_cast<int>(state.range(0)));
+    counter.addText(text, false);
+    for (auto _ : state) {
+        auto result = counter.finish({}, collator, ".");
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_PhraseFinishOnly)->Arg(2)->Arg(5)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_SplitWords(benchmark::State& state) {
     const std::string& text = Text();

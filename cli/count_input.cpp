@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "analysis/editor_text.h"
+#include "analysis/phrase_count.h"
 #include "analysis/word_count.h"
 #include "platform/file_reader.h"
 #include "platform/large_memory.h"
@@ -14,12 +15,20 @@ namespace {
 
 constexpr std::size_t kBlockSize = 1 << 20;
 
+/// A stretch of rows separated by line breaks; `continuation` is that of its first row.
+void AddStretch(WordCounter& counter, std::string_view stretch, bool /*continuation*/) {
+    counter.addText(stretch);
+}
+void AddStretch(PhraseCounter& counter, std::string_view stretch, bool continuation) {
+    counter.addText(stretch, continuation);
+}
+
 /// Hands rows to the counter. Rows that stand one after another in the decoded block, with only
-/// line breaks between them, go to the counter as one stretch: the breaks separate words just as
-/// the rows' own line ends would, and the counter works faster on long texts.
-class RowBatcher {
+/// line breaks between them, go to the counter as one stretch: the breaks separate words (and
+/// phrases) just as the rows' own line ends would, and the counter works faster on long texts.
+template <class Counter> class RowBatcher {
 public:
-    explicit RowBatcher(WordCounter& counter) : counter_(counter) {}
+    explicit RowBatcher(Counter& counter) : counter_(counter) {}
 
     /// Rows inside [begin, end) may be joined until flush().
     void setBlock(const std::string& block) {
@@ -40,15 +49,18 @@ public:
         if (inBlock) {
             batchBegin_ = first;
             batchEnd_ = last;
+            batchContinuation_ = continuation;
         } else {
-            counter_.addText(row); // lives in a buffer that changes after this call
+            AddStretch(counter_, row, continuation); // in a buffer that changes after this call
         }
     }
 
     void flush() {
         if (batchEnd_)
-            counter_.addText(
-                std::string_view(batchBegin_, static_cast<std::size_t>(batchEnd_ - batchBegin_)));
+            AddStretch(
+                counter_,
+                std::string_view(batchBegin_, static_cast<std::size_t>(batchEnd_ - batchBegin_)),
+                batchContinuation_);
         batchBegin_ = batchEnd_ = nullptr;
     }
 
@@ -62,20 +74,19 @@ private:
         return true;
     }
 
-    WordCounter& counter_;
+    Counter& counter_;
     const char* blockBegin_ = nullptr;
     const char* blockEnd_ = nullptr;
     const char* batchBegin_ = nullptr;
     const char* batchEnd_ = nullptr;
+    bool batchContinuation_ = false;
 };
 
-} // namespace
-
-void CountFileInto(const std::string& path, WordCounter& counter) {
+template <class Counter> void FeedFile(const std::string& path, Counter& counter) {
     InputFile file(path);
     LargeVector<char> block(kBlockSize);
     RowSplitter splitter;
-    RowBatcher batcher(counter);
+    RowBatcher<Counter> batcher(counter);
     const RowSplitter::Sink sink = [&batcher](std::string_view row, bool continuation) {
         batcher.add(row, continuation);
     };
@@ -136,6 +147,17 @@ void CountFileInto(const std::string& path, WordCounter& counter) {
     splitter.feed(decoded, sink);
     splitter.finish(sink);
     batcher.flush();
+}
+
+} // namespace
+
+void CountFileInto(const std::string& path, WordCounter& counter) {
+    FeedFile(path, counter);
+}
+
+void CountFileInto(const std::string& path, PhraseCounter& counter) {
+    FeedFile(path, counter);
+    counter.breakPhrases(); // a phrase never runs from one file into the next
 }
 
 } // namespace lexiquant

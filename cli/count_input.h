@@ -6,10 +6,15 @@
 
 namespace lexiquant {
 
+class PhraseCounter;
 class WordCounter;
 
 /// Adds the text for counting of the file at `path` ("-" is standard input) to `counter`.
 /// Throws Error "Cannot open file ..." when the file cannot be opened or read.
 void CountFileInto(const std::string& path, WordCounter& counter);
+
+/// Adds the rows of the file at `path` to `counter`, then breaks phrases at the file's end.
+/// Throws as the above.
+void CountFileInto(const std::string& path, PhraseCounter& counter);
 
 } // namespace lexiquant

@@ -2,11 +2,21 @@
 
 #include <getopt.h>
 
+#include "analysis/phrase_count.h"
+
 namespace lexiquant {
 
 namespace {
 
 enum LongOnly { kFormat = 256, kTotals, kVersion };
+
+/// "1" to "5": one digit, nothing else.
+int PhraseLengthOf(const std::string& value) {
+    if (value.size() == 1 && value[0] >= '1' && value[0] <= '0' + kMaxPhraseLength)
+        return value[0] - '0';
+    throw UsageError{"invalid phrase length '" + value + "' (1 to " +
+                     std::to_string(kMaxPhraseLength) + ")"};
+}
 
 } // namespace
 
@@ -17,7 +27,12 @@ const char* CountUsageText() {
            "With no FILE, or when FILE is -, read standard input. Several files are counted\n"
            "as one text, in the order given.\n"
            "\n"
-           "  -f, --filter FILE    leave out the words listed in FILE, one per line\n"
+           "  -p, --phrases N      count phrases of N words (2 to 5) instead of words; 1 counts\n"
+           "                       words (default). A phrase does not run across a line end,\n"
+           "                       a sentence end (. ! ? and the like), ; or :, nor from one\n"
+           "                       FILE into the next\n"
+           "  -f, --filter FILE    leave out the words listed in FILE, one per line; with -p,\n"
+           "                       the phrases that hold such a word or equal a line as a whole\n"
            "  -s, --sort ORDER     words (default) or count (descending counts)\n"
            "      --format FORMAT  csv (default, as Save results writes), report (the printed\n"
            "                       report's lines) or json\n"
@@ -33,7 +48,8 @@ const char* CountUsageText() {
 }
 
 CountOptions ParseCountOptions(int argc, char** argv) {
-    static const option kLong[] = {{"filter", required_argument, nullptr, 'f'},
+    static const option kLong[] = {{"phrases", required_argument, nullptr, 'p'},
+                                   {"filter", required_argument, nullptr, 'f'},
                                    {"sort", required_argument, nullptr, 's'},
                                    {"format", required_argument, nullptr, kFormat},
                                    {"output", required_argument, nullptr, 'o'},
@@ -52,10 +68,13 @@ CountOptions ParseCountOptions(int argc, char** argv) {
     opterr = 0;
     optind = 1;
     int c;
-    while ((c = getopt_long(static_cast<int>(args.size() - 1), args.data(), ":f:s:o:h", kLong,
+    while ((c = getopt_long(static_cast<int>(args.size() - 1), args.data(), ":p:f:s:o:h", kLong,
                             nullptr)) != -1) {
         std::string value = optarg ? optarg : "";
         switch (c) {
+        case 'p':
+            options.phraseLength = PhraseLengthOf(value);
+            break;
         case 'f':
             options.filterFile = value;
             break;

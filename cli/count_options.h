@@ -16,6 +16,7 @@ struct CountOptions {
     std::optional<std::string> outputFile;
     Sort sort = Sort::Words;
     Format format = Format::Csv;
+    int phraseLength = 1; ///< words per counted phrase; 1 counts words
     bool totals = false;
     bool help = false;
     bool version = false;

@@ -1,10 +1,11 @@
-// lexiquant-count: counts the words of text files with the program's own engine.
+// lexiquant-count: counts the words (or phrases) of text files with the program's own engine.
 #include <cstdio>
 #include <iostream>
 #include <new>
 #include <string>
 
 #include "analysis/filter_list.h"
+#include "analysis/phrase_count.h"
 #include "analysis/result_ordering.h"
 #include "analysis/word_count.h"
 #include "cli/count_input.h"
@@ -56,9 +57,14 @@ std::string JsonString(std::string_view text) {
     return out;
 }
 
-void WriteJson(const CountResult& result, FileWriter& writer) {
-    writer.write("{\"words\": " + std::to_string(result.totals.totalWords) +
-                 ", \"unique\": " + std::to_string(result.totals.uniqueWords) + ", \"rows\": [");
+void WriteJson(const CountResult& result, int phraseLength, FileWriter& writer) {
+    if (phraseLength == 1)
+        writer.write("{\"words\": " + std::to_string(result.totals.totalWords) + ", \"unique\": " +
+                     std::to_string(result.totals.uniqueWords) + ", \"rows\": [");
+    else
+        writer.write("{\"phrases\": " + std::to_string(result.totals.totalWords) +
+                     ", \"unique_phrases\": " + std::to_string(result.totals.uniqueWords) +
+                     ", \"phrase_length\": " + std::to_string(phraseLength) + ", \"rows\": [");
     bool first = true;
     for (const ResultRow& row : result.rows) {
         writer.write((first ? "{\"word\": " : ", {\"word\": ") + JsonString(row.word) +
@@ -69,9 +75,32 @@ void WriteJson(const CountResult& result, FileWriter& writer) {
     writer.write("]}\n");
 }
 
-void WriteReport(const CountResult& result, FileWriter& writer) {
-    for (const ReportLine& line : ReportLines(ResultsColumnCaptions(), result.rows))
+void WriteReport(const CountResult& result, int phraseLength, FileWriter& writer) {
+    static const std::vector<std::string> kPhraseCaptions{"Phrases", "Count", "Percentage"};
+    const std::vector<std::string>& captions =
+        phraseLength == 1 ? ResultsColumnCaptions() : kPhraseCaptions;
+    for (const ReportLine& line : ReportLines(captions, result.rows))
         writer.write(JoinPieces(line) + "\n");
+}
+
+/// The words, or the phrases of the given length, of the files (standard input when none).
+CountResult CountFiles(const CountOptions& options, const FilterList& filter) {
+    if (options.phraseLength == 1) {
+        WordCounter counter;
+        if (options.files.empty())
+            CountFileInto("-", counter);
+        for (const std::string& file : options.files)
+            CountFileInto(file, counter);
+        const WordCollator collator = WordCollator::ForEnvironment();
+        return counter.finish(filter, collator, EnvironmentDecimalSeparator());
+    }
+    PhraseCounter counter(options.phraseLength);
+    if (options.files.empty())
+        CountFileInto("-", counter);
+    for (const std::string& file : options.files)
+        CountFileInto(file, counter);
+    const WordCollator collator = WordCollator::ForEnvironment();
+    return counter.finish(filter, collator, EnvironmentDecimalSeparator());
 }
 
 int Fail(int code, const std::string& message) {
@@ -102,14 +131,7 @@ int Run(int argc, char** argv) {
     try {
         if (options.filterFile)
             filter = FilterEntriesOf(ReadTextFile(*options.filterFile));
-        WordCounter counter;
-        if (options.files.empty())
-            CountFileInto("-", counter);
-        for (const std::string& file : options.files)
-            CountFileInto(file, counter);
-
-        const WordCollator collator = WordCollator::ForEnvironment();
-        CountResult result = counter.finish(filter, collator, EnvironmentDecimalSeparator());
+        CountResult result = CountFiles(options, filter);
         if (options.sort == CountOptions::Sort::Count)
             SortRowsByCount(result.rows);
 
@@ -120,16 +142,19 @@ int Run(int argc, char** argv) {
             WriteResultsCsv(result.rows, writer);
             break;
         case CountOptions::Format::Report:
-            WriteReport(result, writer);
+            WriteReport(result, options.phraseLength, writer);
             break;
         case CountOptions::Format::Json:
-            WriteJson(result, writer);
+            WriteJson(result, options.phraseLength, writer);
             break;
         }
         writer.close();
-        if (options.totals)
+        if (options.totals && options.phraseLength == 1)
             std::cerr << "Total Word Count: " << result.totals.totalWords << "\n"
                       << "Total Unique Words: " << result.totals.uniqueWords << "\n";
+        else if (options.totals)
+            std::cerr << "Total Phrase Count: " << result.totals.totalWords << "\n"
+                      << "Total Unique Phrases: " << result.totals.uniqueWords << "\n";
         return kSuccess;
     } catch (const NoTextError& error) {
         return Fail(kNoText, error.what());

@@ -1,0 +1,113 @@
+// An open-addressing hash table of fixed-length tuples of word numbers (forms or words), each
+// with a count and its number in order of first addition.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/large_memory.h"
+
+namespace lexiquant::detail {
+
+template <int N> class TupleTable {
+public:
+    using Key = std::array<std::uint32_t, N>;
+    struct Slot {
+        Key key;
+        std::uint32_t id; ///< the tuple's number in order of addition plus 1; 0 for a free place
+        std::int64_t count;
+    };
+
+    /// A table with room for `expected` tuples before it first grows.
+    explicit TupleTable(std::size_t expected = 0) {
+        std::size_t size = std::size_t{1} << 12;
+        while (size < expected * 2)
+            size *= 2;
+        slots_.assign(size, Slot{});
+        mask_ = size - 1;
+    }
+
+    static std::uint64_t Hash(const Key& key) noexcept {
+        std::uint64_t h = 0x9E3779B97F4A7C15ULL;
+        for (int k = 0; k < N; k += 2) {
+            std::uint64_t v = key[k];
+            if (k + 1 < N)
+                v |= std::uint64_t{key[k + 1]} << 32;
+            h = (h ^ v) * 0xFF51AFD7ED558CCDULL;
+            h ^= h >> 32;
+        }
+        return h;
+    }
+
+    /// Element by element: std::array's == becomes a call to memcmp.
+    static bool Same(const Key& a, const Key& b) noexcept {
+        bool same = true;
+        for (int k = 0; k < N; ++k)
+            same &= a[k] == b[k];
+        return same;
+    }
+
+    /// Starts fetching the place of a tuple with this hash from memory.
+    void prefetch(std::uint64_t hash) const noexcept {
+        __builtin_prefetch(slots_.data() + (hash & mask_), 1);
+    }
+
+    /// The place of `key` (whose hash is `hash`); a tuple not met before is added with count 0.
+    /// The reference holds until the next call.
+    __attribute__((always_inline)) Slot& find(const Key& key, std::uint64_t hash) {
+        std::uint64_t slot = hash & mask_;
+        for (;;) {
+            Slot& place = slots_[slot];
+            if (!place.id)
+                return add(slot, key);
+            if (Same(place.key, key))
+                return place;
+            slot = (slot + 1) & mask_;
+        }
+    }
+
+    /// The number of tuples added.
+    std::size_t size() const noexcept { return size_; }
+
+    /// Calls f(const Slot&) for every tuple, in no particular order.
+    template <class F> void forEach(F&& f) const {
+        for (const Slot& slot : slots_)
+            if (slot.id)
+                f(slot);
+    }
+
+private:
+    // Kept out of line so that finding a known tuple stays small.
+    __attribute__((noinline)) Slot& add(std::uint64_t slot, const Key& key) {
+        if ((size_ + 1) * 2 > slots_.size()) {
+            grow();
+            slot = Hash(key) & mask_;
+            while (slots_[slot].id)
+                slot = (slot + 1) & mask_;
+        }
+        slots_[slot] = Slot{key, static_cast<std::uint32_t>(++size_), 0};
+        return slots_[slot];
+    }
+
+    void grow() {
+        LargeVector<Slot> slots(slots_.size() * 2, Slot{});
+        const std::uint64_t mask = slots.size() - 1;
+        for (const Slot& old : slots_) {
+            if (!old.id)
+                continue;
+            std::uint64_t slot = Hash(old.key) & mask;
+            while (slots[slot].id)
+                slot = (slot + 1) & mask;
+            slots[slot] = old;
+        }
+        slots_.swap(slots);
+        mask_ = mask;
+    }
+
+    LargeVector<Slot> slots_;
+    std::uint64_t mask_ = 0;
+    std::size_t size_ = 0;
+};
+
+} // namespace lexiquant::detail

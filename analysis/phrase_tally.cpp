@@ -1,0 +1,145 @@
+#include "analysis/phrase_tally.h"
+
+#include <algorithm>
+
+#include "analysis/phrase_breaks.h"
+#include "analysis/phrase_count.h"
+#include "analysis/phrase_table.h"
+
+namespace lexiquant::detail {
+
+namespace {
+
+template <int N> class Tally final : public PhraseTally {
+public:
+    void beginText(const char* begin, bool continuation) noexcept override {
+        separatorsStart_ = begin;
+        if (!continuation)
+            breakPending_ = true;
+    }
+
+    void endText(const char* end) override {
+        if (HoldsPhraseBreak(separatorsStart_, end))
+            breakPending_ = true;
+        countPending();
+    }
+
+    void breakPhrases() noexcept override { breakPending_ = true; }
+
+    std::int64_t totalPhrases() const noexcept override { return total_; }
+
+    void take(const CountedWord* words, std::size_t count) override {
+        // The phrases that end in this handful of words are counted only when the next handful
+        // comes: by then their places, asked for now, have come from memory.
+        Key keys[kBatch];
+        std::uint64_t hashes[kBatch];
+        std::size_t queued = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const CountedWord& word = words[i];
+            if (breakPending_ || HoldsPhraseBreak(separatorsStart_, word.word))
+                run_ = 0;
+            breakPending_ = false;
+            separatorsStart_ = word.word + word.length;
+            if (run_ < N - 1) {
+                window_[run_++] = word.form;
+                continue;
+            }
+            Key& key = keys[queued];
+            for (int k = 0; k < N - 1; ++k)
+                key[k] = window_[k];
+            key[N - 1] = word.form;
+            for (int k = 0; k + 1 < N - 1; ++k)
+                window_[k] = window_[k + 1];
+            window_[N - 2] = word.form;
+            hashes[queued] = Table::Hash(key);
+            table_.prefetch(hashes[queued]);
+            if (++queued == kBatch) {
+                defer(keys, hashes, queued);
+                queued = 0;
+            }
+        }
+        defer(keys, hashes, queued);
+    }
+
+    PhraseList phrases(const std::vector<std::uint32_t>& wordOfForm) const override {
+        // The form tuples in order of first occurrence.
+        const std::size_t tuples = table_.size();
+        LargeVector<Key> forms(tuples);
+        LargeVector<std::int64_t> counts(tuples);
+        table_.forEach([&](const typename Table::Slot& slot) {
+            forms[slot.id - 1] = slot.key;
+            counts[slot.id - 1] = slot.count;
+        });
+
+        // Taken in that order, the first tuple of each phrase is the one met first.
+        Table merged(tuples);
+        PhraseList list;
+        list.length = N;
+        list.forms.reserve(tuples * N);
+        list.words.reserve(tuples * N);
+        list.counts.reserve(tuples);
+        for (std::size_t t = 0; t < tuples; ++t) {
+            Key words;
+            for (int k = 0; k < N; ++k)
+                words[k] = wordOfForm[forms[t][k]];
+            const std::uint32_t phrase = merged.find(words, Table::Hash(words)).id - 1;
+            if (phrase == list.counts.size()) {
+                list.forms.insert(list.forms.end(), forms[t].begin(), forms[t].end());
+                list.words.insert(list.words.end(), words.begin(), words.end());
+                list.counts.push_back(0);
+            }
+            list.counts[phrase] += counts[t];
+        }
+        return list;
+    }
+
+private:
+    using Table = TupleTable<N>;
+    using Key = typename Table::Key;
+    static constexpr std::size_t kBatch = 16;
+
+    /// Counts the phrases held back, then holds back these.
+    void defer(const Key* keys, const std::uint64_t* hashes, std::size_t count) {
+        countPending();
+        std::copy(keys, keys + count, pendingKeys_);
+        std::copy(hashes, hashes + count, pendingHashes_);
+        pending_ = count;
+    }
+
+    void countPending() {
+        total_ += static_cast<std::int64_t>(pending_);
+        for (std::size_t i = 0; i < pending_; ++i)
+            ++table_.find(pendingKeys_[i], pendingHashes_[i]).count;
+        pending_ = 0;
+    }
+
+    Table table_;
+    Key pendingKeys_[kBatch];
+    std::uint64_t pendingHashes_[kBatch];
+    std::size_t pending_ = 0;
+    std::int64_t total_ = 0;
+    std::uint32_t window_[N - 1] = {};      ///< the forms of the last words since the latest break
+    int run_ = 0;                           ///< how many of window_ hold words since that break
+    const char* separatorsStart_ = nullptr; ///< where the characters after the last word begin
+    bool breakPending_ = true;
+};
+
+} // namespace
+
+std::unique_ptr<PhraseTally> MakePhraseTally(int length) {
+    static_assert(kMaxPhraseLength == 5);
+    switch (length) {
+    case 2:
+        return std::make_unique<Tally<2>>();
+    case 3:
+        return std::make_unique<Tally<3>>();
+    case 4:
+        return std::make_unique<Tally<4>>();
+    case 5:
+        return std::make_unique<Tally<5>>();
+    default:
+        throw Error("A phrase has 2 to " + std::to_string(kMaxPhraseLength) + " words");
+    }
+}
+
+} // namespace lexiquant::detail
