@@ -54,7 +54,7 @@ struct Action {
 };
 
 /// The count modes that CountWords actions choose from: 1 counts words, N > 1 phrases of N words.
-inline constexpr int kCountModes = 1;
+inline constexpr int kCountModes = 5;
 
 /// The next action of a run.
 Action RandomAction(std::mt19937_64& random);

@@ -24,6 +24,7 @@
 #include <typeinfo>
 
 #include "analysis/editor_text.h"
+#include "analysis/phrase_count.h"
 #include "analysis/word_count.h"
 #include "output/report_printer.h"
 #include "platform/errors.h"
@@ -399,9 +400,11 @@ QString SoakRun::writeFile(const SoakFile& file) {
     return path;
 }
 
+// The mode is chosen from the View menu (which counts at once when there is text), then Count
+// Words is pressed.
 void SoakRun::countWords(int mode) {
     TForm1& form = *windows_.form1;
-    (void)mode; // one count mode so far: words
+    form.CountMode[static_cast<std::size_t>(mode - 1)]->trigger();
     QTest::mouseClick(form.ToolButton9, Qt::LeftButton);
 }
 
@@ -618,8 +621,13 @@ void SoakRun::checkCount(const Action& action) {
     TForm1& form = *windows_.form1;
     const std::string& text = form.AdvMemo1->textForCounting();
     const lexiquant::FilterList filter = form.frmFilter->filterList();
-    const lexiquant::CountResult expected = lexiquant::CountWords(
-        text, filter, form.userLocale->collator(), form.userLocale->decimalSeparator());
+    const bool phrases = action.a > 1;
+    const lexiquant::CountResult expected =
+        phrases ? lexiquant::CountPhrases(ToTextRows(editorRows()), action.a, filter,
+                                          form.userLocale->collator(),
+                                          form.userLocale->decimalSeparator())
+                : lexiquant::CountWords(text, filter, form.userLocale->collator(),
+                                        form.userLocale->decimalSeparator());
     const std::vector<lexiquant::ResultRow>& shown = form.resultsModel->rows();
     Require(shown == expected.rows, QStringLiteral("Count Words shows %1 rows, the engine gives %2")
                                         .arg(shown.size())
@@ -633,12 +641,15 @@ void SoakRun::checkCount(const Action& action) {
                         QString::fromStdString(cell),
                     QStringLiteral("the table shows row %1 otherwise than it holds it").arg(r + 1));
         }
+    const QString noun = phrases ? QStringLiteral("Phrase") : QStringLiteral("Word");
     Require(form.Label4->text() ==
-                QStringLiteral("Total Word Count: %1").arg(expected.totals.totalWords),
+                QStringLiteral("Total %1 Count: %2").arg(noun).arg(expected.totals.totalWords),
             QStringLiteral("the status band reads %1").arg(form.Label4->text()));
     Require(form.Label1->text() ==
-                QStringLiteral("Total Unique Words: %1").arg(expected.totals.uniqueWords),
+                QStringLiteral("Total Unique %1s: %2").arg(noun).arg(expected.totals.uniqueWords),
             QStringLiteral("the status band reads %1").arg(form.Label1->text()));
+    Require(form.resultsModel->captions().front() == (phrases ? "Phrases" : "Words"),
+            QStringLiteral("the first column's caption does not follow the count"));
     ++coverage_.counts;
     count_ = CountSnapshot{action.a, editorLines(), filter, false, CountSnapshot::Order::Count};
 }
@@ -681,7 +692,8 @@ void SoakRun::checkAgainstCounter(const QString& path) {
     text.close();
     filter.close();
 
-    QStringList arguments{QStringLiteral("-f"), filterPath};
+    QStringList arguments{QStringLiteral("-f"), filterPath, QStringLiteral("-p"),
+                          QString::number(count_->mode)};
     if (count_->order == CountSnapshot::Order::ByCount)
         arguments << QStringLiteral("-s") << QStringLiteral("count");
     arguments << textPath;

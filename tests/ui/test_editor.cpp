@@ -66,6 +66,7 @@ private slots:
     void deleteLine_data();
     void deleteLine();
     void deleteLineIsOneUndoStep();
+    void caretKeptFromARemovedRowNeverSplitsACharacter();
     void removingTheLastRowsKeepsTheLineAboveWhole_data();
     void removingTheLastRowsKeepsTheLineAboveWhole();
     void dropThreeFilesLeavesTheThird();
@@ -331,6 +332,17 @@ void TestEditor::deleteLineIsOneUndoStep() {
     QCOMPARE(RowTexts(*memo_), (QStringList{"one", "two", "three"}));
     memo_->undoStep();
     QCOMPARE(RowTexts(*memo_), QStringList{""});
+}
+
+// Found by the soak test: after Delete Line the caret kept its column in the row above, between
+// the two halves of an emoji, and Backspace then left half of it behind.
+void TestEditor::caretKeptFromARemovedRowNeverSplitsACharacter() {
+    memo_->pasteText(QString::fromUtf16(u" The\U0001F44D word\n42The"));
+    PutCaret(*memo_, 1, 5);
+    memo_->deleteRowAtSelectionStart();
+    QCOMPARE(memo_->caretPosition(), (lexiquant::RowPosition{0, 4}));
+    QTest::keyClick(memo_, Qt::Key_Backspace);
+    QCOMPARE(memo_->row(0).text, QString::fromUtf16(u" Th\U0001F44D word"));
 }
 
 // Found by the soak test: removing the last row of the text, a continuation row, left the row

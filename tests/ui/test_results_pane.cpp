@@ -321,36 +321,141 @@ private slots:
         }
     }
 
-    // The window and lexiquant-count count the same file to the same bytes.
+    // The window and lexiquant-count count the same file to the same bytes, words and phrases.
     void savedFileMatchesTheCounter_data() {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("length");
         QByteArray longLine;
         for (int i = 0; i < 30; ++i)
             longLine += "Word" + QByteArray::number(i % 7) + " ";
-        QTest::newRow("mixed lines") << QByteArray("The cat\tsaw\rthe CAT\r\n\n" + longLine +
-                                                   QByteArray(130, 'z') + "\nend");
-        QTest::newRow("Windows-1252") << QByteArray("Caf\xe9 caf\xc9 na\xefve\x85 \x80uro");
-        QTest::newRow("UTF-16") << QByteArray("\xff\xfeo\0n\0e\0\r\0\n\0O\0N\0E\0", 18);
+        const QByteArray mixed("The cat\tsaw\rthe CAT\r\n\n" + longLine + QByteArray(130, 'z') +
+                               "\nend. The cat; saw the cat: end");
+        QTest::newRow("mixed lines") << mixed << 1;
+        QTest::newRow("Windows-1252") << QByteArray("Caf\xe9 caf\xc9 na\xefve\x85 \x80uro") << 1;
+        QTest::newRow("UTF-16") << QByteArray("\xff\xfeo\0n\0e\0\r\0\n\0O\0N\0E\0", 18) << 1;
+        QTest::newRow("mixed lines, 2-word phrases") << mixed << 2;
+        QTest::newRow("mixed lines, 3-word phrases") << mixed << 3;
+        QTest::newRow("mixed lines, 5-word phrases") << mixed << 5;
+        QTest::newRow("Windows-1252, 2-word phrases")
+            << QByteArray("Caf\xe9 caf\xc9 na\xefve\x85 \x80uro caf\xe9 CAF\xc9") << 2;
     }
     void savedFileMatchesTheCounter() {
         QFETCH(QByteArray, bytes);
+        QFETCH(int, length);
         const QString input = dir.filePath("input.txt");
         QFile file(input);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         file.close();
         form->AdvMemo1->loadFromFile(input);
-        form->ToolButton9Click();
+        if (length == 1)
+            form->ToolButton9Click();
+        else
+            form->CountMode[length - 1]->trigger(); // counts at once
         savePath = dir.filePath("window.csv");
         form->ToolButton6Click();
 
         QProcess counter;
-        counter.start(LEXIQUANT_COUNT_EXE, {input});
+        counter.start(LEXIQUANT_COUNT_EXE, {"-p", QString::number(length), input});
         QVERIFY(counter.waitForFinished());
         QCOMPARE(counter.exitCode(), 0);
         const QByteArray expected = counter.readAllStandardOutput();
         QVERIFY(expected.size() > 70);
         QCOMPARE(ReadAll(savePath), expected);
+    }
+
+    void viewMenuOffersTheCountModes() {
+        const QList<QAction*> items = form->View1->actions();
+        QCOMPARE(items.size(), 7);
+        QCOMPARE(items[0], form->WordWrap1);
+        QVERIFY(items[1]->isSeparator());
+        QStringList captions;
+        for (int i = 2; i < 7; ++i) {
+            QCOMPARE(items[i], form->CountMode[static_cast<std::size_t>(i - 2)]);
+            QVERIFY(items[i]->isCheckable());
+            captions << items[i]->text();
+        }
+        QCOMPARE(captions, (QStringList{"Words", "Phrases of 2 Words", "Phrases of 3 Words",
+                                        "Phrases of 4 Words", "Phrases of 5 Words"}));
+        QVERIFY(form->CountMode[0]->isChecked());
+        form->CountMode[3]->trigger();
+        QVERIFY(form->CountMode[3]->isChecked());
+        QVERIFY(!form->CountMode[0]->isChecked());
+    }
+
+    void phraseCount_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("unique");
+        QTest::newRow("pairs merge by case, shown as first met")
+            << "Word density. word Density, the word density" << 2
+            << QStringList{"Density the", "the word", "Word density"} << "Total Phrase Count: 5"
+            << "Total Unique Phrases: 3";
+        QTest::newRow("three words across a wrap point")
+            << QString("a ").repeated(39) + "bb cc dd" << 3
+            << QStringList{"a a a", "a a bb", "a bb cc", "bb cc dd"} << "Total Phrase Count: 40"
+            << "Total Unique Phrases: 4";
+        QTest::newRow("words but no phrase of five")
+            << "one two three four\nfive six" << 5 << QStringList{} << "Total Phrase Count: 0"
+            << "Total Unique Phrases: 0";
+    }
+    void phraseCount() {
+        QFETCH(QString, text);
+        QFETCH(int, length);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, total);
+        QFETCH(QString, unique);
+        type(text);
+        form->CountMode[length - 1]->trigger();
+        QCOMPARE(words(), rows);
+        QCOMPARE(form->Label4->text(), total);
+        QCOMPARE(form->Label1->text(), unique);
+        QCOMPARE(form->resultsModel->headerData(0, Qt::Horizontal).toString(), QString("Phrases"));
+        QCOMPARE(form->resultsModel->captions().front(), std::string("Phrases"));
+        QCOMPARE(form->PageControl1->currentIndex(), 1);
+    }
+
+    void countModeWithABlankEditorOnlySetsTheChoice() {
+        type("one two three");
+        form->ToolButton9Click();
+        type("  \t ");
+        form->CountMode[1]->trigger(); // no message, the table stays
+        QCOMPARE(words(), (QStringList{"one", "three", "two"}));
+        QCOMPARE(form->Label4->text(), QString("Total Word Count: 3"));
+        QCOMPARE(form->resultsModel->captions().front(), std::string("Words"));
+        type("one two three");
+        form->ToolButton9Click();
+        QCOMPARE(words(), (QStringList{"one two", "two three"}));
+    }
+
+    void captionsFollowTheTableNotTheMenu() {
+        type("one two three");
+        form->CountMode[2]->trigger();
+        QCOMPARE(words(), QStringList{"one two three"});
+        form->AdvMemo1->clearAll();
+        form->CountMode[0]->trigger(); // Words chosen, nothing counted
+        QCOMPARE(form->resultsModel->headerData(0, Qt::Horizontal).toString(), QString("Phrases"));
+        QCOMPARE(form->Label4->text(), QString("Total Phrase Count: 1"));
+        type("one two three");
+        form->ToolButton9Click();
+        QCOMPARE(form->resultsModel->headerData(0, Qt::Horizontal).toString(), QString("Words"));
+        QCOMPARE(form->Label4->text(), QString("Total Word Count: 3"));
+        QCOMPARE(form->Label1->text(), QString("Total Unique Words: 3"));
+    }
+
+    void addToFilterListAddsThePhraseAsShown() {
+        type("of the people, by the people, of THE people");
+        form->CountMode[1]->trigger();
+        QCOMPARE(words(),
+                 (QStringList{"by the", "of the", "people by", "people of", "the people"}));
+        selectRow(1);
+        form->Addtofilterlist1Click();
+        QCOMPARE(windows.frmFilter->filterList(), (lexiquant::FilterList{"of the"}));
+        form->ToolButton9Click(); // the whole phrase is hidden, its words alone are not
+        QCOMPARE(words(), (QStringList{"by the", "people by", "people of", "the people"}));
+        QCOMPARE(form->Label4->text(), QString("Total Phrase Count: 8"));
     }
 
     void defaultExtension_data() {

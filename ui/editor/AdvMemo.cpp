@@ -198,9 +198,26 @@ const std::string& TAdvMemo::textForCounting() const {
     return countingText_;
 }
 
+std::vector<bool> TAdvMemo::rowContinuations() const {
+    std::vector<bool> continuations;
+    if (noRows_)
+        return continuations;
+    continuations.reserve(static_cast<std::size_t>(document()->blockCount()));
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next())
+        continuations.push_back(IsContinuation(block));
+    return continuations;
+}
+
 int TAdvMemo::positionOf(RowPosition position) const {
     QTextBlock block = document()->findBlockByNumber(position.row);
-    return block.position() + std::clamp(position.column, 0, block.length() - 1);
+    int column = std::clamp(position.column, 0, block.length() - 1);
+    // A column kept from another row may fall between the two halves of a character outside
+    // the BMP; the caret goes before the character, so that no key splits it.
+    const QString text = block.text();
+    if (column > 0 && column < text.size() && text[column].isLowSurrogate() &&
+        text[column - 1].isHighSurrogate())
+        --column;
+    return block.position() + column;
 }
 
 // ---- changing the document ---------------------------------------------------------------

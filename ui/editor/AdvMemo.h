@@ -32,6 +32,8 @@ public:
 
     /// Every row followed by CR LF, as UTF-8: what Count Words counts.
     const std::string& textForCounting() const;
+    /// For each row of the text for counting: whether it carries on the line of the row above.
+    std::vector<bool> rowContinuations() const;
     /// Replaces the whole text with the file's; throws lexiquant::Error "Cannot open file ...".
     /// When the file cannot be read the text, the caret and the undo history stay as they were.
     void loadFromFile(const QString& path);

@@ -10,7 +10,17 @@ void ResultsModel::setRows(std::vector<lexiquant::ResultRow> rows) {
 }
 
 std::vector<std::string> ResultsModel::captions() const {
-    return lexiquant::ResultsColumnCaptions();
+    std::vector<std::string> captions = lexiquant::ResultsColumnCaptions();
+    if (phraseRows_)
+        captions.front() = "Phrases";
+    return captions;
+}
+
+void ResultsModel::setPhraseRows(bool phrases) {
+    if (phrases == phraseRows_)
+        return;
+    phraseRows_ = phrases;
+    emit headerDataChanged(Qt::Horizontal, 0, 0);
 }
 
 void ResultsModel::sortByColumn(int column, const lexiquant::WordCollator& collator) {

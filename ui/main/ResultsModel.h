@@ -21,8 +21,11 @@ public:
     void setRows(std::vector<lexiquant::ResultRow> rows);
     /// The rows in the order shown, with the words as edited.
     const std::vector<lexiquant::ResultRow>& rows() const noexcept { return rows_; }
-    /// The column captions "Words", "Count", "Percentage".
+    /// The column captions: "Words" (or "Phrases" while the rows are phrases), "Count",
+    /// "Percentage".
     std::vector<std::string> captions() const;
+    /// Whether the rows are phrases rather than words: the first column's caption.
+    void setPhraseRows(bool phrases);
 
     /// Sorts as a click on a heading does: column 0 by word, columns 1 and 2 by count;
     /// any other column changes nothing.
@@ -38,4 +41,5 @@ public:
 
 private:
     std::vector<lexiquant::ResultRow> rows_;
+    bool phraseRows_ = false;
 };

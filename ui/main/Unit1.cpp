@@ -4,6 +4,7 @@
 #include "ui/main/Unit1.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -133,6 +134,19 @@ void TForm1::createMenus() {
     WordWrap1->setChecked(true);
     connect(WordWrap1, &QAction::toggled, this, &TForm1::keepWordWrapChecked);
     connect(WordWrap1, &QAction::triggered, this, &TForm1::WordWrap1Click);
+    View1->addSeparator();
+    auto* countModes = new QActionGroup(this);
+    countModes->setExclusive(true);
+    for (int length = 1; length <= static_cast<int>(CountMode.size()); ++length) {
+        const QString caption = length == 1 ? QStringLiteral("Words")
+                                            : QStringLiteral("Phrases of %1 Words").arg(length);
+        QAction* item = AddMenuItem(View1, QStringLiteral("CountMode%1").arg(length), caption);
+        item->setCheckable(true);
+        item->setChecked(length == 1);
+        countModes->addAction(item);
+        CountMode[static_cast<std::size_t>(length - 1)] = item;
+        connect(item, &QAction::triggered, this, [this, length] { CountModeClick(length); });
+    }
 
     Help1 = new QMenu(QStringLiteral("Help"), this);
     Help1->setObjectName(QStringLiteral("Help1"));

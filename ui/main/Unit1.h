@@ -4,6 +4,8 @@
 // sorting, Add to filter list, Save results, Print).
 #pragma once
 
+#include <array>
+
 #include <QMainWindow>
 #include <QString>
 #include <functional>
@@ -58,6 +60,9 @@ public:
     QAction* SelectAll1 = nullptr;
     QAction* DeleteLine1 = nullptr;
     QAction* WordWrap1 = nullptr;
+    /// View › Words, Phrases of 2 Words ... Phrases of 5 Words: what Count Words counts, one
+    /// item checked at a time (the index is the number of words less one).
+    std::array<QAction*, 5> CountMode{};
     QAction* About1 = nullptr;
 
     // The tool band ToolBar1, left to right.
@@ -108,6 +113,7 @@ public slots:
 
     // Unit1Results.cpp
     void ToolButton9Click();
+    void CountModeClick(int phraseLength);
     void ListView1ColumnClick(int column);
     void Addtofilterlist1Click();
     void ToolButton6Click();
@@ -143,4 +149,5 @@ private:
     void setupResultsPane(QWidget* tab);
     void showResultsContextMenu(const QPoint& position);
     QString lastResultsPath_;
+    int countLength_ = 1; ///< words counted together: 1 counts words, 2 to 5 phrases
 };

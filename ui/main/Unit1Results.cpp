@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "analysis/editor_phrases.h"
 #include "analysis/word_count.h"
 #include "output/report_printer.h"
 #include "output/results_csv.h"
@@ -74,16 +75,34 @@ void TForm1::ToolButton9Click() {
     if (lexiquant::IsBlankText(text))
         throw lexiquant::NoTextError();
 
+    const bool phrases = countLength_ > 1;
     lexiquant::CountResult result;
     {
         WaitCursor hourglass;
-        result = lexiquant::CountWords(text, frmFilter->filterList(), userLocale->collator(),
-                                       userLocale->decimalSeparator());
+        result =
+            phrases
+                ? lexiquant::CountPhrasesOfRows(text, AdvMemo1->rowContinuations(), countLength_,
+                                                frmFilter->filterList(), userLocale->collator(),
+                                                userLocale->decimalSeparator())
+                : lexiquant::CountWords(text, frmFilter->filterList(), userLocale->collator(),
+                                        userLocale->decimalSeparator());
         resultsModel->setRows(std::move(result.rows));
+        resultsModel->setPhraseRows(phrases);
     }
-    Label4->setText(QStringLiteral("Total Word Count: %1").arg(result.totals.totalWords));
-    Label1->setText(QStringLiteral("Total Unique Words: %1").arg(result.totals.uniqueWords));
+    Label4->setText((phrases ? QStringLiteral("Total Phrase Count: %1")
+                             : QStringLiteral("Total Word Count: %1"))
+                        .arg(result.totals.totalWords));
+    Label1->setText((phrases ? QStringLiteral("Total Unique Phrases: %1")
+                             : QStringLiteral("Total Unique Words: %1"))
+                        .arg(result.totals.uniqueWords));
     PageControl1->setCurrentIndex(1);
+}
+
+// A count mode chosen from the View menu counts at once when there is text to count.
+void TForm1::CountModeClick(int phraseLength) {
+    countLength_ = phraseLength;
+    if (!lexiquant::IsBlankText(AdvMemo1->textForCounting()))
+        ToolButton9Click();
 }
 
 void TForm1::ListView1ColumnClick(int column) {
