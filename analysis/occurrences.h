@@ -1,0 +1,98 @@
+// Words in context: where a word (or a phrase of N words) occurs in a text, with the characters
+// of its line around it. An occurrence is exactly what a count counts for the word's row.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "analysis/editor_text.h"
+
+namespace lexiquant {
+
+class WordCollator;
+
+/// Characters of context on each side unless chosen otherwise.
+inline constexpr std::size_t kDefaultContextWidth = 40;
+
+struct Occurrence {
+    std::int64_t line = 0;      ///< 1-based; a wrapped line is one line
+    std::int64_t column = 0;    ///< 1-based, in characters of the line, tabs as four blanks
+    std::int64_t row = 0;       ///< 1-based row (as the editor's gutter numbers them)
+    std::int64_t rowColumn = 0; ///< 0-based, in characters of that row
+    std::string left;           ///< up to the context width of characters before, in the line
+    std::string match;          ///< from the first word's start to the last word's end
+    std::string right;          ///< up to the context width of characters after, in the line
+    bool operator==(const Occurrence&) const = default;
+};
+
+/// The words of a text, as counting cuts it.
+std::vector<std::string> WordsOf(std::string_view text);
+
+/// Finds the occurrences of a word or phrase in rows fed one after another, line by line: a line
+/// is held until it ends, so memory grows with the longest line, not with the text.
+class OccurrenceFinder {
+public:
+    /// `targetWords` are the words to look for (1 to 5), compared with the word comparison.
+    OccurrenceFinder(std::vector<std::string> targetWords, const WordCollator& collator,
+                     std::size_t contextWidth = kDefaultContextWidth);
+
+    /// One row; `continuation`: it carries on the line of the row before. Occurrences found in
+    /// a line that has ended are appended to `out`.
+    void addRow(std::string_view row, bool continuation, std::vector<Occurrence>& out);
+    /// Ends the text (and its last line); the line and row numbers start again at 1 after it.
+    void finish(std::vector<Occurrence>& out);
+
+private:
+    struct Word {
+        std::size_t begin; ///< bytes into line_
+        std::size_t end;
+        std::size_t rowIndex; ///< into rowStarts_
+    };
+
+    void searchLine(std::vector<Occurrence>& out);
+    unsigned matchMask(std::string_view word);
+
+    std::vector<std::string> targetKeys_;
+    const WordCollator& collator_;
+    std::size_t width_;
+    std::unordered_map<std::string, unsigned> masks_; ///< which target words a form equals
+
+    std::string line_;                   ///< the rows of the current line, joined
+    std::vector<std::size_t> rowStarts_; ///< bytes into line_ where each of its rows starts
+    std::int64_t lineNumber_ = 0;
+    std::int64_t firstRowOfLine_ = 0; ///< 1-based row number of the line's first row
+    std::int64_t rowsSeen_ = 0;
+};
+
+/// The occurrences of a word or phrase in rows.
+std::vector<Occurrence> FindOccurrences(const std::vector<TextRow>& rows,
+                                        std::vector<std::string> targetWords,
+                                        const WordCollator& collator,
+                                        std::size_t contextWidth = kDefaultContextWidth);
+
+/// The same over a text for counting (rows each followed by CR LF) with the mark of each row
+/// that carries on the line above.
+std::vector<Occurrence> FindOccurrencesInRows(std::string_view countingText,
+                                              const std::vector<bool>& continuations,
+                                              std::vector<std::string> targetWords,
+                                              const WordCollator& collator,
+                                              std::size_t contextWidth = kDefaultContextWidth);
+
+/// The nearest word to the left of an occurrence (the last word of its left context) and to its
+/// right (the first of its right context); empty when there is none.
+std::string_view NearestWordLeft(const Occurrence& occurrence);
+std::string_view NearestWordRight(const Occurrence& occurrence);
+
+/// The order of occurrences by their nearest word on one side under the word comparison: an
+/// occurrence without a word on that side first, equal words in text order.
+std::vector<std::size_t> OrderByNearestWord(const std::vector<Occurrence>& occurrences, bool left,
+                                            const WordCollator& collator);
+
+/// One line of a saved or copied list: ROW TAB COLUMN TAB LEFT TAB MATCH TAB RIGHT.
+std::string OccurrenceListLine(const Occurrence& occurrence);
+
+} // namespace lexiquant
