@@ -290,6 +290,41 @@ void TAdvMemo::formatAddresses(const QTextBlock& block, const QString& text) {
     }
 }
 
+bool TAdvMemo::selectTextAt(int row, std::int64_t column, const QString& text) {
+    if (noRows_ || row < 0 || row >= document()->blockCount() || column < 0)
+        return false;
+    QTextBlock block = document()->findBlockByNumber(row);
+    // The column counts characters; the block's text counts UTF-16 units.
+    const QString first = block.text();
+    qsizetype offset = 0;
+    for (std::int64_t c = 0; c < column; ++c) {
+        if (offset >= first.size())
+            return false;
+        offset += first[offset].isHighSurrogate() && offset + 1 < first.size() ? 2 : 1;
+    }
+    const int start = block.position() + static_cast<int>(offset);
+    qsizetype matched = 0;
+    int end = start;
+    for (;;) {
+        const QString rowText = block.text();
+        const qsizetype available = rowText.size() - offset;
+        const qsizetype wanted = std::min(available, text.size() - matched);
+        if (QStringView(rowText).sliced(offset, wanted) !=
+            QStringView(text).sliced(matched, wanted))
+            return false;
+        matched += wanted;
+        end = block.position() + static_cast<int>(offset + wanted);
+        if (matched == text.size())
+            break;
+        block = block.next();
+        if (!block.isValid() || !IsContinuation(block))
+            return false;
+        offset = 0;
+    }
+    setCaret(start, end);
+    return true;
+}
+
 void TAdvMemo::setCaret(int anchor, int position) {
     QTextCursor cursor(document());
     cursor.setPosition(anchor);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextCharFormat>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -56,6 +57,10 @@ public:
     /// Leaves no rows and clears the undo history.
     void clearAll();
     void selectAllText();
+    /// Selects `text` where it starts at `column` (in characters) of row `row` (0-based), running
+    /// on into the rows that carry on that row's line, and scrolls it into view; false, with
+    /// nothing changed, when the text there is not `text`.
+    bool selectTextAt(int row, std::int64_t column, const QString& text);
     /// Removes the row that holds the selection start.
     void deleteRowAtSelectionStart();
     /// Removes the row that holds the caret (Ctrl+Y).

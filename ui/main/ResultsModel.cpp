@@ -6,6 +6,10 @@
 void ResultsModel::setRows(std::vector<lexiquant::ResultRow> rows) {
     beginResetModel();
     rows_ = std::move(rows);
+    counted_.clear();
+    counted_.reserve(rows_.size());
+    for (const lexiquant::ResultRow& row : rows_)
+        counted_.push_back(row.word);
     endResetModel();
 }
 
@@ -41,9 +45,14 @@ void ResultsModel::sortByColumn(int column, const lexiquant::WordCollator& colla
             this->index(newPosition[static_cast<std::size_t>(index.row())], index.column()));
     std::vector<lexiquant::ResultRow> sorted;
     sorted.reserve(rows_.size());
-    for (std::size_t i : order)
+    std::vector<std::string> counted;
+    counted.reserve(rows_.size());
+    for (std::size_t i : order) {
         sorted.push_back(std::move(rows_[i]));
+        counted.push_back(std::move(counted_[i]));
+    }
     rows_.swap(sorted);
+    counted_.swap(counted);
     changePersistentIndexList(before, after);
     emit layoutChanged();
 }

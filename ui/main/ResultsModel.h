@@ -21,6 +21,10 @@ public:
     void setRows(std::vector<lexiquant::ResultRow> rows);
     /// The rows in the order shown, with the words as edited.
     const std::vector<lexiquant::ResultRow>& rows() const noexcept { return rows_; }
+    /// The word (or phrase) that row `row` counted, as the count showed it before any edit.
+    const std::string& countedText(int row) const {
+        return counted_[static_cast<std::size_t>(row)];
+    }
     /// The column captions: "Words" (or "Phrases" while the rows are phrases), "Count",
     /// "Percentage".
     std::vector<std::string> captions() const;
@@ -41,5 +45,6 @@ public:
 
 private:
     std::vector<lexiquant::ResultRow> rows_;
+    std::vector<std::string> counted_; ///< each row's text as counted, in the rows' order
     bool phraseRows_ = false;
 };

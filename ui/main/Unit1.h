@@ -25,6 +25,10 @@ class UserLocale;
 class TAboutBox;
 class TAdvMemo;
 class TfrmFilter;
+class ContextWindow;
+namespace lexiquant {
+struct Occurrence;
+}
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -45,6 +49,7 @@ public:
     QLabel* Label2 = nullptr; ///< the web link
     TAboutBox* AboutBox = nullptr;
     TfrmFilter* frmFilter = nullptr;
+    ContextWindow* frmContext = nullptr; ///< made the first time Show in context is chosen
 
     // The menu: shown only as the buttons of the menu band ToolBar2, never as a menu bar.
     MenuBand* ToolBar2 = nullptr;
@@ -116,6 +121,7 @@ public slots:
     void CountModeClick(int phraseLength);
     void ListView1ColumnClick(int column);
     void Addtofilterlist1Click();
+    void Showincontext1Click();
     void ToolButton6Click();
     void ToolButton8Click();
 
@@ -149,5 +155,9 @@ private:
     void setupResultsPane(QWidget* tab);
     void showResultsContextMenu(const QPoint& position);
     QString lastResultsPath_;
-    int countLength_ = 1; ///< words counted together: 1 counts words, 2 to 5 phrases
+    int countLength_ = 1;             ///< words counted together: 1 counts words, 2 to 5 phrases
+    int countedLength_ = 1;           ///< the same for the count that the table shows
+    std::size_t countedTextHash_ = 0; ///< of the text that the table's count counted
+    void showOccurrenceInEditor(const lexiquant::Occurrence& occurrence);
+    void noteEditorChange();
 };

@@ -3,17 +3,21 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "analysis/editor_phrases.h"
+#include "analysis/occurrences.h"
 #include "analysis/word_count.h"
 #include "output/report_printer.h"
 #include "output/results_csv.h"
 #include "ui/common/UserLocale.h"
 #include "ui/common/WaitCursor.h"
+#include "ui/context/ContextWindow.h"
 #include "ui/editor/AdvMemo.h"
 #include "ui/filter/Unit3.h"
 #include "ui/main/ResultsFileName.h"
@@ -22,6 +26,10 @@
 #include "ui/main/Unit1.h"
 
 namespace {
+
+std::size_t TextHash(const std::string& text) {
+    return std::hash<std::string_view>()(text);
+}
 
 constexpr int kWordsColumnWidth = 300;
 constexpr int kCountColumnWidth = 50;
@@ -63,6 +71,17 @@ void TForm1::setupResultsPane(QWidget* tab) {
     QAction* addToFilter = PopupMenu1->addAction(QStringLiteral("Add to filter list"));
     addToFilter->setObjectName(QStringLiteral("Addtofilterlist1"));
     connect(addToFilter, &QAction::triggered, this, &TForm1::Addtofilterlist1Click);
+    QAction* showInContext = PopupMenu1->addAction(QStringLiteral("Show in context"));
+    showInContext->setObjectName(QStringLiteral("Showincontext1"));
+    showInContext->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    showInContext->setShortcutContext(Qt::WidgetShortcut);
+    ListView1->addAction(showInContext);
+    connect(showInContext, &QAction::triggered, this, &TForm1::Showincontext1Click);
+    connect(AdvMemo1->document(), &QTextDocument::contentsChange, this,
+            [this](int, int removed, int added) {
+                if (removed != 0 || added != 0)
+                    noteEditorChange();
+            });
     ListView1->setContextMenu(PopupMenu1);
 
     chooseResultsFile = [this](const QString& proposed) {
@@ -88,6 +107,8 @@ void TForm1::ToolButton9Click() {
                                         userLocale->decimalSeparator());
         resultsModel->setRows(std::move(result.rows));
         resultsModel->setPhraseRows(phrases);
+        countedLength_ = countLength_;
+        countedTextHash_ = TextHash(text);
     }
     Label4->setText((phrases ? QStringLiteral("Total Phrase Count: %1")
                              : QStringLiteral("Total Word Count: %1"))
@@ -117,6 +138,54 @@ void TForm1::Addtofilterlist1Click() {
         return;
     frmFilter->appendWord(
         QString::fromStdString(resultsModel->rows()[static_cast<std::size_t>(row)].word));
+}
+
+// Show in context: the occurrences of what the selected row counted (also after its text was
+// edited in place) in the editor's text as it is now.
+void TForm1::Showincontext1Click() {
+    const int row = ListView1->selectedRow();
+    if (row < 0)
+        return;
+    ListView1->commitWordEdit();
+    std::vector<lexiquant::Occurrence> found;
+    const std::string& text = AdvMemo1->textForCounting();
+    {
+        WaitCursor hourglass;
+        found = lexiquant::FindOccurrencesInRows(text, AdvMemo1->rowContinuations(),
+                                                 lexiquant::WordsOf(resultsModel->countedText(row)),
+                                                 userLocale->collator());
+    }
+    if (!frmContext) {
+        frmContext = new ContextWindow(this, userLocale);
+        connect(frmContext, &ContextWindow::occurrenceChosen, this,
+                &TForm1::showOccurrenceInEditor);
+    }
+    frmContext->showOccurrences(
+        QString::fromStdString(resultsModel->rows()[static_cast<std::size_t>(row)].word),
+        std::move(found), AdvMemo1->rowCount(), TextHash(text) != countedTextHash_);
+    frmContext->show();
+    frmContext->raise();
+    frmContext->activateWindow();
+}
+
+void TForm1::showOccurrenceInEditor(const lexiquant::Occurrence& occurrence) {
+    PageControl1->setCurrentIndex(0);
+    if (!AdvMemo1->selectTextAt(static_cast<int>(occurrence.row - 1), occurrence.rowColumn,
+                                QString::fromStdString(occurrence.match))) {
+        frmContext->refuseJump();
+        return;
+    }
+    raise();
+    activateWindow();
+    AdvMemo1->setFocus();
+}
+
+// Checked only while the Context window is up, and only until it says so.
+void TForm1::noteEditorChange() {
+    if (!frmContext || !frmContext->isVisible() || frmContext->statusText().size() > 0)
+        return;
+    if (TextHash(AdvMemo1->textForCounting()) != countedTextHash_)
+        frmContext->markTextChanged();
 }
 
 void TForm1::ToolButton6Click() {

@@ -1,0 +1,99 @@
+#include "ui/context/ContextModel.h"
+
+#include "platform/collation.h"
+
+namespace {
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+void ContextModel::setOccurrences(std::vector<lexiquant::Occurrence> occurrences) {
+    beginResetModel();
+    found_ = std::move(occurrences);
+    order_.resize(found_.size());
+    lineOfOccurrence_.resize(found_.size());
+    for (std::size_t i = 0; i < found_.size(); ++i) {
+        order_[i] = i;
+        lineOfOccurrence_[i] = static_cast<int>(i);
+    }
+    endResetModel();
+}
+
+const lexiquant::Occurrence& ContextModel::occurrenceAt(int line) const {
+    return found_[order_[static_cast<std::size_t>(line)]];
+}
+
+int ContextModel::lineOf(std::size_t index) const {
+    return lineOfOccurrence_[index];
+}
+
+void ContextModel::sortByColumn(int column, const lexiquant::WordCollator& collator) {
+    std::vector<std::size_t> order;
+    if (column == LeftColumn || column == RightColumn) {
+        order = lexiquant::OrderByNearestWord(found_, column == LeftColumn, collator);
+    } else {
+        order.resize(found_.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+    }
+    emit layoutAboutToBeChanged();
+    // The selection follows its occurrence.
+    const QModelIndexList before = persistentIndexList();
+    std::vector<std::size_t> occurrenceOf;
+    occurrenceOf.reserve(before.size());
+    for (const QModelIndex& index : before)
+        occurrenceOf.push_back(order_[static_cast<std::size_t>(index.row())]);
+    order_ = std::move(order);
+    for (std::size_t line = 0; line < order_.size(); ++line)
+        lineOfOccurrence_[order_[line]] = static_cast<int>(line);
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (qsizetype i = 0; i < before.size(); ++i)
+        after.append(this->index(lineOfOccurrence_[occurrenceOf[static_cast<std::size_t>(i)]],
+                                 before[i].column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
+}
+
+int ContextModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(found_.size());
+}
+
+int ContextModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 4;
+}
+
+QVariant ContextModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const lexiquant::Occurrence& occurrence = occurrenceAt(index.row());
+    if (role == Qt::DisplayRole) {
+        switch (index.column()) {
+        case RowColumn:
+            return QString::number(occurrence.row);
+        case LeftColumn:
+            return FromUtf8(occurrence.left);
+        case WordColumn:
+            return FromUtf8(occurrence.match);
+        case RightColumn:
+            return FromUtf8(occurrence.right);
+        default:
+            return {};
+        }
+    }
+    if (role == Qt::TextAlignmentRole)
+        return index.column() == RowColumn || index.column() == LeftColumn
+                   ? int(Qt::AlignRight | Qt::AlignVCenter)
+                   : int(Qt::AlignLeft | Qt::AlignVCenter);
+    return {};
+}
+
+QVariant ContextModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    static const char* const kCaptions[] = {"Row", "Left", "Word", "Right"};
+    return section >= 0 && section < 4 ? QString::fromLatin1(kCaptions[section]) : QVariant();
+}

@@ -1,0 +1,45 @@
+// The lines of the Context window's list: one per occurrence, with the columns Row, Left, Word
+// and Right, in text order or ordered by the nearest word on one side.
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include <vector>
+
+#include "analysis/occurrences.h"
+
+namespace lexiquant {
+class WordCollator;
+}
+
+class ContextModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { RowColumn, LeftColumn, WordColumn, RightColumn };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    /// Replaces the occurrences (in text order); the list shows them in that order.
+    void setOccurrences(std::vector<lexiquant::Occurrence> occurrences);
+    /// The occurrences in text order.
+    const std::vector<lexiquant::Occurrence>& occurrences() const noexcept { return found_; }
+    /// The occurrence shown on line `line` of the list.
+    const lexiquant::Occurrence& occurrenceAt(int line) const;
+    /// The line of the list that shows the occurrence `index` (in text order).
+    int lineOf(std::size_t index) const;
+
+    /// Orders the lines as a click on a heading does: Left and Right by the nearest word on
+    /// that side, Row (and Word) back to text order.
+    void sortByColumn(int column, const lexiquant::WordCollator& collator);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    std::vector<lexiquant::Occurrence> found_;
+    std::vector<std::size_t> order_;    ///< line of the list -> occurrence
+    std::vector<int> lineOfOccurrence_; ///< occurrence -> line of the list
+};
