@@ -1,7 +1,6 @@
 #include "analysis/phrase_count.h"
 
 #include <algorithm>
-#include <numeric>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -142,7 +141,10 @@ CountResult PhraseCounter::finish(const FilterList& filter, const WordCollator& 
         if (a.head[1] != b.head[1])
             return a.head[1] < b.head[1];
         const std::string_view x = phraseKeys[a.key], y = phraseKeys[b.key];
-        const int c = x.size() > 16 && y.size() > 16 ? x.substr(16).compare(y.substr(16)) : 0;
+        const int c = x.size() > 16 || y.size() > 16
+                          ? x.substr(std::min<std::size_t>(x.size(), 16))
+                                .compare(y.substr(std::min<std::size_t>(y.size(), 16)))
+                          : 0;
         return c < 0 || (c == 0 && phrases.first[a.phrase] < phrases.first[b.phrase]);
     });
 

@@ -74,9 +74,9 @@ public:
             return words;
         };
 
-        // A tuple of the first forms of its words stands for its phrase. Only the tuples with
-        // another spelling of some word go through a second table, under the tuple that stands
-        // for them: in most texts those are few.
+        // A tuple of the first forms of its words stands for its phrase. Only the tuples that
+        // spell some word otherwise go through a second table, under the tuple that stands for
+        // them; a phrase shows as the tuple of its met first.
         struct Group {
             Key shown;
             std::uint32_t first;

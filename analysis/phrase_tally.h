@@ -10,9 +10,9 @@
 
 namespace lexiquant::detail {
 
-/// The phrases of a count, in no particular order: phrase i was first met as the forms
-/// forms[i * length] to forms[i * length + length - 1], as the `first`[i]-th distinct tuple of
-/// forms, and was met counts[i] times.
+/// The phrases of a count, in no particular order: phrase i was met counts[i] times, first as
+/// the forms forms[i * length] to forms[i * length + length - 1]; first[i] numbers that tuple
+/// of forms in order of first occurrence.
 struct PhraseList {
     int length = 0;
     std::vector<std::uint32_t> forms;
