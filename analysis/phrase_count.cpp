@@ -1,7 +1,6 @@
 #include "analysis/phrase_count.h"
 
 #include <algorithm>
-#include <numeric>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -13,41 +12,36 @@ namespace lexiquant {
 
 namespace {
 
-/// Byte spans of collation keys laid one after another.
+/// Collation keys laid one after another.
 class KeyStore {
 public:
+    void reserve(std::size_t keys, std::size_t bytes) {
+        spans_.reserve(keys);
+        bytes_.reserve(bytes);
+    }
     void add(std::string_view text, const WordCollator& collator) {
         const std::size_t start = bytes_.size();
         collator.appendWordKey(text, bytes_);
         spans_.push_back({start, static_cast<std::uint32_t>(bytes_.size() - start)});
     }
-    void reserve(std::size_t keys, std::size_t bytes) {
-        spans_.reserve(keys);
-        bytes_.reserve(bytes);
-    }
     std::string_view operator[](std::size_t i) const {
         return std::string_view(bytes_.data() + spans_[i].first, spans_[i].second);
-    }
-    /// The key's first eight bytes as a big-endian number, zero-padded: it orders keys as their
-    /// first eight bytes do.
-    std::uint64_t prefix(std::size_t i) const {
-        const std::string_view key = (*this)[i];
-        std::uint64_t prefix = 0;
-        for (std::size_t k = 0; k < 8; ++k)
-            prefix = prefix << 8 | (k < key.size() ? static_cast<unsigned char>(key[k]) : 0);
-        return prefix;
-    }
-    /// The key after its first eight bytes.
-    std::string_view rest(std::size_t i) const {
-        const std::string_view key = (*this)[i];
-        return key.substr(std::min<std::size_t>(key.size(), 8));
     }
     std::size_t size() const noexcept { return spans_.size(); }
 
 private:
     LargeVector<char> bytes_;
-    LargeVector<std::pair<std::uint64_t, std::uint32_t>> spans_;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> spans_;
 };
+
+/// Eight bytes of a key from `offset` on as a big-endian number, zero-padded: such numbers
+/// order keys as those bytes do, since a key holds no zero byte.
+std::uint64_t KeyBytes(std::string_view key, std::size_t offset) noexcept {
+    std::uint64_t bytes = 0;
+    for (std::size_t k = offset; k < offset + 8; ++k)
+        bytes = bytes << 8 | (k < key.size() ? static_cast<unsigned char>(key[k]) : 0);
+    return bytes;
+}
 
 } // namespace
 
@@ -82,69 +76,76 @@ CountResult PhraseCounter::finish(const FilterList& filter, const WordCollator& 
     const std::int64_t total = tally_->totalPhrases();
     const std::size_t n = static_cast<std::size_t>(length_);
 
-    // The word of every form: forms with equal keys are one word.
-    KeyStore wordKeys;
-    wordKeys.reserve(words_.distinctForms(), 0);
-    for (std::uint32_t form = 0; form < words_.distinctForms(); ++form)
-        wordKeys.add(words_.formText(form), collator);
-    std::vector<std::uint32_t> wordOfForm(wordKeys.size());
-    std::unordered_map<std::string_view, std::uint32_t> wordOfKey;
-    wordOfKey.reserve(wordKeys.size());
-    for (std::uint32_t form = 0; form < wordKeys.size(); ++form)
-        wordOfForm[form] =
-            wordOfKey.emplace(wordKeys[form], static_cast<std::uint32_t>(wordOfKey.size()))
-                .first->second;
-
     std::vector<std::string> hiddenKeys;
     for (const std::string& entry : filter)
         if (!entry.empty()) // an empty line matches nothing: phrases are never empty
             hiddenKeys.push_back(collator.wordKey(entry));
     const std::unordered_set<std::string_view> hidden(hiddenKeys.begin(), hiddenKeys.end());
-    std::vector<bool> hiddenWord(wordOfKey.size(), false);
-    if (!hidden.empty())
-        for (const auto& [key, word] : wordOfKey)
-            hiddenWord[word] = hidden.count(key) != 0;
 
-    const detail::PhraseList phrases = tally_->phrases(wordOfForm);
+    // Forms with equal keys are one word; the form met first stands for it.
+    const auto forms = static_cast<std::uint32_t>(words_.distinctForms());
+    std::vector<std::uint32_t> firstForm(forms);
+    std::vector<bool> hiddenForm(forms, false);
+    {
+        KeyStore keys;
+        keys.reserve(forms, 0);
+        std::unordered_map<std::string_view, std::uint32_t> formOfKey;
+        formOfKey.reserve(forms);
+        for (std::uint32_t form = 0; form < forms; ++form)
+            keys.add(words_.formText(form), collator);
+        for (std::uint32_t form = 0; form < forms; ++form) {
+            firstForm[form] = formOfKey.emplace(keys[form], form).first->second;
+            hiddenForm[form] = !hidden.empty() && hidden.count(keys[form]);
+        }
+    }
+
+    const detail::PhraseList phrases = tally_->phrases(firstForm);
     const std::size_t distinct = phrases.counts.size();
-    auto textOf = [&](std::size_t phrase, std::string& text) {
+    std::string text;
+    auto textOf = [&](std::size_t phrase) -> const std::string& {
         text.clear();
         for (std::size_t k = 0; k < n; ++k) {
             if (k)
                 text += ' ';
             text += words_.formText(phrases.forms[phrase * n + k]);
         }
+        return text;
     };
 
-    // The phrases' texts in the order of their keys; texts that compare equal keep the order
-    // they were met in. The keys' first eight bytes, in one integer beside the phrase, settle
-    // most comparisons without touching the keys (a key holds no zero byte).
+    // The phrases in the order of their texts' keys; texts that compare equal keep the order
+    // they were met in. The keys' first sixteen bytes, beside the phrase, settle most
+    // comparisons without a look into the keys.
     struct Entry {
-        std::uint64_t prefix;
+        std::uint64_t head[2];
         std::uint32_t phrase;
         std::uint32_t key; ///< into phraseKeys
     };
-    LargeVector<Entry> shown;
+    std::vector<Entry> shown;
     shown.reserve(distinct);
     KeyStore phraseKeys;
-    phraseKeys.reserve(distinct, distinct * (n * 8));
-    std::string text;
+    phraseKeys.reserve(distinct, distinct * (n * 8 + 8));
     for (std::uint32_t phrase = 0; phrase < distinct; ++phrase) {
-        const std::uint32_t* words = phrases.words.data() + phrase * n;
-        if (std::any_of(words, words + n, [&](std::uint32_t w) { return hiddenWord[w]; }))
+        const std::uint32_t* tuple = phrases.forms.data() + phrase * n;
+        if (std::any_of(tuple, tuple + n, [&](std::uint32_t form) { return hiddenForm[form]; }))
             continue;
-        textOf(phrase, text);
-        phraseKeys.add(text, collator);
+        phraseKeys.add(textOf(phrase), collator);
         const auto key = static_cast<std::uint32_t>(phraseKeys.size() - 1);
-        if (!hidden.empty() && hidden.count(phraseKeys[key]))
+        const std::string_view bytes = phraseKeys[key];
+        if (!hidden.empty() && hidden.count(bytes))
             continue;
-        shown.push_back(Entry{phraseKeys.prefix(key), phrase, key});
+        shown.push_back(Entry{{KeyBytes(bytes, 0), KeyBytes(bytes, 8)}, phrase, key});
     }
     std::sort(shown.begin(), shown.end(), [&](const Entry& a, const Entry& b) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
-        const int c = phraseKeys.rest(a.key).compare(phraseKeys.rest(b.key));
-        return c < 0 || (c == 0 && a.phrase < b.phrase);
+        if (a.head[0] != b.head[0])
+            return a.head[0] < b.head[0];
+        if (a.head[1] != b.head[1])
+            return a.head[1] < b.head[1];
+        const std::string_view x = phraseKeys[a.key], y = phraseKeys[b.key];
+        const int c = x.size() > 16 || y.size() > 16
+                          ? x.substr(std::min<std::size_t>(x.size(), 16))
+                                .compare(y.substr(std::min<std::size_t>(y.size(), 16)))
+                          : 0;
+        return c < 0 || (c == 0 && phrases.first[a.phrase] < phrases.first[b.phrase]);
     });
 
     CountResult result;
@@ -152,10 +153,9 @@ CountResult PhraseCounter::finish(const FilterList& filter, const WordCollator& 
     result.totals.uniqueWords = static_cast<std::int64_t>(distinct);
     result.rows.reserve(shown.size());
     for (const Entry& entry : shown) {
-        textOf(entry.phrase, text);
         const std::int64_t count = phrases.counts[entry.phrase];
-        result.rows.push_back(
-            ResultRow{text, std::to_string(count), PercentageText(count, total, decimalSeparator)});
+        result.rows.push_back(ResultRow{textOf(entry.phrase), std::to_string(count),
+                                        PercentageText(count, total, decimalSeparator)});
     }
     return result;
 }

@@ -1,27 +1,31 @@
-// An open-addressing hash table of fixed-length tuples of word numbers (forms or words), each
-// with a count and its number in order of first addition.
+// An open-addressing hash table of fixed-length tuples of word forms, each with a count and its
+// number in order of first addition.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <unordered_map>
 
 #include "platform/large_memory.h"
 
 namespace lexiquant::detail {
 
-template <int N> class TupleTable {
+/// `Count` is the width of the count kept in each place: a narrow one keeps places small, and
+/// a count that runs past it carries into a side table.
+template <int N, class Count = std::uint32_t> class TupleTable {
 public:
     using Key = std::array<std::uint32_t, N>;
     struct Slot {
         Key key;
         std::uint32_t id; ///< the tuple's number in order of addition plus 1; 0 for a free place
-        std::int64_t count;
+        Count count;      ///< the low part of the count; see countOf
     };
 
     /// A table with room for `expected` tuples before it first grows.
     explicit TupleTable(std::size_t expected = 0) {
-        std::size_t size = std::size_t{1} << 12;
+        std::size_t size = std::size_t{1} << 10;
         while (size < expected * 2)
             size *= 2;
         slots_.assign(size, Slot{});
@@ -67,6 +71,31 @@ public:
         }
     }
 
+    /// The place of `key`, or null when it was never added.
+    const Slot* lookup(const Key& key, std::uint64_t hash) const noexcept {
+        for (std::uint64_t slot = hash & mask_;; slot = (slot + 1) & mask_) {
+            const Slot& place = slots_[slot];
+            if (!place.id)
+                return nullptr;
+            if (Same(place.key, key))
+                return &place;
+        }
+    }
+
+    /// Adds one to the count of the tuple in `place`.
+    __attribute__((always_inline)) void increment(Slot& place) {
+        if (++place.count == 0)
+            carry(place.id);
+    }
+
+    std::int64_t countOf(const Slot& place) const {
+        auto count = static_cast<std::int64_t>(place.count);
+        if (!carries_.empty())
+            if (auto carried = carries_.find(place.id); carried != carries_.end())
+                count += carried->second * (std::int64_t{std::numeric_limits<Count>::max()} + 1);
+        return count;
+    }
+
     /// The number of tuples added.
     std::size_t size() const noexcept { return size_; }
 
@@ -80,7 +109,7 @@ public:
 private:
     // Kept out of line so that finding a known tuple stays small.
     __attribute__((noinline)) Slot& add(std::uint64_t slot, const Key& key) {
-        if ((size_ + 1) * 2 > slots_.size()) {
+        if ((size_ + 1) * 4 > slots_.size() * 3) {
             grow();
             slot = Hash(key) & mask_;
             while (slots_[slot].id)
@@ -90,24 +119,27 @@ private:
         return slots_[slot];
     }
 
+    __attribute__((noinline)) void carry(std::uint32_t id) { ++carries_[id]; }
+
     void grow() {
-        LargeVector<Slot> slots(slots_.size() * 2, Slot{});
-        const std::uint64_t mask = slots.size() - 1;
+        LargeVector<Slot> wider(slots_.size() * 2, Slot{});
+        const std::uint64_t mask = wider.size() - 1;
         for (const Slot& old : slots_) {
             if (!old.id)
                 continue;
             std::uint64_t slot = Hash(old.key) & mask;
-            while (slots[slot].id)
+            while (wider[slot].id)
                 slot = (slot + 1) & mask;
-            slots[slot] = old;
+            wider[slot] = old;
         }
-        slots_.swap(slots);
+        slots_.swap(wider);
         mask_ = mask;
     }
 
     LargeVector<Slot> slots_;
     std::uint64_t mask_ = 0;
     std::size_t size_ = 0;
+    std::unordered_map<std::uint32_t, std::int64_t> carries_; ///< id → times the count ran over
 };
 
 } // namespace lexiquant::detail

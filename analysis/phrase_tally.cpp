@@ -61,34 +61,60 @@ public:
         defer(keys, hashes, queued);
     }
 
-    PhraseList phrases(const std::vector<std::uint32_t>& wordOfForm) const override {
-        // The form tuples in order of first occurrence.
-        const std::size_t tuples = table_.size();
-        LargeVector<Key> forms(tuples);
-        LargeVector<std::int64_t> counts(tuples);
-        table_.forEach([&](const typename Table::Slot& slot) {
-            forms[slot.id - 1] = slot.key;
-            counts[slot.id - 1] = slot.count;
-        });
-
-        // Taken in that order, the first tuple of each phrase is the one met first.
-        Table merged(tuples);
+    PhraseList phrases(const std::vector<std::uint32_t>& firstForm) const override {
         PhraseList list;
         list.length = N;
-        list.forms.reserve(tuples * N);
-        list.words.reserve(tuples * N);
-        list.counts.reserve(tuples);
-        for (std::size_t t = 0; t < tuples; ++t) {
+        list.forms.reserve(table_.size() * N);
+        list.first.reserve(table_.size());
+        list.counts.reserve(table_.size());
+        auto spelledFirst = [&](const Key& key) {
             Key words;
             for (int k = 0; k < N; ++k)
-                words[k] = wordOfForm[forms[t][k]];
-            const std::uint32_t phrase = merged.find(words, Table::Hash(words)).id - 1;
-            if (phrase == list.counts.size()) {
-                list.forms.insert(list.forms.end(), forms[t].begin(), forms[t].end());
-                list.words.insert(list.words.end(), words.begin(), words.end());
-                list.counts.push_back(0);
+                words[k] = firstForm[key[k]];
+            return words;
+        };
+
+        // A tuple of the first forms of its words stands for its phrase. Only the tuples that
+        // spell some word otherwise go through a second table, under the tuple that stands for
+        // them; a phrase shows as the tuple of its met first.
+        struct Group {
+            Key shown;
+            std::uint32_t first;
+            std::int64_t count;
+        };
+        std::vector<Group> groups;
+        TupleTable<N> spellings;
+        table_.forEach([&](const Slot& slot) {
+            const Key words = spelledFirst(slot.key);
+            if (Table::Same(words, slot.key))
+                return;
+            const std::uint32_t group = spellings.find(words, Table::Hash(words)).id - 1;
+            if (group == groups.size())
+                groups.push_back(Group{slot.key, slot.id, 0});
+            Group& g = groups[group];
+            g.count += table_.countOf(slot);
+            if (slot.id < g.first)
+                g = Group{slot.key, slot.id, g.count};
+        });
+        table_.forEach([&](const Slot& slot) {
+            const Key words = spelledFirst(slot.key);
+            if (!Table::Same(words, slot.key))
+                return;
+            if (const auto* other = spellings.lookup(words, Table::Hash(words))) {
+                Group& g = groups[other->id - 1];
+                g.count += table_.countOf(slot);
+                if (slot.id < g.first)
+                    g = Group{slot.key, slot.id, g.count};
+                return;
             }
-            list.counts[phrase] += counts[t];
+            list.forms.insert(list.forms.end(), slot.key.begin(), slot.key.end());
+            list.first.push_back(slot.id);
+            list.counts.push_back(table_.countOf(slot));
+        });
+        for (const Group& g : groups) {
+            list.forms.insert(list.forms.end(), g.shown.begin(), g.shown.end());
+            list.first.push_back(g.first);
+            list.counts.push_back(g.count);
         }
         return list;
     }
@@ -96,6 +122,7 @@ public:
 private:
     using Table = TupleTable<N>;
     using Key = typename Table::Key;
+    using Slot = typename Table::Slot;
     static constexpr std::size_t kBatch = 16;
 
     /// Counts the phrases held back, then holds back these.
@@ -109,7 +136,7 @@ private:
     void countPending() {
         total_ += static_cast<std::int64_t>(pending_);
         for (std::size_t i = 0; i < pending_; ++i)
-            ++table_.find(pendingKeys_[i], pendingHashes_[i]).count;
+            table_.increment(table_.find(pendingKeys_[i], pendingHashes_[i]));
         pending_ = 0;
     }
 

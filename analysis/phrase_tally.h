@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "analysis/word_count.h"
-#include "platform/large_memory.h"
 
 namespace lexiquant::detail {
 
-/// The phrases of a count in order of first occurrence: phrase i is words[i * length] to
-/// words[i * length + length - 1], first met as the forms at the same places of `forms`.
+/// The phrases of a count, in no particular order: phrase i was met counts[i] times, first as
+/// the forms forms[i * length] to forms[i * length + length - 1]; first[i] numbers that tuple
+/// of forms in order of first occurrence.
 struct PhraseList {
     int length = 0;
-    LargeVector<std::uint32_t> forms;
-    LargeVector<std::uint32_t> words;
-    LargeVector<std::int64_t> counts;
+    std::vector<std::uint32_t> forms;
+    std::vector<std::uint32_t> first;
+    std::vector<std::int64_t> counts;
 };
 
 /// Takes the words of the texts fed to a WordCounter with their forms; the texts' bounds and the
@@ -33,8 +33,9 @@ public:
     /// No phrase runs across this point.
     virtual void breakPhrases() noexcept = 0;
     virtual std::int64_t totalPhrases() const noexcept = 0;
-    /// The phrases counted, with form tuples of the same words (`wordOfForm`) taken together.
-    virtual PhraseList phrases(const std::vector<std::uint32_t>& wordOfForm) const = 0;
+    /// The phrases counted: tuples of forms of the same words taken together. `firstForm` gives
+    /// for every form the first form met of its word.
+    virtual PhraseList phrases(const std::vector<std::uint32_t>& firstForm) const = 0;
 };
 
 /// A tally of the phrases of `length` words, 2 to kMaxPhraseLength. Throws Error otherwise.

@@ -41,6 +41,7 @@ struct CountedWord {
 /// text order.
 class CountedWordSink {
 public:
+    /// The next `count` words; they point into the text, which lives until addText returns.
     virtual void take(const CountedWord* words, std::size_t count) = 0;
 
 protected:

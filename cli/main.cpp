@@ -83,24 +83,25 @@ void WriteReport(const CountResult& result, int phraseLength, FileWriter& writer
         writer.write(JoinPieces(line) + "\n");
 }
 
-/// The words, or the phrases of the given length, of the files (standard input when none).
-CountResult CountFiles(const CountOptions& options, const FilterList& filter) {
-    if (options.phraseLength == 1) {
-        WordCounter counter;
-        if (options.files.empty())
-            CountFileInto("-", counter);
-        for (const std::string& file : options.files)
-            CountFileInto(file, counter);
-        const WordCollator collator = WordCollator::ForEnvironment();
-        return counter.finish(filter, collator, EnvironmentDecimalSeparator());
-    }
-    PhraseCounter counter(options.phraseLength);
+/// Feeds the files (standard input when none) to `counter` and finishes its count.
+template <class Counter>
+CountResult CountFiles(Counter& counter, const CountOptions& options, const FilterList& filter) {
     if (options.files.empty())
         CountFileInto("-", counter);
     for (const std::string& file : options.files)
         CountFileInto(file, counter);
     const WordCollator collator = WordCollator::ForEnvironment();
     return counter.finish(filter, collator, EnvironmentDecimalSeparator());
+}
+
+/// The words, or the phrases of the length asked for, of the files.
+CountResult CountFiles(const CountOptions& options, const FilterList& filter) {
+    if (options.phraseLength == 1) {
+        WordCounter counter;
+        return CountFiles(counter, options, filter);
+    }
+    PhraseCounter counter(options.phraseLength);
+    return CountFiles(counter, options, filter);
 }
 
 int Fail(int code, const std::string& message) {
