@@ -121,7 +121,7 @@ SoakFile RandomFile(std::mt19937_64& random) {
 }
 
 /// Relative weights of the actions, in the order of ActionKind.
-constexpr std::array<std::pair<ActionKind, int>, 25> kWeights = {{
+constexpr std::array<std::pair<ActionKind, int>, 27> kWeights = {{
     {ActionKind::Type, 22},
     {ActionKind::Backspace, 6},
     {ActionKind::DeleteKey, 4},
@@ -147,6 +147,8 @@ constexpr std::array<std::pair<ActionKind, int>, 25> kWeights = {{
     {ActionKind::SaveResults, 3},
     {ActionKind::Print, 1},
     {ActionKind::ShowAbout, 1},
+    {ActionKind::ShowInContext, 3},
+    {ActionKind::JumpToOccurrence, 3},
 }};
 
 ActionKind RandomKind(std::mt19937_64& random) {
@@ -229,6 +231,8 @@ Action RandomAction(std::mt19937_64& random) {
         action.b = Chance(random, 75); // Return stores the word, Escape keeps the old one
         break;
     case ActionKind::AddToFilterList:
+    case ActionKind::ShowInContext:
+    case ActionKind::JumpToOccurrence:
         action.a = Pick(random, 0, 1 << 20);
         break;
     case ActionKind::EditFilterList:
@@ -248,7 +252,7 @@ Action RandomAction(std::mt19937_64& random) {
 }
 
 QString Describe(const Action& action) {
-    static const std::array<const char*, 25> kNames = {"Type",
+    static const std::array<const char*, 27> kNames = {"Type",
                                                        "Backspace",
                                                        "Delete key",
                                                        "Move caret",
@@ -272,7 +276,9 @@ QString Describe(const Action& action) {
                                                        "Edit filter list",
                                                        "Save results",
                                                        "Print",
-                                                       "About"};
+                                                       "About",
+                                                       "Show in context",
+                                                       "Jump to an occurrence"};
     QString line = QString::fromLatin1(kNames[static_cast<std::size_t>(action.kind)]);
     if (!action.text.isEmpty())
         line += QLatin1Char(' ') + Escaped(action.text);

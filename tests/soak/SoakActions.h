@@ -34,6 +34,8 @@ enum class ActionKind {
     SaveResults,
     Print,
     ShowAbout,
+    ShowInContext,
+    JumpToOccurrence,
 };
 
 /// A file that Open File or a drop brings in; a missing file or a folder makes the open fail.

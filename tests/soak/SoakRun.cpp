@@ -30,6 +30,8 @@
 #include "platform/errors.h"
 #include "ui/common/UserLocale.h"
 #include "ui/common/WebLink.h"
+#include "ui/context/ContextModel.h"
+#include "ui/context/ContextWindow.h"
 #include "ui/editor/AdvMemo.h"
 #include "ui/filter/FilterMemo.h"
 #include "ui/filter/Unit3.h"
@@ -170,6 +172,11 @@ std::optional<QString> SoakRun::step(const Action& action) {
             checkSavedFile(lastSaved_);
             checkAgainstCounter(lastSaved_);
         }
+        if (action.kind == ActionKind::ShowInContext && form.resultsModel->rowCount() > 0)
+            checkContext(action);
+        if (action.kind == ActionKind::JumpToOccurrence && jumpedTo_)
+            checkJump();
+        jumpedTo_.reset();
         if (action.kind == ActionKind::Print && !form.resultsModel->rows().empty()) {
             QFile pdf(lastPrinted_);
             Require(pdf.open(QIODevice::ReadOnly) && pdf.read(5) == "%PDF-",
@@ -342,6 +349,26 @@ void SoakRun::act(const Action& action) {
     case ActionKind::Print:
         print();
         break;
+    case ActionKind::ShowInContext: {
+        const int rows = form.resultsModel->rowCount();
+        if (rows == 0)
+            break;
+        showTab(1);
+        form.ListView1->setCurrentIndex(form.resultsModel->index(action.a % rows, 0));
+        form.PopupMenu1->actions().at(1)->trigger();
+        listedLines_ = editorLines();
+        break;
+    }
+    case ActionKind::JumpToOccurrence: {
+        ContextWindow* context = form.frmContext;
+        if (!context || !context->isVisible() || context->model()->rowCount() == 0)
+            break;
+        const int line = action.a % context->model()->rowCount();
+        jumpedTo_ = context->model()->occurrenceAt(line);
+        context->list()->setCurrentIndex(context->model()->index(line, ContextModel::WordColumn));
+        QTest::keyClick(context->list(), Qt::Key_Return);
+        break;
+    }
     case ActionKind::ShowAbout:
         WhenModalWindowIsUp([](QWidget* about) {
             if (QPushButton* ok = OkButtonOf(about))
@@ -751,5 +778,41 @@ void SoakRun::checkErrors(const Action& action, int boxesBefore) {
     default:
         onlyBoxes(QString(), false);
         break;
+    }
+}
+
+void SoakRun::checkContext(const Action& action) {
+    TForm1& form = *windows_.form1;
+    ContextWindow* context = form.frmContext;
+    Require(context && context->isVisible(), QStringLiteral("Show in context opened no window"));
+    const int row = action.a % form.resultsModel->rowCount();
+    const bool unchanged = count_ && editorLines() == count_->lines;
+    Require(
+        unchanged == context->statusText().isEmpty(),
+        QStringLiteral("the Context window's status line reads \"%1\"").arg(context->statusText()));
+    if (!unchanged)
+        return;
+    // Over the text that was counted, the occurrences are exactly what the row's Count counts.
+    const std::string& counted = form.resultsModel->rows()[static_cast<std::size_t>(row)].count;
+    Require(std::to_string(context->model()->rowCount()) == counted,
+            QStringLiteral("the Context window lists %1 occurrences of a row that counted %2")
+                .arg(context->model()->rowCount())
+                .arg(QString::fromStdString(counted)));
+    ++coverage_.contexts;
+}
+
+void SoakRun::checkJump() {
+    TForm1& form = *windows_.form1;
+    ContextWindow* context = form.frmContext;
+    QString selected = form.AdvMemo1->textCursor().selectedText();
+    selected.remove(QChar(0x2029)); // between the rows of a wrapped line
+    const bool jumped = form.PageControl1->currentIndex() == 0 &&
+                        selected == QString::fromStdString(jumpedTo_->match);
+    if (editorLines() == listedLines_) {
+        Require(jumped, QStringLiteral("a jump to an occurrence selected \"%1\"").arg(selected));
+        ++coverage_.jumps;
+    } else {
+        Require(jumped || context->statusText() == "The text has changed since this count.",
+                QStringLiteral("a jump into a changed text was neither made nor refused"));
     }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "SoakActions.h"
+#include "analysis/occurrences.h"
 #include "analysis/result_row.h"
 #include "ui/Application.h"
 #include "ui/Startup.h"
@@ -38,6 +39,8 @@ struct SoakCoverage {
     int undoChecks = 0;     ///< Undo and Redo compared with the text around a step
     int errorBoxes = 0;     ///< the program's errors shown
     int prints = 0;         ///< reports printed to a PDF file
+    int contexts = 0;       ///< Context windows compared with their row's count
+    int jumps = 0;          ///< jumps to an occurrence compared with the editor's selection
 };
 
 class SoakRun {
@@ -81,6 +84,8 @@ private:
     void checkSavedFile(const QString& path);
     void checkAgainstCounter(const QString& path);
     void checkErrors(const Action& action, int boxesBefore);
+    void checkContext(const Action& action);
+    void checkJump();
 
     std::vector<lexiquant::EditorRow> editorRows() const;
     QString editorLines() const;
@@ -98,4 +103,6 @@ private:
     QString lastSaved_;
     QString lastPrinted_;
     SoakCoverage coverage_;
+    std::optional<lexiquant::Occurrence> jumpedTo_;
+    QString listedLines_; ///< the editor's lines when the Context window was last filled
 };

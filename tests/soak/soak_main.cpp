@@ -146,13 +146,16 @@ int main(int argc, char** argv) {
                   .arg(clock.elapsed() / 1000.0, 0, 'f', 1));
         Print(QStringLiteral("soak: checked %1 counts against the engine, %2 results files "
                              "against the table and %3 against lexiquant-count, %4 undo and redo "
-                             "steps, %5 error boxes, %6 printed reports")
+                             "steps, %5 error boxes, %6 printed reports, %7 Context windows "
+                             "against their counts and %8 jumps into the editor")
                   .arg(coverage.counts)
                   .arg(coverage.savedFiles)
                   .arg(coverage.counterMatches)
                   .arg(coverage.undoChecks)
                   .arg(coverage.errorBoxes)
-                  .arg(coverage.prints));
+                  .arg(coverage.prints)
+                  .arg(coverage.contexts)
+                  .arg(coverage.jumps));
         return 0;
     }
 

@@ -91,7 +91,7 @@ void ContextWindow::createList() {
     header->setSectionResizeMode(QHeaderView::Interactive);
     const int character = list_->fontMetrics().horizontalAdvance(QLatin1Char('M'));
     list_->setColumnWidth(ContextModel::RowColumn, character * 8);
-    list_->setColumnWidth(ContextModel::LeftColumn, character * 42);
+    list_->setColumnWidth(ContextModel::LeftColumn, character * 44);
     list_->setColumnWidth(ContextModel::WordColumn, character * 16);
     header->setStretchLastSection(true);
     connect(header, &QHeaderView::sectionClicked, this,
