@@ -83,7 +83,7 @@ private:
 };
 
 template <class Counter> void FeedFile(const std::string& path, Counter& counter) {
-    InputFile file(path);
+    InputFile file(path, FifoOpen::WaitForWriter);
     LargeVector<char> block(kBlockSize);
     RowSplitter splitter;
     RowBatcher<Counter> batcher(counter);

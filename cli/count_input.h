@@ -9,7 +9,8 @@ namespace lexiquant {
 class PhraseCounter;
 class WordCounter;
 
-/// Adds the text for counting of the file at `path` ("-" is standard input) to `counter`.
+/// Adds the text for counting of the file at `path` ("-" is standard input, from where its
+/// offset stands) to `counter`. A FIFO is read once a writer has connected to it.
 /// Throws Error "Cannot open file ..." when the file cannot be opened or read.
 void CountFileInto(const std::string& path, WordCounter& counter);
 

@@ -2,6 +2,8 @@
 
 #include <getopt.h>
 
+#include <string_view>
+
 #include "analysis/phrase_count.h"
 
 namespace lexiquant {
@@ -10,12 +12,78 @@ namespace {
 
 enum LongOnly { kFormat = 256, kTotals, kVersion };
 
+constexpr char kShortOptions[] = ":p:f:s:o:h";
+
+const option kLongOptions[] = {{"phrases", required_argument, nullptr, 'p'},
+                               {"filter", required_argument, nullptr, 'f'},
+                               {"sort", required_argument, nullptr, 's'},
+                               {"format", required_argument, nullptr, kFormat},
+                               {"output", required_argument, nullptr, 'o'},
+                               {"totals", no_argument, nullptr, kTotals},
+                               {"help", no_argument, nullptr, 'h'},
+                               {"version", no_argument, nullptr, kVersion},
+                               {nullptr, 0, nullptr, 0}};
+
 /// "1" to "5": one digit, nothing else.
 int PhraseLengthOf(const std::string& value) {
     if (value.size() == 1 && value[0] >= '1' && value[0] <= '0' + kMaxPhraseLength)
         return value[0] - '0';
     throw UsageError{"invalid phrase length '" + value + "' (1 to " +
                      std::to_string(kMaxPhraseLength) + ")"};
+}
+
+/// The name typed in a long option argument: "--fil=x" gives "fil".
+std::string_view TypedName(std::string_view argument) {
+    argument.remove_prefix(2);
+    return argument.substr(0, argument.find('='));
+}
+
+/// The full name of the long option with this value that the typed name abbreviates.
+std::string FullName(std::string_view typed, int value) {
+    for (const option* o = kLongOptions; o->name; ++o)
+        if (o->val == value && std::string_view(o->name).starts_with(typed))
+            return std::string("--") + o->name;
+    return "--" + std::string(typed);
+}
+
+bool IsKnownOption(int value) {
+    for (const option* o = kLongOptions; o->name; ++o)
+        if (o->val == value)
+            return true;
+    return false;
+}
+
+/// The message for an option that getopt_long refused with '?': `optionChar` is its optopt, and
+/// `argument` the argument before optind, which is the refused one when the option is long.
+std::string RefusedOption(std::string_view argument, int optionChar) {
+    if (optionChar == 0) {
+        // A long option that names none of ours, or abbreviates several of them.
+        const std::string_view typed = TypedName(argument);
+        std::string possibilities;
+        int matches = 0;
+        for (const option* o = kLongOptions; o->name; ++o) {
+            if (std::string_view(o->name).starts_with(typed)) {
+                possibilities += std::string(" '--") + o->name + "'";
+                ++matches;
+            }
+        }
+        if (matches > 1)
+            return "option '" + std::string(argument) +
+                   "' is ambiguous; possibilities:" + possibilities;
+        return "unrecognized option '" + std::string(argument) + "'";
+    }
+    // A known option refused can only be a long one given a value it does not take.
+    if (IsKnownOption(optionChar) && argument.starts_with("--"))
+        return "option '" + FullName(TypedName(argument), optionChar) +
+               "' doesn't allow an argument";
+    return "invalid option -- '" + std::string(1, static_cast<char>(optionChar)) + "'";
+}
+
+/// The message for an option whose value is missing (getopt_long's ':').
+std::string MissingValue(std::string_view argument, int optionChar) {
+    if (argument.starts_with("--"))
+        return "option '" + FullName(TypedName(argument), optionChar) + "' requires an argument";
+    return "option requires an argument -- '" + std::string(1, static_cast<char>(optionChar)) + "'";
 }
 
 } // namespace
@@ -32,31 +100,30 @@ const char* CountUsageText() {
            "                       a sentence end (. ! ? and the like), ; or :, nor from one\n"
            "                       FILE into the next\n"
            "  -f, --filter FILE    leave out the words listed in FILE, one per line; with -p,\n"
-           "                       the phrases that hold such a word or equal a line as a whole\n"
+           "                       the phrases that hold such a word or equal a line as a whole.\n"
+           "                       Several -f combine their lists\n"
            "  -s, --sort ORDER     words (default) or count (descending counts)\n"
            "      --format FORMAT  csv (default, as Save results writes), report (the printed\n"
            "                       report's lines) or json\n"
-           "  -o, --output FILE    write to FILE instead of standard output\n"
+           "  -o, --output FILE    write to FILE instead of standard output (- is standard\n"
+           "                       output)\n"
            "      --totals         also write the two totals to standard error\n"
            "  -h, --help           show this help and exit\n"
            "      --version        show the version and exit\n"
            "\n"
            "Words are compared by the collation of LC_COLLATE (or LC_ALL, LANG); the decimal\n"
            "separator comes from LC_NUMERIC.\n"
-           "Exit status: 0 success, 1 no text to count, 2 bad usage, 3 a file cannot be read\n"
-           "or written.\n";
+           "\n"
+           "Exit status:\n"
+           "  0  success\n"
+           "  1  no text to count\n"
+           "  2  bad usage\n"
+           "  3  a file cannot be read or written (also standard output)\n"
+           "  4  out of memory\n"
+           "  5  the collation locale cannot be used (ICU rejects its name)\n";
 }
 
 CountOptions ParseCountOptions(int argc, char** argv) {
-    static const option kLong[] = {{"phrases", required_argument, nullptr, 'p'},
-                                   {"filter", required_argument, nullptr, 'f'},
-                                   {"sort", required_argument, nullptr, 's'},
-                                   {"format", required_argument, nullptr, kFormat},
-                                   {"output", required_argument, nullptr, 'o'},
-                                   {"totals", no_argument, nullptr, kTotals},
-                                   {"help", no_argument, nullptr, 'h'},
-                                   {"version", no_argument, nullptr, kVersion},
-                                   {nullptr, 0, nullptr, 0}};
     // getopt_long expects argv[0] to be the program name.
     std::vector<char*> args;
     args.push_back(const_cast<char*>("lexiquant-count"));
@@ -68,15 +135,15 @@ CountOptions ParseCountOptions(int argc, char** argv) {
     opterr = 0;
     optind = 1;
     int c;
-    while ((c = getopt_long(static_cast<int>(args.size() - 1), args.data(), ":p:f:s:o:h", kLong,
-                            nullptr)) != -1) {
+    while ((c = getopt_long(static_cast<int>(args.size() - 1), args.data(), kShortOptions,
+                            kLongOptions, nullptr)) != -1) {
         std::string value = optarg ? optarg : "";
         switch (c) {
         case 'p':
             options.phraseLength = PhraseLengthOf(value);
             break;
         case 'f':
-            options.filterFile = value;
+            options.filterFiles.push_back(value);
             break;
         case 's':
             if (value == "words")
@@ -97,7 +164,10 @@ CountOptions ParseCountOptions(int argc, char** argv) {
                 throw UsageError{"invalid format '" + value + "' (csv, report or json)"};
             break;
         case 'o':
-            options.outputFile = value;
+            if (value == "-")
+                options.outputFile.reset();
+            else
+                options.outputFile = value;
             break;
         case kTotals:
             options.totals = true;
@@ -109,9 +179,12 @@ CountOptions ParseCountOptions(int argc, char** argv) {
             options.version = true;
             break;
         case ':':
-            throw UsageError{std::string("option '") + args[optind - 1] + "' requires an argument"};
+            // The option with the missing value ended its argument, so optind has passed it.
+            throw UsageError{MissingValue(args[optind - 1], optopt)};
         default:
-            throw UsageError{std::string("unrecognized option '") + args[optind - 1] + "'"};
+            // A refused long option has ended its argument, so optind has passed it. A short one
+            // is named by optopt alone: inside a group ("-xv") optind still stands on the group.
+            throw UsageError{RefusedOption(args[optind - 1], optopt)};
         }
     }
     for (int i = optind; i < static_cast<int>(args.size() - 1); ++i)

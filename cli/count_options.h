@@ -11,9 +11,9 @@ struct CountOptions {
     enum class Sort { Words, Count };
     enum class Format { Csv, Report, Json };
 
-    std::vector<std::string> files; ///< empty means standard input
-    std::optional<std::string> filterFile;
-    std::optional<std::string> outputFile;
+    std::vector<std::string> files;        ///< empty means standard input
+    std::vector<std::string> filterFiles;  ///< every entry of every file is left out
+    std::optional<std::string> outputFile; ///< none: standard output (also for "-o -")
     Sort sort = Sort::Words;
     Format format = Format::Csv;
     int phraseLength = 1; ///< words per counted phrase; 1 counts words
@@ -22,7 +22,8 @@ struct CountOptions {
     bool version = false;
 };
 
-/// A command line that cannot be understood; the message says why.
+/// A command line that cannot be understood; the message says why, naming the option as given
+/// in the words GNU tools use.
 struct UsageError {
     std::string message;
 };

@@ -1,6 +1,7 @@
 // lexiquant-count: counts the words (or phrases) of text files with the program's own engine.
 #include <cstdio>
 #include <iostream>
+#include <iterator>
 #include <new>
 #include <string>
 
@@ -21,7 +22,15 @@ using namespace lexiquant;
 
 namespace {
 
-enum ExitCode { kSuccess = 0, kNoText = 1, kUsage = 2, kFileFailure = 3, kOtherFailure = 4 };
+/// The exit statuses, as --help and the README list them.
+enum ExitCode {
+    kSuccess = 0,
+    kNoText = 1,
+    kUsage = 2,
+    kFileFailure = 3,
+    kOutOfMemory = 4,
+    kLocaleRejected = 5,
+};
 
 std::string JsonString(std::string_view text) {
     std::string out = "\"";
@@ -85,23 +94,43 @@ void WriteReport(const CountResult& result, int phraseLength, FileWriter& writer
 
 /// Feeds the files (standard input when none) to `counter` and finishes its count.
 template <class Counter>
-CountResult CountFiles(Counter& counter, const CountOptions& options, const FilterList& filter) {
+CountResult CountFiles(Counter& counter, const CountOptions& options, const FilterList& filter,
+                       const WordCollator& collator) {
     if (options.files.empty())
         CountFileInto("-", counter);
     for (const std::string& file : options.files)
         CountFileInto(file, counter);
-    const WordCollator collator = WordCollator::ForEnvironment();
     return counter.finish(filter, collator, EnvironmentDecimalSeparator());
 }
 
 /// The words, or the phrases of the length asked for, of the files.
-CountResult CountFiles(const CountOptions& options, const FilterList& filter) {
+CountResult CountFiles(const CountOptions& options, const FilterList& filter,
+                       const WordCollator& collator) {
     if (options.phraseLength == 1) {
         WordCounter counter;
-        return CountFiles(counter, options, filter);
+        return CountFiles(counter, options, filter, collator);
     }
     PhraseCounter counter(options.phraseLength);
-    return CountFiles(counter, options, filter);
+    return CountFiles(counter, options, filter, collator);
+}
+
+/// The entries of every filter file, in the order given.
+FilterList ReadFilterFiles(const std::vector<std::string>& paths) {
+    FilterList entries;
+    for (const std::string& path : paths) {
+        FilterList more = FilterEntriesOf(ReadTextFile(path, FifoOpen::WaitForWriter));
+        entries.insert(entries.end(), std::make_move_iterator(more.begin()),
+                       std::make_move_iterator(more.end()));
+    }
+    return entries;
+}
+
+/// Writes the help or the version text to standard output. Throws FileError when it cannot
+/// be written, as the count's output does.
+void WriteText(std::string_view text) {
+    FileWriter writer = FileWriter::StandardOutput();
+    writer.write(text);
+    writer.close();
 }
 
 int Fail(int code, const std::string& message) {
@@ -119,20 +148,14 @@ int Run(int argc, char** argv) {
                   << "Try 'lexiquant-count --help' for more information.\n";
         return kUsage;
     }
-    if (options.help) {
-        std::cout << CountUsageText();
-        return kSuccess;
-    }
-    if (options.version) {
-        std::cout << "lexiquant-count 1.02\n";
-        return kSuccess;
-    }
-
-    FilterList filter;
     try {
-        if (options.filterFile)
-            filter = FilterEntriesOf(ReadTextFile(*options.filterFile));
-        CountResult result = CountFiles(options, filter);
+        if (options.help || options.version) {
+            WriteText(options.help ? CountUsageText() : "lexiquant-count 1.02\n");
+            return kSuccess;
+        }
+        const WordCollator collator = WordCollator::ForEnvironment();
+        const FilterList filter = ReadFilterFiles(options.filterFiles);
+        CountResult result = CountFiles(options, filter, collator);
         if (options.sort == CountOptions::Sort::Count)
             SortRowsByCount(result.rows);
 
@@ -159,10 +182,12 @@ int Run(int argc, char** argv) {
         return kSuccess;
     } catch (const NoTextError& error) {
         return Fail(kNoText, error.what());
+    } catch (const LocaleError& error) {
+        return Fail(kLocaleRejected, error.what());
     } catch (const Error& error) {
         return Fail(kFileFailure, error.what());
     } catch (const std::bad_alloc&) {
-        return Fail(kOtherFailure, "Out of memory");
+        return Fail(kOutOfMemory, "Out of memory");
     }
 }
 

@@ -22,7 +22,8 @@ void Check(UErrorCode status, const char* what) {
 UCollator* OpenCollator(const std::string& locale, UCollationStrength strength) {
     UErrorCode status = U_ZERO_ERROR;
     UCollator* collator = ucol_open(locale.c_str(), &status);
-    Check(status, "ucol_open");
+    if (U_FAILURE(status))
+        throw LocaleError(locale);
     ucol_setStrength(collator, strength);
     // Canonically equivalent spellings (precomposed or combining accents) are the same word.
     ucol_setAttribute(collator, UCOL_NORMALIZATION_MODE, UCOL_ON, &status);
@@ -82,6 +83,9 @@ template <class Bytes> void AppendKey(UCollator* collator, std::string_view utf8
 
 } // namespace
 
+LocaleError::LocaleError(const std::string& localeName)
+    : Error("Cannot compare words in the locale \"" + localeName + "\"") {}
+
 void WordCollator::Closer::operator()(UCollator* collator) const noexcept {
     ucol_close(collator);
 }
@@ -91,7 +95,12 @@ WordCollator::WordCollator(const std::string& icuLocale)
       tertiary_(OpenCollator(icuLocale, UCOL_TERTIARY)) {}
 
 WordCollator WordCollator::ForEnvironment() {
-    return WordCollator(IcuLocaleFromPosix(EnvironmentLocale("LC_COLLATE")));
+    const std::string posixName = EnvironmentLocale("LC_COLLATE");
+    try {
+        return WordCollator(IcuLocaleFromPosix(posixName));
+    } catch (const LocaleError&) {
+        throw LocaleError(posixName); // the name as the user set it
+    }
 }
 
 WordCollator::WordCollator(WordCollator&&) noexcept = default;

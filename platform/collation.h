@@ -6,18 +6,28 @@
 #include <string>
 #include <string_view>
 
+#include "platform/errors.h"
 #include "platform/large_memory.h"
 
 struct UCollator;
 
 namespace lexiquant {
 
+/// A collation locale that ICU refuses to open (it rejects an over-long name, for one); the
+/// message names the locale: "Cannot compare words in the locale "<name>"".
+class LocaleError : public Error {
+public:
+    explicit LocaleError(const std::string& localeName);
+};
+
 class WordCollator {
 public:
     /// A collator for an ICU locale name ("" is the root collation).
-    /// Throws Error when ICU cannot open any collator.
+    /// Throws LocaleError naming icuLocale when ICU refuses the name, Error when a collator
+    /// cannot be set up otherwise.
     explicit WordCollator(const std::string& icuLocale);
-    /// The collator of the environment's LC_COLLATE.
+    /// The collator of the environment's LC_COLLATE. Throws LocaleError naming the POSIX locale
+    /// name (as LC_ALL, LC_COLLATE or LANG gives it) when ICU refuses it, else as above.
     static WordCollator ForEnvironment();
 
     WordCollator(WordCollator&&) noexcept;

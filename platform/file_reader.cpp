@@ -10,9 +10,16 @@
 
 namespace lexiquant {
 
-InputFile::InputFile(const std::string& path) : path_(path) {
+InputFile::InputFile(const std::string& path, FifoOpen fifo) : path_(path) {
     if (path == "-") {
         fd_ = STDIN_FILENO;
+    } else if (fifo == FifoOpen::WaitForWriter) {
+        do
+            fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        while (fd_ < 0 && errno == EINTR);
+        if (fd_ < 0)
+            fail(errno);
+        ownsFd_ = true;
     } else {
         // Not blocking in open: a FIFO without a writer would hang here for good. Reads block
         // again below, and such a FIFO then reads as empty.
@@ -30,8 +37,14 @@ InputFile::InputFile(const std::string& path) : path_(path) {
             fail(EISDIR);
         rewindable_ = S_ISREG(info.st_mode);
     }
-    if (rewindable_)
-        ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+    if (rewindable_) {
+        // Standard input may have been read in part before it came here, as in
+        // "(head -n 1 >/dev/null; lexiquant-count) < file": the text starts where it stands.
+        start_ = ::lseek(fd_, 0, SEEK_CUR);
+        if (start_ < 0)
+            fail(errno);
+        ::posix_fadvise(fd_, start_, 0, POSIX_FADV_SEQUENTIAL);
+    }
 }
 
 InputFile::~InputFile() {
@@ -56,8 +69,8 @@ std::size_t InputFile::read(char* buffer, std::size_t capacity) {
 }
 
 void InputFile::rewind() {
-    if (::lseek(fd_, 0, SEEK_SET) < 0)
-        throw CannotOpenFileError(path_, errno);
+    if (::lseek(fd_, start_, SEEK_SET) < 0)
+        throw CannotOpenFileError(path_ == "-" ? "/dev/stdin" : path_, errno);
 }
 
 std::string ReadFileBytes(const std::string& path) {
@@ -77,9 +90,9 @@ std::string ReadFileBytes(const std::string& path) {
     return bytes;
 }
 
-std::string ReadTextFile(const std::string& path) {
+std::string ReadTextFile(const std::string& path, FifoOpen fifo) {
     // Reading stops where the text ends, so an endless device (/dev/zero) does not fill memory.
-    InputFile file(path);
+    InputFile file(path, fifo);
     TextLayoutScanner scanner;
     std::string bytes;
     std::size_t used = 0;

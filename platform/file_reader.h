@@ -4,15 +4,22 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace lexiquant {
+
+/// How opening a FIFO that has no writer yet behaves.
+enum class FifoOpen {
+    NoWait,        ///< open at once; with no writer connected the FIFO reads as empty
+    WaitForWriter, ///< wait until a writer connects, as cat does
+};
 
 /// An open file read in blocks; reading it twice is possible for regular files.
 /// Every failure throws the error "Cannot open file "<absolute path>". <reason>".
 class InputFile {
 public:
-    /// Opens `path`; "-" is standard input.
-    explicit InputFile(const std::string& path);
+    /// Opens `path`; "-" is standard input, read from where its offset stands.
+    explicit InputFile(const std::string& path, FifoOpen fifo = FifoOpen::NoWait);
     ~InputFile();
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
@@ -21,6 +28,8 @@ public:
     std::size_t read(char* buffer, std::size_t capacity);
     /// True for a file that can be read again from the start with rewind().
     bool rewindable() const noexcept { return rewindable_; }
+    /// Goes back to where reading started: the file's first byte, or for standard input the
+    /// offset it had when it was opened.
     void rewind();
     const std::string& path() const noexcept { return path_; }
 
@@ -31,12 +40,13 @@ private:
     int fd_ = -1;
     bool ownsFd_ = false;
     bool rewindable_ = false;
+    off_t start_ = 0;
 };
 
 /// All bytes of a file.
 std::string ReadFileBytes(const std::string& path);
 
 /// A text file's text as UTF-8 (byte-order marks, zero byte, Windows-1252 fallback).
-std::string ReadTextFile(const std::string& path);
+std::string ReadTextFile(const std::string& path, FifoOpen fifo = FifoOpen::NoWait);
 
 } // namespace lexiquant

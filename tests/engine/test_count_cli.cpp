@@ -1,7 +1,12 @@
 // lexiquant-count from the outside: its output to the byte, its errors and its exit codes.
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "analysis/editor_text.h"
 #include "analysis/phrase_count.h"
@@ -16,20 +21,33 @@ struct Run {
     QByteArray err;
 };
 
-Run Count(const QStringList& args, const QByteArray& input = {},
-          const QString& locale = "C.UTF-8") {
-    QProcess process;
+/// Starts `program` (the counter when empty) in the locale given; `prepare` may redirect its
+/// channels before it starts.
+void Start(QProcess& process, const QStringList& args, const QString& locale = "C.UTF-8",
+           const QString& program = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("LC_COLLATE");
     env.remove("LC_NUMERIC");
     env.insert("LC_ALL", locale);
     process.setProcessEnvironment(env);
-    process.start(LEXIQUANT_COUNT_EXE, args);
-    process.write(input);
-    process.closeWriteChannel();
+    process.start(program.isEmpty() ? QStringLiteral(LEXIQUANT_COUNT_EXE) : program, args);
+}
+
+Run Finish(QProcess& process) {
     process.waitForFinished(120000);
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
+
+Run Count(const QStringList& args, const QByteArray& input = {},
+          const QString& locale = "C.UTF-8") {
+    QProcess process;
+    Start(process, args, locale);
+    process.write(input);
+    process.closeWriteChannel();
+    return Finish(process);
+}
+
+const QByteArray kTryHelp = "Try 'lexiquant-count --help' for more information.\n";
 
 const QByteArray kHeader =
     "Zuri Davoviv Results.\r\n---------------------\r\nWords,Count,Percentage\r\n";
@@ -429,6 +447,142 @@ private slots:
         QFile cliFile(cli), windowFile(window);
         QVERIFY(cliFile.open(QIODevice::ReadOnly) && windowFile.open(QIODevice::ReadOnly));
         QCOMPARE(cliFile.readAll(), windowFile.readAll());
+    }
+
+    // The usage error names the option as typed, in the words of GNU tools.
+    void usageErrorsNameTheOption_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("unknown letter first in a group")
+            << QStringList{"-xv", "f"} << QByteArray("invalid option -- 'x'");
+        QTest::newRow("unknown letter after an option's value")
+            << QStringList{"-s", "count", "-qz", "f"} << QByteArray("invalid option -- 'q'");
+        QTest::newRow("unknown letter after a long option")
+            << QStringList{"--sort=count", "-xy"} << QByteArray("invalid option -- 'x'");
+        QTest::newRow("unknown long option")
+            << QStringList{"--frobnicate=1"} << QByteArray("unrecognized option '--frobnicate=1'");
+        QTest::newRow("ambiguous abbreviation")
+            << QStringList{"--f", "in.txt"}
+            << QByteArray("option '--f' is ambiguous; possibilities: '--filter' '--format'");
+        QTest::newRow("value for an option that takes none")
+            << QStringList{"--totals=1"}
+            << QByteArray("option '--totals' doesn't allow an argument");
+        QTest::newRow("value for an abbreviated option that takes none")
+            << QStringList{"--he=x"} << QByteArray("option '--help' doesn't allow an argument");
+        QTest::newRow("short option without its value")
+            << QStringList{"-o"} << QByteArray("option requires an argument -- 'o'");
+        QTest::newRow("abbreviated long option without its value")
+            << QStringList{"--out"} << QByteArray("option '--output' requires an argument");
+    }
+    void usageErrorsNameTheOption() {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, message);
+        Run run = Count(args);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(run.err, "lexiquant-count: " + message + "\n" + kTryHelp);
+    }
+
+    // Help and version fail as the count's output does when they cannot be written.
+    void helpAndVersionOnAFullDevice_data() {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("help") << "--help";
+        QTest::newRow("version") << "--version";
+    }
+    void helpAndVersionOnAFullDevice() {
+        QFETCH(QString, option);
+        QProcess process;
+        process.setStandardOutputFile("/dev/full");
+        Start(process, {option});
+        Run run = Finish(process);
+        QCOMPARE(run.err, QByteArray("lexiquant-count: I/O error 112.\n"));
+        QCOMPARE(run.exitCode, 3);
+    }
+
+    // Standard input that a command before has read in part is counted from where it stands,
+    // as cat would pass it on: the rest of the file, to its last word.
+    void standardInputFromItsOffset_data() {
+        QTest::addColumn<QByteArray>("rest");
+        QTest::newRow("a few words") << QByteArray("alpha beta gamma");
+        QTest::newRow("more than two read blocks") << MixedText(2'500'000);
+    }
+    void standardInputFromItsOffset() {
+        QFETCH(QByteArray, rest);
+        const QString file = write("headed.txt", "skipped header\n" + rest);
+        QProcess process;
+        Start(process,
+              {"-c", "(head -n 1 >/dev/null; exec \"$0\" --totals) < \"$1\"", LEXIQUANT_COUNT_EXE,
+               file},
+              "C.UTF-8", "/bin/sh");
+        Run run = Finish(process);
+        Run expected = Count({"--totals", write("rest.txt", rest)});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, expected.err);
+        QVERIFY(run.out == expected.out);
+    }
+
+    // A named pipe is read once its writer has connected, however late that is.
+    void namedPipeWaitsForItsWriter() {
+        const QString fifo = dir.filePath("words.fifo");
+        QFile::remove(fifo);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QProcess process;
+        Start(process, {fifo});
+        QVERIFY(process.waitForStarted());
+        QTest::qWait(300); // the counter now waits in open, with no writer yet
+        int fd = -1;
+        QElapsedTimer waited;
+        waited.start();
+        while (fd < 0 && process.state() == QProcess::Running && waited.elapsed() < 30000) {
+            fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd < 0)
+                QTest::qWait(10); // ENXIO: no reader yet
+        }
+        QVERIFY2(fd >= 0,
+                 "the counter did not wait for the writer: " + process.readAllStandardError());
+        const QByteArray text = "alpha beta alpha";
+        QCOMPARE(::write(fd, text.constData(), size_t(text.size())), ssize_t(text.size()));
+        ::close(fd);
+        Run run = Finish(process);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, kHeader + "alpha,2,   66.67%\r\nbeta,1,   33.33%\r\n");
+    }
+
+    void filterFilesCombine() {
+        const QString first = write("first.txt", "the\r\nA");
+        const QString second = write("second.txt", "cat");
+        Run run = Count({"-f", first, "--filter", second, write("t.txt", "a the cat sat")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, kHeader + "sat,1,   25.00%\r\n");
+    }
+
+    void everyFilterFileIsChecked() {
+        const QString missing = dir.filePath("no-such-filter.txt");
+        Run run = Count({"-f", missing, "-f", write("second.txt", "the"), write("t.txt", "a")});
+        QCOMPARE(run.exitCode, 3);
+        QCOMPARE(run.err, "lexiquant-count: Cannot open file \"" + missing.toUtf8() +
+                              "\". No such file or directory.\n");
+    }
+
+    void dashOutputIsStandardOutput() {
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        Start(process, {"-o", "-", write("o.txt", "x")});
+        Run run = Finish(process);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, kHeader + "x,1,  100.00%\r\n");
+        QVERIFY(!QFile::exists(dir.filePath("-")));
+    }
+
+    // ICU refuses an over-long locale name: its own status, and a message that names it.
+    void rejectedLocale() {
+        const QString locale = "de_DE" + QString(200, 'x') + ".UTF-8";
+        Run run = Count({write("l.txt", "a b")}, {}, locale);
+        QCOMPARE(run.exitCode, 5);
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(run.err, "lexiquant-count: Cannot compare words in the locale \"" +
+                              locale.toUtf8() + "\"\n");
     }
 
     void usage_data() {

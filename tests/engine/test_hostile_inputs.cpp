@@ -210,13 +210,13 @@ private slots:
         QVERIFY(HasRow(*result, "two", "2"));
     }
 
-    // A FIFO that nobody writes: opening it must not wait for a writer for ever.
+    // A FIFO that nobody writes, read as the window reads a file: opening it must not wait for
+    // a writer for ever. (The counter waits for the writer, as cat does.)
     void fifoWithoutWriterReadsAsEmpty() {
         const std::string path = dir.filePath("fifo").toStdString();
         QCOMPARE(::mkfifo(path.c_str(), 0600), 0);
         bool done = false;
         std::thread reader([&] {
-            QVERIFY(!CountFile(path));
             QCOMPARE(ReadTextFile(path), std::string());
             done = true;
         });

@@ -8,6 +8,7 @@
 
 #include "platform/errors.h"
 #include "ui/Application.h"
+#include "ui/common/UserLocale.h"
 
 namespace {
 
@@ -143,6 +144,22 @@ private slots:
         });
         QTRY_COMPARE(shown.size(), 1);
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    // A collation locale that ICU refuses: the window counts in the root collation, and the
+    // error box names the locale once the loop runs.
+    void rejectedLocaleGivesRootCollationAndTheErrorBox() {
+        const QByteArray locale = "de_DE" + QByteArray(200, 'x') + ".UTF-8";
+        const QByteArray saved = qgetenv("LC_ALL");
+        qputenv("LC_ALL", locale);
+        QObject window;
+        auto* userLocale = new UserLocale(&window);
+        qputenv("LC_ALL", saved);
+        QCOMPARE(userLocale->collator().localeName(), std::string());
+        QCOMPARE(userLocale->collator().compare("a", "B"), -1);
+        QTRY_COMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].caption, App()->title());
+        QCOMPARE(shown[0].text, "Cannot compare words in the locale \"" + locale + "\"");
     }
 
     void errorBoxIsCriticalWithOneOkButton() {

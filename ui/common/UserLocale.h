@@ -1,5 +1,6 @@
 // The user's locale as counting and sorting use it: the word comparison of LC_COLLATE and the
-// decimal separator of LC_NUMERIC, read again when Qt reports a change of the locale.
+// decimal separator of LC_NUMERIC, read again when Qt reports a change of the locale. A locale
+// that ICU refuses gives the root collation and its error in the error box.
 #pragma once
 
 #include <QObject>
