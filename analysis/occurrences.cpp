@@ -58,7 +58,7 @@ OccurrenceFinder::OccurrenceFinder(std::vector<std::string> targetWords,
 }
 
 unsigned OccurrenceFinder::matchMask(std::string_view word) {
-    auto found = masks_.find(std::string(word));
+    auto found = masks_.find(word);
     if (found != masks_.end())
         return found->second;
     const std::string key = collator_.wordKey(word);
@@ -97,7 +97,8 @@ void OccurrenceFinder::finish(std::vector<Occurrence>& out) {
 void OccurrenceFinder::searchLine(std::vector<Occurrence>& out) {
     const std::string_view line(line_);
     // Words never run on from one row into the next: a word cut by the wrap is two words.
-    std::vector<Word> words;
+    std::vector<Word>& words = words_;
+    words.clear();
     for (std::size_t r = 0; r < rowStarts_.size(); ++r) {
         const std::size_t start = rowStarts_[r];
         const std::size_t end = r + 1 < rowStarts_.size() ? rowStarts_[r + 1] : line.size();
@@ -117,7 +118,7 @@ void OccurrenceFinder::searchLine(std::vector<Occurrence>& out) {
     std::size_t counted = 0; // characters of the line before `countedUpTo`
     std::size_t countedUpTo = 0;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i > 0 &&
+        if (length > 1 && i > 0 &&
             HoldsPhraseBreak(line_.data() + words[i - 1].end, line_.data() + words[i].begin))
             run = 0;
         ++run;

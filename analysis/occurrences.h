@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -59,8 +60,27 @@ private:
     std::vector<std::string> targetKeys_;
     const WordCollator& collator_;
     std::size_t width_;
-    std::unordered_map<std::string, unsigned> masks_; ///< which target words a form equals
+    struct FormHash {
+        using is_transparent = void;
+        /// Words are short: eight bytes at a time, multiplied in.
+        std::size_t operator()(std::string_view form) const noexcept {
+            std::uint64_t hash = form.size() * 0x9E3779B97F4A7C15ULL;
+            std::size_t i = 0;
+            for (; i + 8 <= form.size(); i += 8) {
+                std::uint64_t eight;
+                std::memcpy(&eight, form.data() + i, 8);
+                hash = (hash ^ eight) * 0xFF51AFD7ED558CCDULL;
+            }
+            std::uint64_t rest = 0;
+            std::memcpy(&rest, form.data() + i, form.size() - i);
+            hash = (hash ^ rest) * 0xFF51AFD7ED558CCDULL;
+            return static_cast<std::size_t>(hash ^ (hash >> 32));
+        }
+    };
+    /// Which target words each form met so far equals.
+    std::unordered_map<std::string, unsigned, FormHash, std::equal_to<>> masks_;
 
+    std::vector<Word> words_;            ///< the words of the line being searched
     std::string line_;                   ///< the rows of the current line, joined
     std::vector<std::size_t> rowStarts_; ///< bytes into line_ where each of its rows starts
     std::int64_t lineNumber_ = 0;

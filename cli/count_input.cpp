@@ -5,6 +5,7 @@
 #include "analysis/editor_text.h"
 #include "analysis/phrase_count.h"
 #include "analysis/word_count.h"
+#include "cli/context_search.h"
 #include "platform/file_reader.h"
 #include "platform/large_memory.h"
 #include "platform/text_decoding.h"
@@ -21,6 +22,9 @@ void AddStretch(WordCounter& counter, std::string_view stretch, bool /*continuat
 }
 void AddStretch(PhraseCounter& counter, std::string_view stretch, bool continuation) {
     counter.addText(stretch, continuation);
+}
+void AddStretch(ContextSearch& search, std::string_view stretch, bool continuation) {
+    search.addText(stretch, continuation);
 }
 
 /// Hands rows to the counter. Rows that stand one after another in the decoded block, with only
@@ -153,6 +157,12 @@ template <class Counter> void FeedFile(const std::string& path, Counter& counter
 
 void CountFileInto(const std::string& path, WordCounter& counter) {
     FeedFile(path, counter);
+}
+
+void CountFileInto(const std::string& path, ContextSearch& search) {
+    search.beginFile(path);
+    FeedFile(path, search);
+    search.endFile();
 }
 
 void CountFileInto(const std::string& path, PhraseCounter& counter) {

@@ -6,6 +6,7 @@
 
 namespace lexiquant {
 
+class ContextSearch;
 class PhraseCounter;
 class WordCounter;
 
@@ -17,5 +18,9 @@ void CountFileInto(const std::string& path, WordCounter& counter);
 /// Adds the rows of the file at `path` to `counter`, then breaks phrases at the file's end.
 /// Throws as the above.
 void CountFileInto(const std::string& path, PhraseCounter& counter);
+
+/// Searches the rows of the file at `path` for occurrences, naming them with `path` as given.
+/// Throws as the above.
+void CountFileInto(const std::string& path, ContextSearch& search);
 
 } // namespace lexiquant

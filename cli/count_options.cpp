@@ -4,13 +4,14 @@
 
 #include <string_view>
 
+#include "analysis/occurrences.h"
 #include "analysis/phrase_count.h"
 
 namespace lexiquant {
 
 namespace {
 
-enum LongOnly { kFormat = 256, kTotals, kVersion };
+enum LongOnly { kFormat = 256, kTotals, kVersion, kContext, kWidth };
 
 constexpr char kShortOptions[] = ":p:f:s:o:h";
 
@@ -20,6 +21,8 @@ const option kLongOptions[] = {{"phrases", required_argument, nullptr, 'p'},
                                {"format", required_argument, nullptr, kFormat},
                                {"output", required_argument, nullptr, 'o'},
                                {"totals", no_argument, nullptr, kTotals},
+                               {"context", required_argument, nullptr, kContext},
+                               {"width", required_argument, nullptr, kWidth},
                                {"help", no_argument, nullptr, 'h'},
                                {"version", no_argument, nullptr, kVersion},
                                {nullptr, 0, nullptr, 0}};
@@ -30,6 +33,14 @@ int PhraseLengthOf(const std::string& value) {
         return value[0] - '0';
     throw UsageError{"invalid phrase length '" + value + "' (1 to " +
                      std::to_string(kMaxPhraseLength) + ")"};
+}
+
+/// "0" to "1000": decimal digits, nothing else.
+std::size_t ContextWidthOf(const std::string& value) {
+    if (!value.empty() && value.size() <= 4 &&
+        value.find_first_not_of("0123456789") == std::string::npos && std::stoi(value) <= 1000)
+        return static_cast<std::size_t>(std::stoi(value));
+    throw UsageError{"invalid context width '" + value + "' (0 to 1000)"};
 }
 
 /// The name typed in a long option argument: "--fil=x" gives "fil".
@@ -108,6 +119,10 @@ const char* CountUsageText() {
            "  -o, --output FILE    write to FILE instead of standard output (- is standard\n"
            "                       output)\n"
            "      --totals         also write the two totals to standard error\n"
+           "      --context WORD   list the occurrences of WORD (N words with -p N) instead of\n"
+           "                       the table, one line each: FILE, LINE, COLUMN, LEFT, MATCH and\n"
+           "                       RIGHT, separated by tabs; exit status 1 when there is none\n"
+           "      --width W        characters of context on each side (0 to 1000, default 40)\n"
            "  -h, --help           show this help and exit\n"
            "      --version        show the version and exit\n"
            "\n"
@@ -132,6 +147,7 @@ CountOptions ParseCountOptions(int argc, char** argv) {
     args.push_back(nullptr);
 
     CountOptions options;
+    bool formatGiven = false, sortGiven = false, widthGiven = false;
     opterr = 0;
     optind = 1;
     int c;
@@ -146,6 +162,7 @@ CountOptions ParseCountOptions(int argc, char** argv) {
             options.filterFiles.push_back(value);
             break;
         case 's':
+            sortGiven = true;
             if (value == "words")
                 options.sort = CountOptions::Sort::Words;
             else if (value == "count")
@@ -154,6 +171,7 @@ CountOptions ParseCountOptions(int argc, char** argv) {
                 throw UsageError{"invalid sort order '" + value + "' (words or count)"};
             break;
         case kFormat:
+            formatGiven = true;
             if (value == "csv")
                 options.format = CountOptions::Format::Csv;
             else if (value == "report")
@@ -172,6 +190,13 @@ CountOptions ParseCountOptions(int argc, char** argv) {
         case kTotals:
             options.totals = true;
             break;
+        case kContext:
+            options.contextWord = value;
+            break;
+        case kWidth:
+            widthGiven = true;
+            options.contextWidth = ContextWidthOf(value);
+            break;
         case 'h':
             options.help = true;
             break;
@@ -189,6 +214,23 @@ CountOptions ParseCountOptions(int argc, char** argv) {
     }
     for (int i = optind; i < static_cast<int>(args.size() - 1); ++i)
         options.files.emplace_back(args[i]);
+    if (options.help || options.version)
+        return options;
+    if (widthGiven && !options.contextWord)
+        throw UsageError{"option '--width' needs '--context'"};
+    if (options.contextWord) {
+        if (formatGiven || sortGiven || options.totals)
+            throw UsageError{"option '--context' lists occurrences: it takes no '--format', "
+                             "'--sort' or '--totals'"};
+        const std::size_t words = WordsOf(*options.contextWord).size();
+        if (words != static_cast<std::size_t>(options.phraseLength))
+            throw UsageError{"'" + *options.contextWord + "' gives " + std::to_string(words) +
+                             (words == 1 ? " word" : " words") + "; --context needs " +
+                             (options.phraseLength == 1
+                                  ? std::string("one word")
+                                  : std::to_string(options.phraseLength) + " words with -p " +
+                                        std::to_string(options.phraseLength))};
+    }
     return options;
 }
 

@@ -16,7 +16,9 @@ struct CountOptions {
     std::optional<std::string> outputFile; ///< none: standard output (also for "-o -")
     Sort sort = Sort::Words;
     Format format = Format::Csv;
-    int phraseLength = 1; ///< words per counted phrase; 1 counts words
+    int phraseLength = 1;                   ///< words per counted phrase; 1 counts words
+    std::optional<std::string> contextWord; ///< --context: list its occurrences instead
+    std::size_t contextWidth = 40;          ///< --width: characters of context on each side
     bool totals = false;
     bool help = false;
     bool version = false;

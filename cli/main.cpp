@@ -9,6 +9,7 @@
 #include "analysis/phrase_count.h"
 #include "analysis/result_ordering.h"
 #include "analysis/word_count.h"
+#include "cli/context_search.h"
 #include "cli/count_input.h"
 #include "cli/count_options.h"
 #include "output/report_lines.h"
@@ -139,6 +140,28 @@ int Fail(int code, const std::string& message) {
     return code;
 }
 
+/// --context: the lines of the occurrences, written once every file has been read, so that a
+/// failure writes nothing; no occurrence writes nothing and fails with status 1.
+int ListContext(const CountOptions& options, const WordCollator& collator) {
+    ContextSearch search(WordsOf(*options.contextWord), collator, options.contextWidth);
+    if (options.files.empty())
+        CountFileInto("-", search);
+    for (const std::string& file : options.files)
+        CountFileInto(file, search);
+    if (!search.sawText())
+        throw NoTextError();
+    if (search.lines().empty()) {
+        std::cout.flush();
+        std::cerr << "lexiquant-count: no occurrence of " << *options.contextWord << '\n';
+        return kNoText;
+    }
+    FileWriter writer =
+        options.outputFile ? FileWriter(*options.outputFile) : FileWriter::StandardOutput();
+    writer.write(search.lines());
+    writer.close();
+    return kSuccess;
+}
+
 int Run(int argc, char** argv) {
     CountOptions options;
     try {
@@ -155,6 +178,8 @@ int Run(int argc, char** argv) {
         }
         const WordCollator collator = WordCollator::ForEnvironment();
         const FilterList filter = ReadFilterFiles(options.filterFiles);
+        if (options.contextWord)
+            return ListContext(options, collator);
         CountResult result = CountFiles(options, filter, collator);
         if (options.sort == CountOptions::Sort::Count)
             SortRowsByCount(result.rows);

@@ -1,5 +1,6 @@
 // lexiquant-count from the outside: its output to the byte, its errors and its exit codes.
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -583,6 +584,83 @@ private slots:
         QVERIFY(run.out.isEmpty());
         QCOMPARE(run.err, "lexiquant-count: Cannot compare words in the locale \"" +
                               locale.toUtf8() + "\"\n");
+    }
+
+    void contextLines_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QByteArray>("lines");
+        QTest::newRow("a word, any case, tabs as blanks")
+            << QStringList{"--context", "cat."} << QByteArray("The cat sat.\tA CAT\n")
+            << QByteArray("-\t1\t5\tThe \tcat\t sat.    A CAT\n"
+                          "-\t1\t19\tThe cat sat.    A \tCAT\t\n");
+        QTest::newRow("a phrase as it stands, lines counted with empty ones")
+            << QStringList{"-p", "2", "--context", "big-dog", "--width", "4"}
+            << QByteArray("\r\n\r\nthe big, dog; big dog")
+            << QByteArray("-\t3\t5\tthe \tbig, dog\t; bi\n-\t3\t15\tog; \tbig dog\t\n");
+        QTest::newRow("a word cut by the wrap is two words")
+            << QStringList{"--context", QString(80, 'x'), "--width", "1"}
+            << QByteArray(QByteArray(80, 'x') + "yy " + QByteArray(80, 'x'))
+            << QByteArray("-\t1\t1\t\t" + QByteArray(80, 'x') + "\ty\n-\t1\t84\t \t" +
+                          QByteArray(80, 'x') + "\t\n");
+        QTest::newRow("width zero") << QStringList{"--context", "b", "--width", "0"}
+                                    << QByteArray("a b c") << QByteArray("-\t1\t3\t\tb\t\n");
+    }
+    void contextLines() {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QFETCH(QByteArray, lines);
+        const Run run = Count(args, input);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, lines);
+    }
+
+    void contextNamesEachFileAndNumbersItsLines() {
+        QTemporaryDir dir;
+        const QString first = dir.filePath("first.txt"), second = dir.filePath("second.txt");
+        QFile a(first), b(second);
+        QVERIFY(a.open(QIODevice::WriteOnly) && b.open(QIODevice::WriteOnly));
+        a.write("big\ndog big");
+        b.write("dog\n\nbig dog");
+        a.close();
+        b.close();
+        // A phrase never runs from one file into the next.
+        const Run run = Count({"-p", "2", "--context", "big dog", first, second});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, (second + "\t3\t1\t\tbig dog\t\n").toUtf8());
+    }
+
+    void contextWithoutOccurrence() {
+        QTemporaryDir dir;
+        const QString output = dir.filePath("out.txt");
+        const Run run = Count({"--context", "zebra", "-o", output}, "a cat");
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(run.err, QByteArray("lexiquant-count: no occurrence of zebra\n"));
+        QVERIFY(!QFile::exists(output));
+        QCOMPARE(Count({"--context", "cat"}, " \r\n ").err,
+                 QByteArray("lexiquant-count: No text to count!\n"));
+    }
+
+    void contextUsage_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("two words without -p") << QStringList{"--context", "big dog"};
+        QTest::newRow("one word with -p 2") << QStringList{"-p", "2", "--context", "dog"};
+        QTest::newRow("no word") << QStringList{"--context", "..."};
+        QTest::newRow("with --format") << QStringList{"--context", "a", "--format", "csv"};
+        QTest::newRow("with -s") << QStringList{"--context", "a", "-s", "words"};
+        QTest::newRow("with --totals") << QStringList{"--context", "a", "--totals"};
+        QTest::newRow("--width without --context") << QStringList{"--width", "3"};
+        QTest::newRow("width too large") << QStringList{"--context", "a", "--width", "1001"};
+        QTest::newRow("width not a number") << QStringList{"--context", "a", "--width", "-1"};
+    }
+    void contextUsage() {
+        QFETCH(QStringList, args);
+        const Run run = Count(args, "a big dog");
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.err.startsWith("lexiquant-count: "));
+        QVERIFY(run.err.endsWith(kTryHelp));
     }
 
     void usage_data() {

@@ -23,6 +23,7 @@ void DispersionStrip::setOccurrences(const std::vector<lexiquant::Occurrence>* o
     occurrences_ = occurrences;
     rowCount_ = rowCount;
     current_ = -1;
+    ticksWidth_ = -1;
     update();
 }
 
@@ -49,17 +50,11 @@ void DispersionStrip::paintEvent(QPaintEvent*) {
     painter.drawRect(bar);
     if (!occurrences_)
         return;
-    // Ticks that fall on one pixel are drawn once: a common word in a long text has many.
+    if (ticksWidth_ != width())
+        placeTicks();
     painter.setPen(QPen(palette().color(QPalette::Text), 1));
-    int lastX = -1;
-    for (const lexiquant::Occurrence& occurrence : *occurrences_) {
-        const int x = static_cast<int>(std::lround(
-            bar.left() + lexiquant::DispersionPosition(occurrence.row, rowCount_) * bar.width()));
-        if (x == lastX)
-            continue;
-        lastX = x;
+    for (int x : tickX_)
         painter.drawLine(QPointF(x, bar.top() + 2), QPointF(x, bar.bottom() - 2));
-    }
     if (current_ >= 0 && current_ < static_cast<std::ptrdiff_t>(occurrences_->size())) {
         const double x =
             bar.left() + lexiquant::DispersionPosition(
@@ -67,6 +62,22 @@ void DispersionStrip::paintEvent(QPaintEvent*) {
                              bar.width();
         painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
         painter.drawLine(QPointF(x, bar.top() - 3), QPointF(x, bar.bottom() + 3));
+    }
+}
+
+// Ticks that fall on one pixel are drawn once: a common word in a long text has many.
+void DispersionStrip::placeTicks() {
+    tickX_.clear();
+    ticksWidth_ = width();
+    const QRectF bar = barRect();
+    int lastX = -1;
+    for (const lexiquant::Occurrence& occurrence : *occurrences_) {
+        const int x = static_cast<int>(
+            bar.left() + lexiquant::DispersionPosition(occurrence.row, rowCount_) * bar.width() +
+            0.5);
+        if (x != lastX)
+            tickX_.push_back(x);
+        lastX = x;
     }
 }
 

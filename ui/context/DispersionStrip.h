@@ -32,8 +32,11 @@ protected:
 
 private:
     QRectF barRect() const;
+    void placeTicks();
 
     const std::vector<lexiquant::Occurrence>* occurrences_ = nullptr;
     std::int64_t rowCount_ = 0;
     std::ptrdiff_t current_ = -1;
+    std::vector<int> tickX_; ///< the x of each column that holds a tick, for the current width
+    int ticksWidth_ = -1;    ///< the width tickX_ was placed for
 };
