@@ -131,7 +131,7 @@ const char* CountUsageText() {
            "\n"
            "Exit status:\n"
            "  0  success\n"
-           "  1  no text to count\n"
+           "  1  no text to count (with --context: no occurrence of WORD)\n"
            "  2  bad usage\n"
            "  3  a file cannot be read or written (also standard output)\n"
            "  4  out of memory\n"
