@@ -149,7 +149,7 @@ CountOptions ParseCountOptions(int argc, char** argv) {
     CountOptions options;
     bool formatGiven = false, sortGiven = false, widthGiven = false;
     opterr = 0;
-    optind = 1;
+    optind = 0; // 0, not 1: GNU getopt then also forgets where an earlier call stopped in a group
     int c;
     while ((c = getopt_long(static_cast<int>(args.size() - 1), args.data(), kShortOptions,
                             kLongOptions, nullptr)) != -1) {

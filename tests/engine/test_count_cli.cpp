@@ -12,6 +12,7 @@
 #include "analysis/editor_text.h"
 #include "analysis/phrase_count.h"
 #include "output/results_csv.h"
+#include "cli/count_options.h"
 #include "platform/collation.h"
 
 namespace {
@@ -661,6 +662,18 @@ private slots:
         QCOMPARE(run.exitCode, 2);
         QVERIFY(run.err.startsWith("lexiquant-count: "));
         QVERIFY(run.err.endsWith(kTryHelp));
+    }
+
+    // Found by fuzzing: a parse that stopped inside a group of short options left the option
+    // reader pointing into that group, and the next parse read freed memory.
+    void aSecondParseStartsAfresh() {
+        std::string group = "-xv", sort = "-s", count = "count", file = "a.txt";
+        char* first[] = {group.data(), file.data()};
+        QVERIFY_THROWS_EXCEPTION(lexiquant::UsageError, lexiquant::ParseCountOptions(2, first));
+        char* second[] = {sort.data(), count.data(), file.data()};
+        const lexiquant::CountOptions options = lexiquant::ParseCountOptions(3, second);
+        QVERIFY(options.sort == lexiquant::CountOptions::Sort::Count);
+        QCOMPARE(options.files, std::vector<std::string>{"a.txt"});
     }
 
     void usage_data() {

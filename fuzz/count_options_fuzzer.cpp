@@ -1,0 +1,93 @@
+// lexiquant-count's command line: any arguments (the input split at zero bytes) either give a
+// usage error with a message or options that keep their promises: a phrase length of 1 to 5, a
+// context width of at most 1000, a --context word of as many words as the phrase length, and
+// options that, written out again in full, read back to the same options.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analysis/occurrences.h"
+#include "cli/count_options.h"
+#include "fuzz/fuzz_support.h"
+
+using namespace lexiquant;
+
+namespace {
+
+CountOptions Parse(std::vector<std::string> arguments) {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    return ParseCountOptions(static_cast<int>(argv.size()), argv.data());
+}
+
+/// The options as a command line of long options, the files after "--".
+std::vector<std::string> Spelled(const CountOptions& options) {
+    std::vector<std::string> arguments;
+    arguments.push_back("--phrases=" + std::to_string(options.phraseLength));
+    for (const std::string& filter : options.filterFiles)
+        arguments.push_back("--filter=" + filter);
+    if (options.outputFile)
+        arguments.push_back("--output=" + *options.outputFile);
+    if (options.contextWord) {
+        arguments.push_back("--context=" + *options.contextWord);
+        arguments.push_back("--width=" + std::to_string(options.contextWidth));
+    } else {
+        arguments.push_back(options.sort == CountOptions::Sort::Count ? "--sort=count"
+                                                                      : "--sort=words");
+        arguments.push_back(options.format == CountOptions::Format::Csv      ? "--format=csv"
+                            : options.format == CountOptions::Format::Report ? "--format=report"
+                                                                             : "--format=json");
+        if (options.totals)
+            arguments.push_back("--totals");
+    }
+    arguments.push_back("--");
+    for (const std::string& file : options.files)
+        arguments.push_back(file);
+    return arguments;
+}
+
+bool SameOptions(const CountOptions& a, const CountOptions& b) {
+    return a.files == b.files && a.filterFiles == b.filterFiles && a.outputFile == b.outputFile &&
+           a.phraseLength == b.phraseLength && a.contextWord == b.contextWord &&
+           (!a.contextWord || a.contextWidth == b.contextWidth) &&
+           (a.contextWord || (a.sort == b.sort && a.format == b.format && a.totals == b.totals));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::string> arguments(1);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] == 0)
+            arguments.emplace_back();
+        else
+            arguments.back() += static_cast<char>(data[i]);
+    }
+    if (arguments.size() > 64)
+        return 0;
+    CountOptions options;
+    try {
+        options = Parse(arguments);
+    } catch (const UsageError& error) {
+        FUZZ_CHECK(!error.message.empty());
+        return 0;
+    }
+    if (options.help || options.version)
+        return 0;
+    FUZZ_CHECK(options.phraseLength >= 1 && options.phraseLength <= 5);
+    FUZZ_CHECK(options.contextWidth <= 1000);
+    if (options.contextWord)
+        FUZZ_CHECK(WordsOf(*options.contextWord).size() ==
+                   static_cast<std::size_t>(options.phraseLength));
+    // An option value may itself begin with "-" or hold "=": spelled as --name=value it reads
+    // back the same.
+    CountOptions again;
+    try {
+        again = Parse(Spelled(options));
+    } catch (const UsageError& error) {
+        fuzz::Fail(__FILE__, __LINE__, error.message.c_str());
+    }
+    FUZZ_CHECK(SameOptions(options, again));
+    return 0;
+}
