@@ -282,6 +282,32 @@ private slots:
         QVERIFY(action->isEnabled());
     }
 
+    // The shortcut texts stand right-aligned beside their items: Ctrl+X and Ctrl+Del end at the
+    // same place, near the list's right edge.
+    void shortcutTextsAreRightAligned() {
+        TForm1& window = shownForm();
+        QMenu* edit = window.Edit1;
+        edit->ensurePolished();
+        edit->adjustSize();
+        const QImage image = edit->grab().toImage();
+        QList<int> rightEnds;
+        for (QAction* action : edit->actions()) {
+            const QRect item = edit->actionGeometry(action);
+            int rightEnd = -1;
+            // Dark text pixels, right of the middle and left of the list's frame.
+            for (int x = item.right() - 2; x > item.center().x() && rightEnd < 0; --x)
+                for (int y = item.top(); y <= item.bottom(); ++y)
+                    if (qGray(image.pixel(x, y)) < 100)
+                        rightEnd = x;
+            rightEnds.append(rightEnd);
+        }
+        QCOMPARE(rightEnds.size(), 6);
+        const auto [lowest, highest] = std::minmax_element(rightEnds.begin(), rightEnds.end());
+        QVERIFY2(*highest - *lowest <= 3, // letters end at slightly different places
+                 qPrintable(QDebug::toString(rightEnds)));
+        QVERIFY(*lowest > edit->width() - 30);
+    }
+
     void editKeysDoNotRunTheMenuCommands_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<int>("key");

@@ -10,8 +10,12 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "ui/main/MenuShortcutStyle.h"
+
 MenuBand::MenuBand(const QString& picture, int height, QWidget* parent)
-    : PictureBand(picture, height, parent), row_(new QHBoxLayout(this)) {
+    : PictureBand(picture, height, parent), row_(new QHBoxLayout(this)),
+      shortcutStyle_(new MenuShortcutStyle) {
+    shortcutStyle_->setParent(this);
     row_->setContentsMargins(2, 0, 2, height - 21);
     row_->setSpacing(0);
     row_->addStretch(1);
@@ -35,6 +39,7 @@ QToolButton* MenuBand::addMenu(QMenu* menu, const QFont& font) {
         "QToolButton { color: black; padding: 0 6px; border: 1px solid transparent; }"
         "QToolButton:hover, QToolButton:open { background: #dbe6f5; border-color: #9fb3d3; }"
         "QToolButton::menu-indicator { image: none; width: 0; }"));
+    menu->setStyle(shortcutStyle_);
     menu->installEventFilter(this);
     row_->insertWidget(static_cast<int>(buttons_.size()), button);
     buttons_.append(button);

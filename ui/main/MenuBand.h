@@ -1,7 +1,8 @@
 // The main window's menu shown as a band of flat buttons, one per top-level menu, each dropping
 // its list down below it. While a list is open, pointing at another button (or pressing Left or
 // Right) opens that button's list instead, as a menu bar would. The buttons take no keyboard
-// focus; F10, or Alt pressed and released alone, opens the first list from the keyboard.
+// focus; F10, or Alt pressed and released alone, opens the first list from the keyboard. The
+// lists show their shortcut texts right-aligned beside the items.
 #pragma once
 
 #include <QList>
@@ -9,6 +10,7 @@
 #include "ui/main/AltTap.h"
 #include "ui/main/PictureBand.h"
 
+class MenuShortcutStyle;
 class QHBoxLayout;
 class QMenu;
 class QToolButton;
@@ -40,6 +42,7 @@ private:
     void forgetPointerIfGone(QToolButton* button);
 
     QHBoxLayout* row_;
+    MenuShortcutStyle* shortcutStyle_; ///< the lists' look: shortcut texts right-aligned
     QList<QToolButton*> buttons_;
     AltTap altTap_;
     bool markFirstItem_ = false; ///< the next list shown was opened from the keyboard
