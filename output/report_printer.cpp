@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "output/report_lines.h"
+#include "output/whole_report_dialog.h"
 #include "platform/errors.h"
 
 namespace lexiquant {
@@ -93,6 +94,8 @@ bool ShowPrintDialog(QPrinter& printer, QWidget* parent) {
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     // Qt's PDF destination stands in for a printer where the system has no queue.
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    // The options alone leave "Pages from ... to" offered where the system prints through CUPS.
+    OfferWholeReportOnly(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -1,6 +1,7 @@
 // The printed report on a real QPrinter writing PDF, read back with pdftotext and pdfinfo. A step
 // that makes the user's choice stands in for the print dialog; the real dialog is answered from a
 // timer.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -314,16 +315,28 @@ void TestReportPrinter::printDialogPrintsWholeDocument() {
     printer.setPrintRange(QPrinter::PageRange);
     QAbstractPrintDialog::PrintDialogOptions options;
     bool found = false;
+    QStringList offered; // range choices the user could pick
+    bool allChecked = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
         found = true;
         options = dialog->options();
+        for (const char* name : {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit",
+                                 "printCurrentPage", "printSelection", "pageSetCombo"}) {
+            auto* choice = dialog->findChild<QWidget*>(QLatin1String(name));
+            if (choice && !choice->isHidden() && choice->isEnabled())
+                offered << QLatin1String(name);
+        }
+        auto* all = dialog->findChild<QAbstractButton*>(QStringLiteral("printAll"));
+        allChecked = all && all->isChecked();
         accept ? dialog->accept() : dialog->reject();
     });
     QCOMPARE(ShowPrintDialog(printer, nullptr), accept);
     QVERIFY(found);
+    QCOMPARE(offered, QStringList());
+    QVERIFY(allChecked);
     QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintPageRange));
     QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintSelection));
     QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintCurrentPage));
