@@ -8,12 +8,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <new>
 
 #include "platform/errors.h"
+#include "ui/common/DialogFrame.h"
 #include "ui/common/WaitCursor.h"
 #include "ui/filter/FilterBand.h"
 #include "ui/filter/FilterFile.h"
@@ -60,9 +60,7 @@ TfrmFilter::TfrmFilter(QWidget* mainWindow)
     setObjectName(QStringLiteral("frmFilter"));
     setWindowTitle(QStringLiteral("Filter"));
     // No icon in the title bar.
-    QPixmap noIcon(16, 16);
-    noIcon.fill(Qt::transparent);
-    setWindowIcon(QIcon(noIcon));
+    setWindowIcon(NoWindowIcon());
     setFixedSize(kClientWidth, kClientHeight);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
