@@ -100,7 +100,8 @@ bool ShowPrintDialog(QPrinter& printer, QWidget* parent) {
 }
 
 PainterReportSurface::PainterReportSurface(QPainter& painter, QPrinter& printer)
-    : painter_(painter), printer_(printer), metrics_(painter.fontMetrics()) {}
+    : painter_(painter), printer_(printer), metrics_(painter.fontMetrics()),
+      cells_(painter.font(), &printer) {}
 
 int PainterReportSurface::PageWidth() const {
     return printer_.width();
@@ -111,7 +112,7 @@ int PainterReportSurface::PageHeight() const {
 }
 
 TextExtent PainterReportSurface::MeasureText(std::string_view text) {
-    return {metrics_.horizontalAdvance(FromUtf8(text)), metrics_.height()};
+    return {cells_.width(text), metrics_.height()};
 }
 
 int PainterReportSurface::CellHeight() {
@@ -123,7 +124,7 @@ int PainterReportSurface::AverageCharWidth() {
 }
 
 void PainterReportSurface::DrawText(int x, int y, std::string_view text) {
-    painter_.drawText(QPoint(x, y + metrics_.ascent()), FromUtf8(text));
+    cells_.draw(painter_, QPointF(x, y + metrics_.ascent()), FromUtf8(text));
 }
 
 void PainterReportSurface::NewPage() {
