@@ -1,6 +1,5 @@
-// Report text drawn in the character cells of the report's fixed-pitch font: the n-th
-// character of a run takes the n-th cell, whichever font its glyph comes from, so that the
-// printed columns match the report's lines character for character.
+// Report text drawn in the character cells of the report's fixed-pitch font, one character per
+// cell whichever font draws it, so that the printed columns match the report's lines.
 #pragma once
 
 #include <QFont>

@@ -1,6 +1,5 @@
-// The error box: a message box with the critical icon and one OK button, as wide as its caption
-// needs to stay readable in the title bar, and with a long message wrapped inside it, a file
-// path broken anywhere if need be.
+// The error box: a critical message box with one OK button, as wide as its caption needs, and
+// a long message wrapped inside it (a file path broken anywhere if need be).
 #pragma once
 
 #include <QMessageBox>

@@ -1,6 +1,5 @@
-// The editor control of the Words tab: rows wrapped at column 80, a gutter with row numbers,
-// the right-margin line, addresses that open on a click, the editor's own keys, and a
-// horizontal scroll bar for a row of wide characters that does not fit in the view.
+// The editor control of the Words tab: rows wrapped at column 80, a gutter with row numbers, the
+// right-margin line, clickable addresses, its own keys, and a horizontal scroll bar when needed.
 #pragma once
 
 #include <QPlainTextEdit>

@@ -1,8 +1,6 @@
-// The main window's menu shown as a band of flat buttons, one per top-level menu, each dropping
-// its list down below it. While a list is open, pointing at another button (or pressing Left or
-// Right) opens that button's list instead, as a menu bar would. The buttons take no keyboard
-// focus; F10, or Alt pressed and released alone, opens the first list from the keyboard. The
-// lists show their shortcut texts right-aligned beside the items.
+// The main window's menu as a band of flat buttons that take no focus, each dropping its list
+// down below it; pointing at another button or Left/Right switches lists, as a menu bar does,
+// and F10 or Alt alone opens the first list from the keyboard.
 #pragma once
 
 #include <QList>

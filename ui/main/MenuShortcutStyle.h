@@ -1,6 +1,5 @@
-// The look of the menu band's lists: an item's shortcut text is drawn right-aligned at the
-// list's right edge, beside the item, where the platform style would start it at the left of
-// the shortcut column.
+// The look of the menu band's lists: an item's shortcut text is drawn right-aligned beside
+// it, at the list's right edge.
 #pragma once
 
 #include <QProxyStyle>
