@@ -21,6 +21,8 @@ MenuBand::MenuBand(const QString& picture, int height, QWidget* parent)
     row_->addStretch(1);
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(f10, &QShortcut::activated, this, &MenuBand::openFromKeyboard);
+    // Alt alone is heard wherever the keyboard focus is in the window, and the lists' own
+    // events (pointing at another button, Left and Right) are heard here too.
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -39,8 +41,7 @@ QToolButton* MenuBand::addMenu(QMenu* menu, const QFont& font) {
         "QToolButton { color: black; padding: 0 6px; border: 1px solid transparent; }"
         "QToolButton:hover, QToolButton:open { background: #dbe6f5; border-color: #9fb3d3; }"
         "QToolButton::menu-indicator { image: none; width: 0; }"));
-    menu->setStyle(shortcutStyle_);
-    menu->installEventFilter(this);
+    menu->setStyle(shortcutStyle_); // its events reach eventFilter through the application
     row_->insertWidget(static_cast<int>(buttons_.size()), button);
     buttons_.append(button);
     return button;
