@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "output/report_lines.h"
+#include "output/whole_report_dialog.h"
 #include "platform/errors.h"
 
 namespace lexiquant {
@@ -93,11 +94,14 @@ bool ShowPrintDialog(QPrinter& printer, QWidget* parent) {
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     // Qt's PDF destination stands in for a printer where the system has no queue.
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    // The options alone leave "Pages from ... to" offered where the system prints through CUPS.
+    OfferWholeReportOnly(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 
 PainterReportSurface::PainterReportSurface(QPainter& painter, QPrinter& printer)
-    : painter_(painter), printer_(printer), metrics_(painter.fontMetrics()) {}
+    : painter_(painter), printer_(printer), metrics_(painter.fontMetrics()),
+      cells_(painter.font(), &printer) {}
 
 int PainterReportSurface::PageWidth() const {
     return printer_.width();
@@ -108,7 +112,7 @@ int PainterReportSurface::PageHeight() const {
 }
 
 TextExtent PainterReportSurface::MeasureText(std::string_view text) {
-    return {metrics_.horizontalAdvance(FromUtf8(text)), metrics_.height()};
+    return {cells_.width(text), metrics_.height()};
 }
 
 int PainterReportSurface::CellHeight() {
@@ -120,7 +124,7 @@ int PainterReportSurface::AverageCharWidth() {
 }
 
 void PainterReportSurface::DrawText(int x, int y, std::string_view text) {
-    painter_.drawText(QPoint(x, y + metrics_.ascent()), FromUtf8(text));
+    cells_.draw(painter_, QPointF(x, y + metrics_.ascent()), FromUtf8(text));
 }
 
 void PainterReportSurface::NewPage() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/result_row.h"
+#include "output/cell_text.h"
 #include "output/report_layout.h"
 
 class QPainter;
@@ -26,8 +27,9 @@ using PrintDialogStep = std::function<bool(QPrinter& printer, QWidget* parent)>;
 /// current page); the chosen printer, paper and number of copies go to the printer's settings.
 bool ShowPrintDialog(QPrinter& printer, QWidget* parent);
 
-/// A report surface on a painter that is active on a printer, in the painter's current font.
-/// Between two pages the application processes its pending events.
+/// A report surface on a painter that is active on a printer, in the painter's current font,
+/// a fixed-pitch one: every character takes one character cell of it, also one that the font
+/// lacks. Between two pages the application processes its pending events.
 class PainterReportSurface : public ReportSurface {
 public:
     PainterReportSurface(QPainter& painter, QPrinter& printer);
@@ -44,6 +46,7 @@ private:
     QPainter& painter_;
     QPrinter& printer_;
     QFontMetrics metrics_;
+    CellText cells_;
 };
 
 /// Prints reports on one printer that keeps the user's choice from one Print to the next.

@@ -2,12 +2,12 @@
 
 #include <QFileInfo>
 #include <QIcon>
-#include <QMessageBox>
 #include <QWidget>
 #include <exception>
 #include <string>
 
 #include "platform/errors.h"
+#include "ui/ErrorBox.h"
 
 namespace lexiquant {
 
@@ -65,8 +65,6 @@ void Application::setErrorPresenter(ErrorPresenter presenter) {
 }
 
 void Application::showErrorBox(const QString& caption, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText); // a file name may hold '<'
-    box.setWindowModality(Qt::ApplicationModal);
+    ErrorBox box(caption, text);
     box.exec();
 }

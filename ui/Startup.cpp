@@ -1,5 +1,8 @@
 #include "ui/Startup.h"
 
+#include <QFileInfo>
+#include <QTimer>
+
 #include "ui/about/Unit2.h"
 #include "ui/filter/Unit3.h"
 #include "ui/main/Unit1.h"
@@ -19,4 +22,13 @@ StartedWindows StartWindows(const std::function<void(QWidget*)>& created) {
     windows.form1->setSecondaryWindows(windows.aboutBox, windows.frmFilter);
     windows.form1->show();
     return windows;
+}
+
+void OpenGivenFiles(TForm1& form, const QStringList& files) {
+    if (files.isEmpty())
+        return;
+    QStringList paths;
+    for (const QString& file : files)
+        paths.append(QFileInfo(file).absoluteFilePath()); // "-" is a file named "-", as dropped
+    QTimer::singleShot(0, &form, [&form, paths] { form.openFiles(paths); });
 }

@@ -8,7 +8,9 @@
 
 #include "platform/errors.h"
 #include "ui/Application.h"
+#include "ui/ErrorBox.h"
 #include "ui/common/UserLocale.h"
+#include "ui/common/WrappingText.h"
 
 namespace {
 
@@ -160,6 +162,56 @@ private slots:
         QTRY_COMPARE(shown.size(), 1);
         QCOMPARE(shown[0].caption, App()->title());
         QCOMPARE(shown[0].text, "Cannot compare words in the locale \"" + locale + "\"");
+    }
+
+    // The caption stays readable above a short message; a long one, even a path with nothing
+    // to break it at, wraps inside the box.
+    void errorBoxFitsCaptionAndMessage_data() {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("short") << "No text to count!";
+        QTest::newRow("long path without a break")
+            << "Cannot open file \"/tmp/" + QString(250, 'x') + ".txt\". No such file or directory";
+        QTest::newRow("long sentence") << QString("word ").repeated(80);
+    }
+    void errorBoxFitsCaptionAndMessage() {
+        QFETCH(QString, message);
+        App()->setErrorPresenter({});
+        QString shownText;
+        QStringList lines;
+        int lineRoom = 0;
+        bool inside = false;
+        int width = 0;
+        auto inspect = [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            auto* text = box ? box->findChild<WrappingText*>() : nullptr;
+            if (!text || !text->isVisible())
+                return;
+            shownText = box->text();
+            lines = text->lines();
+            lineRoom = text->width();
+            for (const QString& line : lines)
+                lineRoom =
+                    std::min(lineRoom,
+                             text->width() - text->fontMetrics().horizontalAdvance(line.trimmed()));
+            inside = box->rect().contains(QRect(text->mapTo(box, QPoint(0, 0)), text->size())) &&
+                     text->height() >= text->heightForWidth(text->width());
+            width = box->width();
+            box->button(QMessageBox::Ok)->click();
+        };
+        const std::string utf8 = message.toStdString();
+        QTimer::singleShot(0, this, [utf8] { throw lexiquant::Error(utf8); });
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, inspect);
+        poll.start(10);
+        QTRY_VERIFY(!shownText.isEmpty());
+        poll.stop();
+        QCOMPARE(shownText, QString::fromStdString(lexiquant::ErrorBoxText(utf8)));
+        QCOMPARE(lines.join(QString()), shownText); // nothing lost in the wrapping
+        QVERIFY2(lineRoom >= 0, qPrintable(lines.join(QLatin1Char('|'))));
+        QVERIFY(inside);
+        QVERIFY(width >= WidthForCaption(App()->title(), QApplication::font()));
+        QVERIFY(width <= 520);
+        QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
     void errorBoxIsCriticalWithOneOkButton() {

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "analysis/editor_text.h"
 #include "platform/errors.h"
 #include "ui/editor/AdvMemo.h"
+#include "ui/editor/EditorGutter.h"
 
 namespace {
 
@@ -82,6 +84,8 @@ private slots:
     void contextMenu();
     void selectAll();
     void changeFromOutsideIsWrapped();
+    void rowWiderThanTheViewScrolls_data();
+    void rowWiderThanTheViewScrolls();
 
 private:
     TAdvMemo* memo_ = nullptr;
@@ -660,3 +664,36 @@ void TestEditor::changeFromOutsideIsWrapped() {
 
 QTEST_MAIN(TestEditor)
 #include "test_editor.moc"
+
+void TestEditor::rowWiderThanTheViewScrolls_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("viewColumns"); // how many columns of 'M' the view is wide
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("80 columns in a view of 100") << Letters(80, 'M') << 100 << false;
+    QTest::newRow("80 columns in a view of 60") << Letters(80, 'M') << 60 << true;
+    QTest::newRow("a short row in a view of 60") << Letters(40, 'M') << 60 << false;
+    QTest::newRow("a wide row below short ones")
+        << QString("short\nrows\n") + Letters(80, 'M') << 60 << true;
+}
+
+// The rows stay as they are; a row wider than the view can be scrolled into it, and the gutter
+// keeps clear of the scroll bar.
+void TestEditor::rowWiderThanTheViewScrolls() {
+    QFETCH(QString, text);
+    QFETCH(int, viewColumns);
+    QFETCH(bool, scrolls);
+    const int column = memo_->fontMetrics().horizontalAdvance(QLatin1Char('M'));
+    memo_->resize(memo_->width() - memo_->viewport()->width() + viewColumns * column, 300);
+    memo_->pasteText(text);
+    QCOMPARE(RowTexts(*memo_), text.split(QLatin1Char('\n')));
+    QScrollBar* bar = memo_->horizontalScrollBar();
+    QTRY_COMPARE(bar->isVisible(), scrolls);
+    if (!scrolls)
+        return;
+    bar->setValue(bar->maximum());
+    PutCaret(*memo_, memo_->rowCount() - 1, 80);
+    QVERIFY(memo_->viewport()->rect().contains(memo_->cursorRect()));
+    auto* gutter = memo_->findChild<EditorGutter*>();
+    QVERIFY(gutter);
+    QVERIFY(gutter->geometry().bottom() < bar->mapTo(memo_, QPoint(0, 0)).y());
+}

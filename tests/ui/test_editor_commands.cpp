@@ -1,10 +1,14 @@
 // The main window's editor commands: Open File (the tab in front stays), the Edit menu and
 // the tool button Paste, acting on AdvMemo1 whichever tab is in front.
+#include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <QTimer>
 
 #include "platform/errors.h"
 #include "ui/editor/AdvMemo.h"
@@ -18,6 +22,7 @@ private slots:
     void openFileLeavesTheResultsTabInFront();
     void openFileCancelledChangesNothing();
     void openFileErrorKeepsTheText();
+    void openDialogIsGoneAndPaintedOverBeforeTheLoad();
     void editCommandsActOnTheEditorBehindTheResultsTab();
 
 private:
@@ -63,6 +68,62 @@ void TestEditorCommands::openFileErrorKeepsTheText() {
     chosen_ = dir_.filePath("typed-name.txt"); // a typed name that does not exist
     QVERIFY_THROWS_EXCEPTION(lexiquant::Error, form_->ToolButton1Click());
     QCOMPARE(form_->AdvMemo1->textForCounting(), "kept\r\n");
+}
+
+namespace {
+
+/// Notes each paint of a widget after `armed` was set, and whether a file dialog was still
+/// shown then.
+class PaintLog : public QObject {
+public:
+    QStringList* log = nullptr;
+    bool armed = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (armed && event->type() == QEvent::Paint) {
+            bool dialogShown = false;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                dialogShown =
+                    dialogShown || (qobject_cast<QFileDialog*>(window) && window->isVisible());
+            log->append(dialogShown ? "paint under the dialog" : "paint");
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+// A long load holds the loop: the Open dialog must be gone, and the window painted where it
+// stood, before the load starts.
+void TestEditorCommands::openDialogIsGoneAndPaintedOverBeforeTheLoad() {
+    QFile file(dir_.filePath("chosen.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("chosen words");
+    file.close();
+    TForm1 window; // with the real Open dialog
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList log;
+    PaintLog paints;
+    paints.log = &log;
+    window.AdvMemo1->viewport()->installEventFilter(&paints);
+    connect(window.AdvMemo1->document(), &QTextDocument::contentsChange, this,
+            [&log] { log.append("load"); });
+    bool answered = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->selectFile(file.fileName());
+        paints.armed = answered = true;
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    window.ToolButton1Click();
+    QVERIFY(answered);
+    QCOMPARE(window.AdvMemo1->textForCounting(), "chosen words\r\n");
+    QVERIFY2(log.size() >= 2 && log.first() == "paint" && log.contains("load"),
+             qPrintable(log.join(", ")));
 }
 
 void TestEditorCommands::editCommandsActOnTheEditorBehindTheResultsTab() {

@@ -343,9 +343,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         TfrmFilter window(&main);
         QPoint place;
-        ShowAndDo(window, [&] { place = window.pos(); });
-        const QSize frame = window.size() + (main.frameGeometry().size() - main.size());
-        QCOMPARE(place, CentredOver(main.frameGeometry(), frame));
+        ShowAndDo(window, [&] { place = window.geometry().topLeft(); });
+        QCOMPARE(place, CentredOver(main.geometry(), window.size()));
     }
 
     void keyboard() {

@@ -90,6 +90,83 @@ private slots:
                  lexiquant::CentredOnScreen(window.screen()->geometry(), QSize(789, 555)));
     }
 
+    // Typing works at once: the editor has the focus, and the menu band's buttons take none.
+    void editorHasTheFocusAtStartUp() {
+        StartedWindows windows = StartWindows();
+        TForm1& window = *windows.form1;
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(QApplication::focusWidget(), window.AdvMemo1);
+        QTest::keyClicks(QApplication::focusWidget(), "hello world");
+        QCOMPARE(window.AdvMemo1->row(0).text, QStringLiteral("hello world"));
+        for (QToolButton* button : window.ToolBar2->buttons())
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    }
+
+    // F10, or Alt pressed and released alone, drops the File list down with its first item
+    // marked, so that the arrow keys and Return work on at once.
+    void menuBandFromTheKeyboard_data() {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("F10") << "F10";
+        QTest::newRow("Alt alone") << "Alt";
+    }
+    void menuBandFromTheKeyboard() {
+        QFETCH(QString, key);
+        TForm1& window = shownForm();
+        window.AdvMemo1->setFocus();
+        QAction* marked = nullptr;
+        QAction* markedAfterRight = nullptr;
+        QStringList shown;
+        for (QMenu* menu : {window.File1, window.Edit1, window.View1, window.Help1})
+            connect(menu, &QMenu::aboutToShow, this,
+                    [&shown, menu] { shown.append(menu->title()); });
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (shown.size() == 1 && window.File1->isVisible() && !marked) {
+                marked = window.File1->activeAction();
+                QTest::keyClick(window.File1, Qt::Key_Right); // on to the Edit list
+            } else if (shown.size() == 2 && window.Edit1->isVisible() && !markedAfterRight) {
+                markedAfterRight = window.Edit1->activeAction();
+                QTest::keyClick(window.Edit1, Qt::Key_Escape);
+            }
+        });
+        poll.start(10);
+        QWidget* focus = QApplication::focusWidget();
+        if (key == "F10") {
+            QTest::keyClick(focus, Qt::Key_F10);
+        } else {
+            QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(focus, Qt::Key_Alt, Qt::NoModifier);
+        }
+        QTRY_VERIFY(markedAfterRight);
+        QTRY_VERIFY(!window.Edit1->isVisible());
+        QCOMPARE(shown, (QStringList{"File", "Edit"}));
+        QCOMPARE(marked, window.Exit1);
+        QCOMPARE(markedAfterRight, window.Cut1);
+        QCOMPARE(window.AdvMemo1->row(0).text, QString()); // the keys did not reach the editor
+    }
+
+    // A list closed with Escape after the pointer went elsewhere: its button no longer looks
+    // pointed at.
+    void menuButtonLooksPlainOnceItsListClosesElsewhere() {
+        TForm1& window = shownForm();
+        QToolButton* file = window.ToolBar2->buttons().first();
+        QToolButton* help = window.ToolBar2->buttons().last();
+        QCursor::setPos(window.mapToGlobal(QPoint(window.width() / 2, window.height() - 60)));
+        const auto look = [&](QToolButton* button) {
+            return window.ToolBar2->grab().toImage().pixelColor(button->geometry().topLeft() +
+                                                                QPoint(3, 3));
+        };
+        const QColor plain = look(help);
+        // The button as an X server leaves it: the list took the pointer while the pointer was
+        // on the button, so the button was never told that the pointer went elsewhere.
+        file->setAttribute(Qt::WA_UnderMouse, true);
+        QVERIFY(look(file) != plain);
+        QTimer::singleShot(0, this, [&] { QTest::keyClick(window.File1, Qt::Key_Escape); });
+        file->showMenu(); // returns when the list has closed
+        QTRY_VERIFY(!file->underMouse());
+        QCOMPARE(look(file), plain);
+    }
+
     void menuIsFourButtonsAndNoMenuBar() {
         TForm1& window = shownForm();
         QVERIFY(window.findChildren<QMenuBar*>().isEmpty());
@@ -203,6 +280,32 @@ private slots:
         QVERIFY(!caption.contains(QLatin1Char('&'))); // no access letters
         QVERIFY(action->shortcut().isEmpty());
         QVERIFY(action->isEnabled());
+    }
+
+    // The shortcut texts stand right-aligned beside their items: Ctrl+X and Ctrl+Del end at the
+    // same place, near the list's right edge.
+    void shortcutTextsAreRightAligned() {
+        TForm1& window = shownForm();
+        QMenu* edit = window.Edit1;
+        edit->ensurePolished();
+        edit->adjustSize();
+        const QImage image = edit->grab().toImage();
+        QList<int> rightEnds;
+        for (QAction* action : edit->actions()) {
+            const QRect item = edit->actionGeometry(action);
+            int rightEnd = -1;
+            // Dark text pixels, right of the middle and left of the list's frame.
+            for (int x = item.right() - 2; x > item.center().x() && rightEnd < 0; --x)
+                for (int y = item.top(); y <= item.bottom(); ++y)
+                    if (qGray(image.pixel(x, y)) < 100)
+                        rightEnd = x;
+            rightEnds.append(rightEnd);
+        }
+        QCOMPARE(rightEnds.size(), 6);
+        const auto [lowest, highest] = std::minmax_element(rightEnds.begin(), rightEnds.end());
+        QVERIFY2(*highest - *lowest <= 3, // letters end at slightly different places
+                 qPrintable(QDebug::toString(rightEnds)));
+        QVERIFY(*lowest > edit->width() - 30);
     }
 
     void editKeysDoNotRunTheMenuCommands_data() {

@@ -1,6 +1,7 @@
 // The printed report on a real QPrinter writing PDF, read back with pdftotext and pdfinfo. A step
 // that makes the user's choice stands in for the print dialog; the real dialog is answered from a
 // timer.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -134,6 +135,8 @@ private slots:
     void dialogOpensWithLastChoice();
     void printWhilePrintingFailsAndReportKeepsItsRows();
     void printerThatCannotOpen();
+    void charactersTheFontLacksKeepTheColumns_data();
+    void charactersTheFontLacksKeepTheColumns();
     void printDialogPrintsWholeDocument_data();
     void printDialogPrintsWholeDocument();
 
@@ -160,6 +163,33 @@ void TestReportPrinter::workedExample() {
                                          "                                 20.00%"));
     QCOMPARE(PdfInfo(dialog.path, "Title"), QStringLiteral("Zuri Davoviv Report"));
     QVERIFY(!printer.printing());
+}
+
+// Characters that Courier New (Liberation Mono) lacks come from wider fonts; each still takes
+// one character cell, so the printed columns are those of the report's lines.
+void TestReportPrinter::charactersTheFontLacksKeepTheColumns_data() {
+    QTest::addColumn<QString>("word");
+    QTest::newRow("Japanese") << QStringLiteral("日本語の文章");
+    QTest::newRow("Chinese among Latin letters") << QStringLiteral("ab汉字cd");
+    QTest::newRow("Latin letters") << QStringLiteral("plain");
+    QTest::newRow("longer than the field") << QStringLiteral("長").repeated(34);
+}
+
+void TestReportPrinter::charactersTheFontLacksKeepTheColumns() {
+    QFETCH(QString, word);
+    PdfDialog dialog{pdf("cells.pdf")};
+    ReportPrinter printer(dialog.step());
+    const std::vector<ResultRow> rows{{word.toStdString(), "12", "   60.00%"},
+                                      {"next", "8", "   40.00%"}};
+    printer.Print(nullptr, ResultsColumnCaptions(), rows);
+    const QStringList lines = PdfPages(dialog.path).value(0);
+    QCOMPARE(lines.size(), 5);
+    const QStringList expected = ExpectedLines(rows);
+    // The count and the percentage start where the report's line has them.
+    for (const QString& field : {QStringLiteral("12"), QStringLiteral("60.00%")})
+        QCOMPARE(lines[3].indexOf(field), expected[3].indexOf(field));
+    QCOMPARE(lines[3].size(), expected[3].size());
+    QCOMPARE(lines[4], expected[4]);
 }
 
 void TestReportPrinter::pagesHoldTheSameNumberOfLines() {
@@ -314,16 +344,28 @@ void TestReportPrinter::printDialogPrintsWholeDocument() {
     printer.setPrintRange(QPrinter::PageRange);
     QAbstractPrintDialog::PrintDialogOptions options;
     bool found = false;
+    QStringList offered; // range choices the user could pick
+    bool allChecked = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
         found = true;
         options = dialog->options();
+        for (const char* name : {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit",
+                                 "printCurrentPage", "printSelection", "pageSetCombo"}) {
+            auto* choice = dialog->findChild<QWidget*>(QLatin1String(name));
+            if (choice && !choice->isHidden() && choice->isEnabled())
+                offered << QLatin1String(name);
+        }
+        auto* all = dialog->findChild<QAbstractButton*>(QStringLiteral("printAll"));
+        allChecked = all && all->isChecked();
         accept ? dialog->accept() : dialog->reject();
     });
     QCOMPARE(ShowPrintDialog(printer, nullptr), accept);
     QVERIFY(found);
+    QCOMPARE(offered, QStringList());
+    QVERIFY(allChecked);
     QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintPageRange));
     QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintSelection));
     QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintCurrentPage));

@@ -81,6 +81,26 @@ private slots:
         QCOMPARE(form->ListView1->selectionMode(), QAbstractItemView::SingleSelection);
     }
 
+    // The selection marks the word cell of its row, not the count or the percentage.
+    void selectionMarksTheWordCellOnly() {
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        type("the cat and the dog");
+        form->ToolButton9Click();
+        form->ListView1->setFocus();
+        selectRow(1);
+        QTRY_VERIFY(form->ListView1->hasFocus());
+        const QImage image = form->ListView1->viewport()->grab().toImage();
+        const QColor highlight =
+            form->ListView1->palette().color(QPalette::Active, QPalette::Highlight);
+        const auto cellColour = [&](int row, int column) {
+            const QRect cell = form->ListView1->visualRect(form->resultsModel->index(row, column));
+            return image.pixelColor(cell.right() - 3, cell.center().y());
+        };
+        QCOMPARE(cellColour(1, 0), highlight);
+        QCOMPARE(cellColour(1, 1), cellColour(0, 1));
+        QCOMPARE(cellColour(1, 2), cellColour(0, 2));
+    }
+
     void emptyEditorChangesNothing() {
         form->AdvMemo1->clearAll();
         try {

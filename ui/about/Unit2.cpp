@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "ui/common/DialogFrame.h"
 #include "ui/common/LinkLabel.h"
 #include "ui/common/MakerSettings.h"
 #include "ui/common/WebLink.h"
@@ -54,10 +55,9 @@ QString WebPage() {
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
-    // A fixed dialog frame: a close box, nothing to resize, minimise or maximise.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // A fixed dialog frame: a close box, nothing to resize, minimise or maximise, no icon.
     setFixedSize(kClientSize);
+    MakeCloseOnlyDialogFrame(*this);
     setFont(SansFont(8));
 
     // Painted in this order: a later part covers an earlier one where they overlap.

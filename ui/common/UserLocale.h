@@ -1,6 +1,5 @@
-// The user's locale as counting and sorting use it: the word comparison of LC_COLLATE and the
-// decimal separator of LC_NUMERIC, read again when Qt reports a change of the locale. A locale
-// that ICU refuses gives the root collation and its error in the error box.
+// The user's locale as counting and sorting use it (LC_COLLATE's word comparison, LC_NUMERIC's
+// decimal separator), read again on a locale change; a locale ICU refuses gives the root one.
 #pragma once
 
 #include <QObject>

@@ -98,7 +98,9 @@ TAdvMemo::TAdvMemo(QWidget* parent)
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setLineWrapMode(QPlainTextEdit::NoWrap);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Rows hold up to 80 characters, but wide characters (Chinese, Japanese) take up to twice
+    // the room of the margin: a row wider than the view can be scrolled into it.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setTabChangesFocus(false);
     setAcceptDrops(true);
@@ -976,8 +978,19 @@ QMenu* TAdvMemo::createContextMenu(QWidget* parent) {
 
 void TAdvMemo::resizeEvent(QResizeEvent* event) {
     QPlainTextEdit::resizeEvent(event);
+    placeGutter();
+}
+
+bool TAdvMemo::viewportEvent(QEvent* event) {
+    // The view also changes its height when the horizontal scroll bar comes or goes.
+    if (event->type() == QEvent::Resize)
+        placeGutter();
+    return QPlainTextEdit::viewportEvent(event);
+}
+
+void TAdvMemo::placeGutter() {
     const QRect area = contentsRect();
-    gutter_->setGeometry(area.left(), area.top(), EditorGutter::kWidth, area.height());
+    gutter_->setGeometry(area.left(), area.top(), EditorGutter::kWidth, viewport()->height());
 }
 
 void TAdvMemo::showVisibleAddresses() {

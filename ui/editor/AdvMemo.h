@@ -1,5 +1,5 @@
-// The editor control of the Words tab: rows wrapped at column 80, a gutter with row numbers,
-// the right-margin line, addresses that open on a click, and the editor's own keys.
+// The editor control of the Words tab: rows wrapped at column 80, a gutter with row numbers, the
+// right-margin line, clickable addresses, its own keys, and a horizontal scroll bar when needed.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -91,6 +91,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -140,6 +141,8 @@ private:
     void onContentsChange(int position, int removed, int added);
     void rewrapAfterOutsideChange(int from, int to);
     void updateGutter(const QRect& rect, int dy);
+    /// The gutter beside the view, as high as the view (above the horizontal scroll bar).
+    void placeGutter();
 
     EditorGutter* gutter_;
     QTextCharFormat addressFormat_;

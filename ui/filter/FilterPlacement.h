@@ -1,4 +1,5 @@
-// Where the filter window appears the first time it is shown: centred over the main window.
+// Where the filter window appears the first time it is shown: its inside centred over the main
+// window's inside.
 #pragma once
 
 #include <QPoint>

@@ -8,12 +8,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <new>
 
 #include "platform/errors.h"
+#include "ui/common/DialogFrame.h"
 #include "ui/common/WaitCursor.h"
 #include "ui/filter/FilterBand.h"
 #include "ui/filter/FilterFile.h"
@@ -60,9 +60,7 @@ TfrmFilter::TfrmFilter(QWidget* mainWindow)
     setObjectName(QStringLiteral("frmFilter"));
     setWindowTitle(QStringLiteral("Filter"));
     // No icon in the title bar.
-    QPixmap noIcon(16, 16);
-    noIcon.fill(Qt::transparent);
-    setWindowIcon(QIcon(noIcon));
+    setWindowIcon(NoWindowIcon());
     setFixedSize(kClientWidth, kClientHeight);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -170,21 +168,20 @@ void TfrmFilter::createButtonBand() {
 
 void TfrmFilter::showModal() {
     if (!shownBefore_) {
+        // The window's inside is centred over the main window's inside. The frames are left out:
+        // the window manager tells their size some time after a window appears, so a centring
+        // that counts them would differ from run to run by a title bar's height.
         QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-        QRect ownerFrame;
-        QSize frameSize = size();
-        if (owner) {
-            ownerFrame = owner->frameGeometry();
-            // This window is not mapped yet: take its frame to be as thick as the owner's.
-            frameSize += ownerFrame.size() - owner->size();
-        } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            ownerFrame = screen->availableGeometry();
-        }
-        move(CentredOver(ownerFrame, frameSize));
+        QRect over;
+        if (owner)
+            over = owner->geometry();
+        else if (QScreen* screen = QGuiApplication::primaryScreen())
+            over = screen->availableGeometry();
+        setGeometry(QRect(CentredOver(over, size()), size()));
         Memo1->setFocus();
         shownBefore_ = true;
     } else {
-        move(lastPosition_);
+        setGeometry(QRect(lastPosition_, size()));
         (lastFocus_ ? lastFocus_ : Memo1)->setFocus();
     }
     exec();
@@ -194,7 +191,7 @@ void TfrmFilter::done(int result) {
     QWidget* focus = focusWidget();
     if (focus == Memo1 || focus == BitBtn1)
         lastFocus_ = focus;
-    lastPosition_ = pos();
+    lastPosition_ = geometry().topLeft();
     QDialog::done(result);
 }
 

@@ -25,8 +25,8 @@ public:
 
     explicit TfrmFilter(QWidget* mainWindow = nullptr);
 
-    /// Shows the window modally (centred over the main window the first time, where it was
-    /// left afterwards) and returns when it is closed; it is then only hidden.
+    /// Shows the window modally (its inside centred over the main window's inside the first
+    /// time, where it was left afterwards) and returns when it is closed; it is then only hidden.
     void showModal();
 
     /// The lines of the text box as it displays them; empty while the box was never made.
@@ -63,7 +63,7 @@ private:
     QPushButton* BitBtn1 = nullptr;
     QWidget* lastFocus_ = nullptr; ///< the text box or OK, whichever had the focus last
     bool shownBefore_ = false;
-    QPoint lastPosition_;
+    QPoint lastPosition_; ///< the top-left corner of the window's inside when it was closed
     QString lastOpenName_;
     QString lastSaveName_;
     FileChooser chooser_;

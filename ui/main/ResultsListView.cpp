@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -23,6 +24,24 @@ public:
     }
 };
 
+/// Keeps the style from filling the whole selected row before the cells are drawn (Fusion fills
+/// the row's panel under every cell of a selected row): only the word cell is marked.
+class WordCellRowPanelStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+        if (element == PE_PanelItemViewRow && item && item->index.column() != 0) {
+            QStyleOptionViewItem cell(*item);
+            cell.state &= ~QStyle::State_Selected;
+            QProxyStyle::drawPrimitive(element, &cell, painter, widget);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
+
 } // namespace
 
 ResultsListView::ResultsListView(QWidget* parent) : QTableView(parent) {
@@ -37,6 +56,9 @@ ResultsListView::ResultsListView(QWidget* parent) : QTableView(parent) {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     setItemDelegate(new WordCellSelectionDelegate(this));
+    auto* style = new WordCellRowPanelStyle;
+    style->setParent(this);
+    setStyle(style);
     setTabKeyNavigation(false);
 
     verticalHeader()->hide();

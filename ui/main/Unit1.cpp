@@ -21,6 +21,7 @@
 #include "ui/common/MakerSettings.h"
 #include "ui/common/WebLink.h"
 #include "ui/common/WindowPlacement.h"
+#include "ui/editor/AdvMemo.h"
 #include "ui/filter/Unit3.h"
 #include "ui/main/MenuBand.h"
 #include "ui/main/PictureBand.h"
@@ -79,6 +80,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createPageControl();
     createStatusBand();
     arrangeBands();
+    // Typing goes to the editor at once; the menu band is reached with F10 or Alt.
+    AdvMemo1->setFocus();
 }
 
 TForm1::~TForm1() = default;

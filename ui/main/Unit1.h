@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class MenuBand;
@@ -38,6 +39,10 @@ public:
 
     /// The secondary windows made at start-up after this one.
     void setSecondaryWindows(TAboutBox* aboutBox, TfrmFilter* filterWindow);
+
+    /// Loads the files into the editor one after the other, as dropping them would: the last
+    /// one stays. Throws lexiquant::Error for the first file that cannot be read.
+    void openFiles(const QStringList& paths);
 
     // Controls that the panes and the tests reach, named as in the window's design.
     TAdvMemo* AdvMemo1 = nullptr;

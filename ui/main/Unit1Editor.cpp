@@ -1,7 +1,9 @@
-// The main window's editor commands: Open File, Paste, the Edit menu, View > Word Wrap. The
-// editor itself (AdvMemo1) takes dropped files and its own keys.
+// The main window's editor commands: Open File, Paste, the Edit menu, View > Word Wrap, and the
+// files given on the command line. The editor itself (AdvMemo1) takes dropped files and its own
+// keys.
 #include <QLayout>
 
+#include "ui/common/PaintNow.h"
 #include "ui/editor/AdvMemo.h"
 #include "ui/main/Unit1.h"
 
@@ -16,7 +18,14 @@ void TForm1::ToolButton1Click() {
     const QString path = AdvMemo1->chooseFileToOpen(this);
     if (path.isEmpty())
         return;
+    // The dialog has gone: the window is drawn where it stood before the load holds the loop.
+    PaintNow(this);
     AdvMemo1->loadFromFile(path);
+}
+
+void TForm1::openFiles(const QStringList& paths) {
+    PaintNow(this);
+    AdvMemo1->loadFiles(paths);
 }
 
 void TForm1::ToolButton2Click() {
