@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <memory>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -69,6 +70,7 @@ void CountPiecesWith(const InputFile& file, const TextLayout& layout, Counter& i
 
     auto work = [&](std::size_t thread) {
         Counter& counter = counters[thread];
+        std::unique_ptr<PieceBuffers> buffers; // made inside the try: it may fail
         std::size_t endKnownFor = pieces; // the start of this piece is the end of the one before
         std::uint64_t endKnown = 0;
         for (std::size_t piece; !failed && (piece = next.fetch_add(1)) < pieces;) {
@@ -80,8 +82,10 @@ void CountPiecesWith(const InputFile& file, const TextLayout& layout, Counter& i
                 endKnownFor = piece + 1;
                 endKnown = to;
                 if (from < to) {
+                    if (!buffers)
+                        buffers = std::make_unique<PieceBuffers>();
                     BreakBefore(counter);
-                    FeedTextRange(file, layout.encoding, from, to, counter);
+                    FeedTextRange(file, layout.encoding, from, to, counter, *buffers);
                 }
                 done[piece].thread = thread;
                 done[piece].entriesEnd = EntriesOf(counter);

@@ -21,19 +21,26 @@ namespace lexiquant {
 std::uint64_t LineStartAtOrAfter(const InputFile& file, const TextLayout& layout,
                                  std::uint64_t position);
 
+/// The memory a thread reads and decodes pieces in, kept from piece to piece: fresh memory for
+/// every piece would cost its page faults every time.
+struct PieceBuffers {
+    LargeVector<char> block = LargeVector<char>(kReadBlockSize);
+    std::string decoded;
+};
+
 /// Feeds the text's bytes [from, to) to `counter`, read in blocks, decoded by `encoding` and
 /// cut into rows. `from` must be a line start, and `to` a line start or the text's end.
 template <class Counter>
 void FeedTextRange(const InputFile& file, TextEncoding encoding, std::uint64_t from,
-                   std::uint64_t to, Counter& counter) {
-    LargeVector<char> block(kReadBlockSize);
+                   std::uint64_t to, Counter& counter, PieceBuffers& buffers) {
+    LargeVector<char>& block = buffers.block;
+    std::string& decoded = buffers.decoded;
     TextDecoder decoder(encoding);
     RowSplitter splitter;
     RowBatcher<Counter> batcher(counter);
     const RowSplitter::Sink sink = [&batcher](std::string_view row, bool continuation) {
         batcher.add(row, continuation);
     };
-    std::string decoded;
     for (std::uint64_t position = from; position < to;) {
         const std::size_t want =
             static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), to - position));
