@@ -115,6 +115,27 @@ private slots:
         }
     }
 
+    // Standard input redirected from a file is counted in pieces from where its offset stands.
+    void standardInputFromItsOffset() {
+        const QString script =
+            "(head -c 100000 >/dev/null; exec \"$0\" \"$@\") < \"" + files[0] + "\"";
+        QByteArray outputs[2];
+        for (int jobs : {1, 2}) {
+            QProcess process;
+            process.start(
+                "sh", {"-c", script, LEXIQUANT_COUNT_EXE, "-j", QString::number(jobs), "-p", "2"});
+            process.waitForFinished(300000);
+            QCOMPARE(process.exitCode(), 0);
+            outputs[jobs - 1] = process.readAllStandardOutput();
+        }
+        QCOMPARE(outputs[1], outputs[0]);
+        QFile big(files[0]);
+        QVERIFY(big.open(QIODevice::ReadOnly));
+        big.seek(100000);
+        const QString rest = write("rest.txt", big.readAll());
+        QCOMPARE(outputs[1], Count({"-j", "1", "-p", "2", rest}).out);
+    }
+
     // The first file that fails, in the order given, is the one named, and nothing is written.
     void firstFailingFileInArgumentOrder() {
         const QString first = dir.filePath("missing-1.txt");
