@@ -69,6 +69,21 @@ std::int64_t PhraseCounter::totalPhrases() const noexcept {
     return tally_->totalPhrases();
 }
 
+std::size_t PhraseCounter::distinctPhrases() const noexcept {
+    return tally_->distinct();
+}
+
+detail::PhraseList PhraseCounter::exactPhrases() const {
+    return tally_->exact();
+}
+
+void PhraseCounter::addCounted(const std::string_view* words, std::int64_t count) {
+    std::uint32_t forms[kMaxPhraseLength];
+    for (int k = 0; k < length_; ++k)
+        forms[k] = words_.addCounted(words[k], 0); // the phrase's words are known, not counted
+    tally_->addCounted(forms, count);
+}
+
 CountResult PhraseCounter::finish(const FilterList& filter, const WordCollator& collator,
                                   std::string_view decimalSeparator) const {
     if (!sawText())

@@ -17,7 +17,8 @@ class WordCollator;
 
 namespace detail {
 class PhraseTally;
-}
+struct PhraseList;
+} // namespace detail
 
 inline constexpr int kMaxPhraseLength = 5;
 
@@ -44,6 +45,18 @@ public:
     bool sawText() const noexcept { return words_.sawText(); }
     int phraseLength() const noexcept { return length_; }
     std::int64_t totalPhrases() const noexcept;
+
+    /// The number of distinct phrases as spelled (tuples of exact word forms).
+    std::size_t distinctPhrases() const noexcept;
+    /// Every phrase as spelled, in order of first occurrence: the forms of phrase i are
+    /// forms[i * N] to forms[i * N + N - 1] (see formText), met counts[i] times.
+    detail::PhraseList exactPhrases() const;
+    std::string_view formText(std::uint32_t form) const noexcept { return words_.formText(form); }
+    /// Counts `count` occurrences of the phrase of these phraseLength() exact word forms as if
+    /// it stood next: how counts made elsewhere are merged in the order of their texts.
+    void addCounted(const std::string_view* words, std::int64_t count);
+    /// Notes that a text fed elsewhere held a byte above the blank.
+    void markText() noexcept { words_.markText(); }
 
     /// The rows in the order of the phrases' texts, leaving out the phrases that hold a word of
     /// `filter` or equal an entry as a whole, and the totals (hidden phrases included).

@@ -88,6 +88,15 @@ public:
             carry(place.id);
     }
 
+    /// Adds `n` (0 or more) to the count of the tuple in `place`.
+    void add(Slot& place, std::int64_t n) {
+        constexpr std::uint64_t kBase = std::uint64_t{std::numeric_limits<Count>::max()} + 1;
+        const std::uint64_t sum = place.count + static_cast<std::uint64_t>(n);
+        place.count = static_cast<Count>(sum % kBase);
+        if (sum / kBase)
+            carries_[place.id] += static_cast<std::int64_t>(sum / kBase);
+    }
+
     std::int64_t countOf(const Slot& place) const {
         auto count = static_cast<std::int64_t>(place.count);
         if (!carries_.empty())

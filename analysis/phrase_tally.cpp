@@ -28,6 +28,28 @@ public:
 
     std::int64_t totalPhrases() const noexcept override { return total_; }
 
+    std::size_t distinct() const noexcept override { return table_.size(); }
+
+    void addCounted(const std::uint32_t* forms, std::int64_t count) override {
+        countPending(); // the phrases held back were met first
+        Key key;
+        std::copy(forms, forms + N, key.begin());
+        table_.add(table_.find(key, Table::Hash(key)), count);
+        total_ += count;
+    }
+
+    PhraseList exact() const override {
+        PhraseList list;
+        list.length = N;
+        list.forms.resize(table_.size() * N);
+        list.counts.resize(table_.size());
+        table_.forEach([&](const Slot& slot) {
+            std::copy(slot.key.begin(), slot.key.end(), list.forms.begin() + (slot.id - 1) * N);
+            list.counts[slot.id - 1] = table_.countOf(slot);
+        });
+        return list;
+    }
+
     void take(const CountedWord* words, std::size_t count) override {
         // The phrases that end in this handful of words are counted only when the next handful
         // comes: by then their places, asked for now, have come from memory.

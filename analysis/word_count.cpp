@@ -232,6 +232,18 @@ template <bool kHandOn> void WordCounter::addWords(std::string_view text, Counte
             sink->take(counted, queued);
 }
 
+std::uint32_t WordCounter::addCounted(std::string_view form, std::int64_t count) {
+    textEnd_ = form.data() + form.size(); // prepareWord reads no further
+    const PendingWord word = prepareWord(form.data(), form.size());
+    const std::uint32_t index = countWord(word); // counts one; the rest comes below
+    std::uint64_t slot = word.hash & mask_;
+    while (slots_[slot].form != index + 1)
+        slot = (slot + 1) & mask_;
+    slots_[slot].count += count - 1;
+    totalWords_ += count;
+    return index;
+}
+
 LargeVector<std::int64_t> WordCounter::countsByForm() const {
     LargeVector<std::int64_t> counts(forms_.size());
     for (const Slot& slot : slots_)

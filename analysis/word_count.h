@@ -64,6 +64,16 @@ public:
     std::string_view formText(std::uint32_t form) const noexcept {
         return std::string_view(arena_.data() + forms_[form].offset, forms_[form].length);
     }
+    /// Every form's count, by form index.
+    LargeVector<std::int64_t> formCounts() const { return countsByForm(); }
+
+    /// Counts `count` occurrences (0 or more) of the exact form `form`, a word as SplitWords
+    /// cuts it, as if they stood next in the text: a form not met before takes the next index,
+    /// which it returns. This is how counts made elsewhere (by other threads, on other
+    /// machines) are merged in the order of their texts.
+    std::uint32_t addCounted(std::string_view form, std::int64_t count);
+    /// Notes that a text fed elsewhere held a byte above the blank.
+    void markText() noexcept { sawText_ = true; }
 
     /// The rows in word order with the words of `filter` left out, and the totals.
     /// Throws NoTextError when no byte above the blank was fed.

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # lexiquant-count against `wc -w` on the same English-like text, in the same run, then CountWords
-# alone (Google Benchmark). Usage: bench/count-vs-wc.sh [MB]
+# alone (Google Benchmark), then lexiquant-count -j 2 against -j 1 on the King James Bible
+# repeated to 43 MB. Usage: bench/count-vs-wc.sh [MB]
+# KJV names the Bible's text (default: shared/data/kjvbible.txt beside the work tree).
 set -euo pipefail
+kjv=${KJV:-$(dirname "$0")/../../shared/data/kjvbible.txt}
+kjv=$(realpath "$kjv")
 cd "$(dirname "$0")/.."
 megabytes=${1:-40}
 build=${BUILD:-build}
 cmake --build "$build" --target lexiquant-count make_text count_bench >/dev/null
 text=$(mktemp --suffix=.txt)
-trap 'rm -f "$text"' EXIT
+bible=$(mktemp --suffix=.txt)
+trap 'rm -f "$text" "$bible"' EXIT
 "$build/bin/make_text" "$megabytes" >"$text"
 
 # The machine's speed drifts from minute to minute: the three commands take turns, seven rounds,
@@ -35,3 +40,18 @@ echo "lexiquant-count:   ${count} ms ($((size / 1048576 * 1000 / count)) MB/s)"
 echo "wc -w (LC_ALL=C):       ${wc_c} ms"
 echo "wc -w (LC_ALL=C.UTF-8): ${wc_utf8} ms"
 "$build/bin/count_bench" --benchmark_filter=CountWords 2>/dev/null | grep CountWords
+
+# Threads: -j 1 and -j 2 take turns on the same 43 MB, eleven rounds; each round's ratio is
+# taken from that round's pair, so that the machine's drift meets both alike.
+for _ in 1 2 3 4 5 6 7 8 9 10; do cat "$kjv"; done >"$bible"
+one=() two=() ratios=()
+for _ in 1 2 3 4 5 6 7 8 9 10 11; do
+    a=$(millis "$build/bin/lexiquant-count" -j 1 "$bible")
+    b=$(millis "$build/bin/lexiquant-count" -j 2 "$bible")
+    one+=("$a") two+=("$b") ratios+=("$(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.3f", a / b }')")
+done
+median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
+echo "King James Bible x10: $(($(stat -c %s "$bible") / 1000000)) MB, $(nproc) processors"
+echo "lexiquant-count -j 1:   median $(median "${one[@]}") ms"
+echo "lexiquant-count -j 2:   median $(median "${two[@]}") ms"
+echo "-j 1 / -j 2, pair by pair: median $(median "${ratios[@]}") (min $(printf '%s\n' "${ratios[@]}" | sort -n | head -1), max $(printf '%s\n' "${ratios[@]}" | sort -n | tail -1))"

@@ -1,11 +1,14 @@
 #include "cli/count_input.h"
 
+#include <type_traits>
 #include <vector>
 
 #include "analysis/editor_text.h"
 #include "analysis/phrase_count.h"
 #include "analysis/word_count.h"
 #include "cli/context_search.h"
+#include "cli/parallel_count.h"
+#include "cli/row_batcher.h"
 #include "platform/file_reader.h"
 #include "platform/large_memory.h"
 #include "platform/text_decoding.h"
@@ -14,81 +17,12 @@ namespace lexiquant {
 
 namespace {
 
-constexpr std::size_t kBlockSize = 1 << 20;
+/// Text longer than this is cut into pieces of this size for the threads.
+constexpr std::size_t kPieceSize = kReadBlockSize;
 
-/// A stretch of rows separated by line breaks; `continuation` is that of its first row.
-void AddStretch(WordCounter& counter, std::string_view stretch, bool /*continuation*/) {
-    counter.addText(stretch);
-}
-void AddStretch(PhraseCounter& counter, std::string_view stretch, bool continuation) {
-    counter.addText(stretch, continuation);
-}
-void AddStretch(ContextSearch& search, std::string_view stretch, bool continuation) {
-    search.addText(stretch, continuation);
-}
-
-/// Hands rows to the counter. Rows that stand one after another in the decoded block, with only
-/// line breaks between them, go to the counter as one stretch: the breaks separate words (and
-/// phrases) just as the rows' own line ends would, and the counter works faster on long texts.
-template <class Counter> class RowBatcher {
-public:
-    explicit RowBatcher(Counter& counter) : counter_(counter) {}
-
-    /// Rows inside [begin, end) may be joined until flush().
-    void setBlock(const std::string& block) {
-        blockBegin_ = block.data();
-        blockEnd_ = block.data() + block.size();
-    }
-
-    void add(std::string_view row, bool continuation) {
-        const char* first = row.data();
-        const char* last = first + row.size();
-        const bool inBlock = first >= blockBegin_ && last <= blockEnd_;
-        if (inBlock && batchEnd_ && !continuation && first >= batchEnd_ &&
-            OnlyBreaks(batchEnd_, first)) {
-            batchEnd_ = last;
-            return;
-        }
-        flush();
-        if (inBlock) {
-            batchBegin_ = first;
-            batchEnd_ = last;
-            batchContinuation_ = continuation;
-        } else {
-            AddStretch(counter_, row, continuation); // in a buffer that changes after this call
-        }
-    }
-
-    void flush() {
-        if (batchEnd_)
-            AddStretch(
-                counter_,
-                std::string_view(batchBegin_, static_cast<std::size_t>(batchEnd_ - batchBegin_)),
-                batchContinuation_);
-        batchBegin_ = batchEnd_ = nullptr;
-    }
-
-private:
-    static bool OnlyBreaks(const char* from, const char* to) {
-        if (to - from > 2 || to == from)
-            return false;
-        for (const char* p = from; p < to; ++p)
-            if (*p != '\r' && *p != '\n')
-                return false;
-        return true;
-    }
-
-    Counter& counter_;
-    const char* blockBegin_ = nullptr;
-    const char* blockEnd_ = nullptr;
-    const char* batchBegin_ = nullptr;
-    const char* batchEnd_ = nullptr;
-    bool batchContinuation_ = false;
-};
-
-template <class Counter> void FeedFile(const std::string& path, Counter& counter) {
+template <class Counter> void FeedFile(const std::string& path, Counter& counter, int jobs = 1) {
     InputFile file(path, FifoOpen::WaitForWriter);
-    LargeVector<char> block(kBlockSize);
+    LargeVector<char> block(kReadBlockSize);
     RowSplitter splitter;
     RowBatcher<Counter> batcher(counter);
     const RowSplitter::Sink sink = [&batcher](std::string_view row, bool continuation) {
@@ -122,6 +56,12 @@ template <class Counter> void FeedFile(const std::string& path, Counter& counter
         scanner.feed(std::string_view(block.data(), got));
     }
     const TextLayout layout = scanner.layout();
+    if constexpr (!std::is_same_v<Counter, ContextSearch>) {
+        if (jobs > 1 && layout.end - layout.begin > kPieceSize) {
+            CountPieces(file, layout, counter, jobs, kPieceSize);
+            return;
+        }
+    }
     file.rewind();
 
     TextDecoder decoder(layout.encoding);
@@ -155,8 +95,8 @@ template <class Counter> void FeedFile(const std::string& path, Counter& counter
 
 } // namespace
 
-void CountFileInto(const std::string& path, WordCounter& counter) {
-    FeedFile(path, counter);
+void CountFileInto(const std::string& path, WordCounter& counter, int jobs) {
+    FeedFile(path, counter, jobs);
 }
 
 void CountFileInto(const std::string& path, ContextSearch& search) {
@@ -165,8 +105,8 @@ void CountFileInto(const std::string& path, ContextSearch& search) {
     search.endFile();
 }
 
-void CountFileInto(const std::string& path, PhraseCounter& counter) {
-    FeedFile(path, counter);
+void CountFileInto(const std::string& path, PhraseCounter& counter, int jobs) {
+    FeedFile(path, counter, jobs);
     counter.breakPhrases(); // a phrase never runs from one file into the next
 }
 

@@ -12,12 +12,14 @@ class WordCounter;
 
 /// Adds the text for counting of the file at `path` ("-" is standard input, from where its
 /// offset stands) to `counter`. A FIFO is read once a writer has connected to it.
-/// Throws Error "Cannot open file ..." when the file cannot be opened or read.
-void CountFileInto(const std::string& path, WordCounter& counter);
+/// Throws Error "Cannot open file ..." when the file cannot be opened or read. With `jobs`
+/// above 1, a regular file's text longer than a piece is counted by up to that many threads,
+/// to the same count.
+void CountFileInto(const std::string& path, WordCounter& counter, int jobs = 1);
 
 /// Adds the rows of the file at `path` to `counter`, then breaks phrases at the file's end.
 /// Throws as the above.
-void CountFileInto(const std::string& path, PhraseCounter& counter);
+void CountFileInto(const std::string& path, PhraseCounter& counter, int jobs = 1);
 
 /// Searches the rows of the file at `path` for occurrences, naming them with `path` as given.
 /// Throws as the above.

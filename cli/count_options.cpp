@@ -2,6 +2,7 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "analysis/occurrences.h"
@@ -11,9 +12,11 @@ namespace lexiquant {
 
 namespace {
 
-enum LongOnly { kFormat = 256, kTotals, kVersion, kContext, kWidth };
+constexpr int kMaxJobs = 1024;
 
-constexpr char kShortOptions[] = ":p:f:s:o:h";
+enum LongOnly { kFormat = 256, kTotals, kVersion, kContext, kWidth, kMerge };
+
+constexpr char kShortOptions[] = ":p:f:s:o:j:h";
 
 const option kLongOptions[] = {{"phrases", required_argument, nullptr, 'p'},
                                {"filter", required_argument, nullptr, 'f'},
@@ -23,6 +26,8 @@ const option kLongOptions[] = {{"phrases", required_argument, nullptr, 'p'},
                                {"totals", no_argument, nullptr, kTotals},
                                {"context", required_argument, nullptr, kContext},
                                {"width", required_argument, nullptr, kWidth},
+                               {"jobs", required_argument, nullptr, 'j'},
+                               {"merge", no_argument, nullptr, kMerge},
                                {"help", no_argument, nullptr, 'h'},
                                {"version", no_argument, nullptr, kVersion},
                                {nullptr, 0, nullptr, 0}};
@@ -41,6 +46,16 @@ std::size_t ContextWidthOf(const std::string& value) {
         value.find_first_not_of("0123456789") == std::string::npos && std::stoi(value) <= 1000)
         return static_cast<std::size_t>(std::stoi(value));
     throw UsageError{"invalid context width '" + value + "' (0 to 1000)"};
+}
+
+/// "1" to "1024": decimal digits, nothing else.
+int JobsOf(const std::string& value) {
+    if (!value.empty() && value.size() <= 4 &&
+        value.find_first_not_of("0123456789") == std::string::npos && std::stoi(value) >= 1 &&
+        std::stoi(value) <= kMaxJobs)
+        return std::stoi(value);
+    throw UsageError{"invalid number of jobs '" + value + "' (1 to " + std::to_string(kMaxJobs) +
+                     ")"};
 }
 
 /// The name typed in a long option argument: "--fil=x" gives "fil".
@@ -115,7 +130,8 @@ const char* CountUsageText() {
            "                       Several -f combine their lists\n"
            "  -s, --sort ORDER     words (default) or count (descending counts)\n"
            "      --format FORMAT  csv (default, as Save results writes), report (the printed\n"
-           "                       report's lines) or json\n"
+           "                       report's lines), json, or counts (a partial count: every\n"
+           "                       word as spelled with its count, for --merge; no -f or -s)\n"
            "  -o, --output FILE    write to FILE instead of standard output (- is standard\n"
            "                       output)\n"
            "      --totals         also write the two totals to standard error\n"
@@ -123,6 +139,11 @@ const char* CountUsageText() {
            "                       the table, one line each: FILE, LINE, COLUMN, LEFT, MATCH and\n"
            "                       RIGHT, separated by tabs; exit status 1 when there is none\n"
            "      --width W        characters of context on each side (0 to 1000, default 40)\n"
+           "  -j, --jobs N         count each large file with N threads (1 to 1024; default:\n"
+           "                       one per processor available); the output is the same\n"
+           "      --merge          the FILEs are partial counts (--format counts) of texts,\n"
+           "                       in the order of those texts: write what counting the texts\n"
+           "                       together writes\n"
            "  -h, --help           show this help and exit\n"
            "      --version        show the version and exit\n"
            "\n"
@@ -157,6 +178,13 @@ CountOptions ParseCountOptions(int argc, char** argv) {
         switch (c) {
         case 'p':
             options.phraseLength = PhraseLengthOf(value);
+            options.phraseLengthGiven = true;
+            break;
+        case 'j':
+            options.jobs = JobsOf(value);
+            break;
+        case kMerge:
+            options.merge = true;
             break;
         case 'f':
             options.filterFiles.push_back(value);
@@ -178,8 +206,10 @@ CountOptions ParseCountOptions(int argc, char** argv) {
                 options.format = CountOptions::Format::Report;
             else if (value == "json")
                 options.format = CountOptions::Format::Json;
+            else if (value == "counts")
+                options.format = CountOptions::Format::Counts;
             else
-                throw UsageError{"invalid format '" + value + "' (csv, report or json)"};
+                throw UsageError{"invalid format '" + value + "' (csv, report, json or counts)"};
             break;
         case 'o':
             if (value == "-")
@@ -216,6 +246,18 @@ CountOptions ParseCountOptions(int argc, char** argv) {
         options.files.emplace_back(args[i]);
     if (options.help || options.version)
         return options;
+    if (options.format == CountOptions::Format::Counts &&
+        (!options.filterFiles.empty() || sortGiven || options.totals || options.contextWord))
+        throw UsageError{"'--format counts' writes a partial count: it takes no '--filter', "
+                         "'--sort', '--totals' or '--context'"};
+    if (options.merge) {
+        if (options.contextWord)
+            throw UsageError{"option '--merge' reads partial counts: it takes no '--context'"};
+        if (options.files.empty() ||
+            std::find(options.files.begin(), options.files.end(), "-") != options.files.end())
+            throw UsageError{"option '--merge' reads partial counts from named files, not from "
+                             "standard input"};
+    }
     if (widthGiven && !options.contextWord)
         throw UsageError{"option '--width' needs '--context'"};
     if (options.contextWord) {

@@ -9,7 +9,7 @@ namespace lexiquant {
 
 struct CountOptions {
     enum class Sort { Words, Count };
-    enum class Format { Csv, Report, Json };
+    enum class Format { Csv, Report, Json, Counts };
 
     std::vector<std::string> files;        ///< empty means standard input
     std::vector<std::string> filterFiles;  ///< every entry of every file is left out
@@ -17,6 +17,9 @@ struct CountOptions {
     Sort sort = Sort::Words;
     Format format = Format::Csv;
     int phraseLength = 1;                   ///< words per counted phrase; 1 counts words
+    bool phraseLengthGiven = false;         ///< -p was given (--merge then checks the files)
+    int jobs = 0;                           ///< threads counting a file; 0: one per core
+    bool merge = false;                     ///< --merge: the files are partial counts
     std::optional<std::string> contextWord; ///< --context: list its occurrences instead
     std::size_t contextWidth = 40;          ///< --width: characters of context on each side
     bool totals = false;

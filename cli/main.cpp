@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "analysis/count_entries.h"
 #include "analysis/filter_list.h"
 #include "analysis/phrase_count.h"
 #include "analysis/result_ordering.h"
@@ -12,6 +13,8 @@
 #include "cli/context_search.h"
 #include "cli/count_input.h"
 #include "cli/count_options.h"
+#include "cli/parallel_count.h"
+#include "cli/partial_count.h"
 #include "output/report_lines.h"
 #include "output/results_csv.h"
 #include "platform/collation.h"
@@ -93,26 +96,84 @@ void WriteReport(const CountResult& result, int phraseLength, FileWriter& writer
         writer.write(JoinPieces(line) + "\n");
 }
 
-/// Feeds the files (standard input when none) to `counter` and finishes its count.
-template <class Counter>
-CountResult CountFiles(Counter& counter, const CountOptions& options, const FilterList& filter,
-                       const WordCollator& collator) {
+/// Feeds the files (standard input when none) to `counter`.
+template <class Counter> void CountFiles(Counter& counter, const CountOptions& options) {
+    const int jobs = options.jobs ? options.jobs : AvailableCores();
     if (options.files.empty())
-        CountFileInto("-", counter);
+        CountFileInto("-", counter, jobs);
     for (const std::string& file : options.files)
-        CountFileInto(file, counter);
-    return counter.finish(filter, collator, EnvironmentDecimalSeparator());
+        CountFileInto(file, counter, jobs);
 }
 
-/// The words, or the phrases of the length asked for, of the files.
-CountResult CountFiles(const CountOptions& options, const FilterList& filter,
-                       const WordCollator& collator) {
+std::int64_t TotalOf(const WordCounter& counter) {
+    return counter.totalWords();
+}
+std::int64_t TotalOf(const PhraseCounter& counter) {
+    return counter.totalPhrases();
+}
+
+/// Writes the count in the format asked for: a partial count as it stands, or the table made
+/// with the filter and the collation.
+template <class Counter>
+void WriteCount(const Counter& counter, int phraseLength, const CountOptions& options,
+                const FilterList& filter, const WordCollator* collator) {
+    if (options.format == CountOptions::Format::Counts) {
+        FileWriter writer =
+            options.outputFile ? FileWriter(*options.outputFile) : FileWriter::StandardOutput();
+        WritePartialCount(CountEntries(counter), counter.sawText(), TotalOf(counter), writer);
+        writer.close();
+        return;
+    }
+    CountResult result = counter.finish(filter, *collator, EnvironmentDecimalSeparator());
+    if (options.sort == CountOptions::Sort::Count)
+        SortRowsByCount(result.rows);
+
+    FileWriter writer =
+        options.outputFile ? FileWriter(*options.outputFile) : FileWriter::StandardOutput();
+    switch (options.format) {
+    case CountOptions::Format::Csv:
+        WriteResultsCsv(result.rows, writer);
+        break;
+    case CountOptions::Format::Report:
+        WriteReport(result, phraseLength, writer);
+        break;
+    case CountOptions::Format::Json:
+        WriteJson(result, phraseLength, writer);
+        break;
+    case CountOptions::Format::Counts:
+        break;
+    }
+    writer.close();
+    if (options.totals && phraseLength == 1)
+        std::cerr << "Total Word Count: " << result.totals.totalWords << "\n"
+                  << "Total Unique Words: " << result.totals.uniqueWords << "\n";
+    else if (options.totals)
+        std::cerr << "Total Phrase Count: " << result.totals.totalWords << "\n"
+                  << "Total Unique Phrases: " << result.totals.uniqueWords << "\n";
+}
+
+/// Counts the files, or merges them as partial counts with --merge, and writes the result.
+/// `collator` may be null for --format counts.
+void CountAndWrite(const CountOptions& options, const FilterList& filter,
+                   const WordCollator* collator) {
+    if (options.merge) {
+        const MergedCount merged =
+            MergePartialCounts(options.files, options.phraseLengthGiven ? options.phraseLength : 0);
+        if (merged.words)
+            WriteCount(*merged.words, 1, options, filter, collator);
+        else
+            WriteCount(*merged.phrases, merged.phraseLength, options, filter, collator);
+        return;
+    }
     if (options.phraseLength == 1) {
         WordCounter counter;
-        return CountFiles(counter, options, filter, collator);
+        CountFiles(counter, options);
+        WriteCount(counter, 1, options, filter, collator);
+        return;
     }
     PhraseCounter counter(options.phraseLength);
-    return CountFiles(counter, options, filter, collator);
+    CountFiles(counter, options);
+    WriteCount(counter, options.phraseLength, options, filter, collator);
 }
 
 /// The entries of every filter file, in the order given.
@@ -176,34 +237,16 @@ int Run(int argc, char** argv) {
             WriteText(options.help ? CountUsageText() : "lexiquant-count 1.02\n");
             return kSuccess;
         }
+        if (options.format == CountOptions::Format::Counts) {
+            // A partial count is never collated, so that it does not depend on the locale.
+            CountAndWrite(options, {}, nullptr);
+            return kSuccess;
+        }
         const WordCollator collator = WordCollator::ForEnvironment();
         const FilterList filter = ReadFilterFiles(options.filterFiles);
         if (options.contextWord)
             return ListContext(options, collator);
-        CountResult result = CountFiles(options, filter, collator);
-        if (options.sort == CountOptions::Sort::Count)
-            SortRowsByCount(result.rows);
-
-        FileWriter writer =
-            options.outputFile ? FileWriter(*options.outputFile) : FileWriter::StandardOutput();
-        switch (options.format) {
-        case CountOptions::Format::Csv:
-            WriteResultsCsv(result.rows, writer);
-            break;
-        case CountOptions::Format::Report:
-            WriteReport(result, options.phraseLength, writer);
-            break;
-        case CountOptions::Format::Json:
-            WriteJson(result, options.phraseLength, writer);
-            break;
-        }
-        writer.close();
-        if (options.totals && options.phraseLength == 1)
-            std::cerr << "Total Word Count: " << result.totals.totalWords << "\n"
-                      << "Total Unique Words: " << result.totals.uniqueWords << "\n";
-        else if (options.totals)
-            std::cerr << "Total Phrase Count: " << result.totals.totalWords << "\n"
-                      << "Total Unique Phrases: " << result.totals.uniqueWords << "\n";
+        CountAndWrite(options, filter, &collator);
         return kSuccess;
     } catch (const NoTextError& error) {
         return Fail(kNoText, error.what());

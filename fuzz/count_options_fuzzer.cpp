@@ -1,7 +1,8 @@
 // lexiquant-count's command line: any arguments (the input split at zero bytes) either give a
 // usage error with a message or options that keep their promises: a phrase length of 1 to 5, a
-// context width of at most 1000, a --context word of as many words as the phrase length, and
-// options that, written out again in full, read back to the same options.
+// context width of at most 1000, a --context word of as many words as the phrase length, 0 to
+// 1024 jobs, --merge with named files, and options that, written out again in full, read back
+// to the same options.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,7 +25,12 @@ CountOptions Parse(std::vector<std::string> arguments) {
 /// The options as a command line of long options, the files after "--".
 std::vector<std::string> Spelled(const CountOptions& options) {
     std::vector<std::string> arguments;
-    arguments.push_back("--phrases=" + std::to_string(options.phraseLength));
+    if (options.phraseLengthGiven)
+        arguments.push_back("--phrases=" + std::to_string(options.phraseLength));
+    if (options.jobs)
+        arguments.push_back("--jobs=" + std::to_string(options.jobs));
+    if (options.merge)
+        arguments.push_back("--merge");
     for (const std::string& filter : options.filterFiles)
         arguments.push_back("--filter=" + filter);
     if (options.outputFile)
@@ -32,6 +38,8 @@ std::vector<std::string> Spelled(const CountOptions& options) {
     if (options.contextWord) {
         arguments.push_back("--context=" + *options.contextWord);
         arguments.push_back("--width=" + std::to_string(options.contextWidth));
+    } else if (options.format == CountOptions::Format::Counts) {
+        arguments.push_back("--format=counts"); // a partial count takes no sort and no totals
     } else {
         arguments.push_back(options.sort == CountOptions::Sort::Count ? "--sort=count"
                                                                       : "--sort=words");
@@ -49,7 +57,8 @@ std::vector<std::string> Spelled(const CountOptions& options) {
 
 bool SameOptions(const CountOptions& a, const CountOptions& b) {
     return a.files == b.files && a.filterFiles == b.filterFiles && a.outputFile == b.outputFile &&
-           a.phraseLength == b.phraseLength && a.contextWord == b.contextWord &&
+           a.phraseLength == b.phraseLength && a.phraseLengthGiven == b.phraseLengthGiven &&
+           a.jobs == b.jobs && a.merge == b.merge && a.contextWord == b.contextWord &&
            (!a.contextWord || a.contextWidth == b.contextWidth) &&
            (a.contextWord || (a.sort == b.sort && a.format == b.format && a.totals == b.totals));
 }
@@ -77,6 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     FUZZ_CHECK(options.phraseLength >= 1 && options.phraseLength <= 5);
     FUZZ_CHECK(options.contextWidth <= 1000);
+    FUZZ_CHECK(options.jobs >= 0 && options.jobs <= 1024);
+    if (options.merge) // partial counts come from named files
+        FUZZ_CHECK(!options.files.empty() && !options.contextWord);
     if (options.contextWord)
         FUZZ_CHECK(WordsOf(*options.contextWord).size() ==
                    static_cast<std::size_t>(options.phraseLength));

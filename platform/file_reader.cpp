@@ -68,6 +68,16 @@ std::size_t InputFile::read(char* buffer, std::size_t capacity) {
     }
 }
 
+std::size_t InputFile::readAt(std::uint64_t position, char* buffer, std::size_t capacity) const {
+    for (;;) {
+        ssize_t got = ::pread(fd_, buffer, capacity, start_ + static_cast<off_t>(position));
+        if (got >= 0)
+            return static_cast<std::size_t>(got);
+        if (errno != EINTR)
+            throw CannotOpenFileError(path_ == "-" ? "/dev/stdin" : path_, errno);
+    }
+}
+
 void InputFile::rewind() {
     if (::lseek(fd_, start_, SEEK_SET) < 0)
         throw CannotOpenFileError(path_ == "-" ? "/dev/stdin" : path_, errno);

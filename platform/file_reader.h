@@ -26,6 +26,10 @@ public:
 
     /// Reads up to `capacity` bytes into `buffer`; 0 at the end.
     std::size_t read(char* buffer, std::size_t capacity);
+    /// For a rewindable file: reads up to `capacity` bytes from `position`, counted from where
+    /// reading started, without moving the file's offset, so that several threads may read at
+    /// once. 0 at the end.
+    std::size_t readAt(std::uint64_t position, char* buffer, std::size_t capacity) const;
     /// True for a file that can be read again from the start with rewind().
     bool rewindable() const noexcept { return rewindable_; }
     /// Goes back to where reading started: the file's first byte, or for standard input the

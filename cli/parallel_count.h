@@ -1,0 +1,27 @@
+// Counting one file's text with several threads: the text is cut into pieces at line starts,
+// each thread counts the pieces it takes into a counter of its own, and the counters are merged
+// in the order of the pieces, so that the result is the count that one thread makes.
+#pragma once
+
+#include <cstddef>
+
+#include "analysis/phrase_count.h"
+#include "analysis/word_count.h"
+#include "platform/file_reader.h"
+#include "platform/text_decoding.h"
+
+namespace lexiquant {
+
+/// Counts the text [layout.begin, layout.end) of the rewindable `file` into `counter` with up
+/// to `jobs` threads (at least 1), in pieces of about `pieceSize` bytes. Counting words or
+/// phrases, the counter ends as if it had been fed the whole text; a phrase does not run from
+/// the text before into this one. A failure of any thread is thrown once all have stopped.
+void CountPieces(const InputFile& file, const TextLayout& layout, WordCounter& counter, int jobs,
+                 std::size_t pieceSize);
+void CountPieces(const InputFile& file, const TextLayout& layout, PhraseCounter& counter, int jobs,
+                 std::size_t pieceSize);
+
+/// The number of processors this process may run on (at least 1).
+int AvailableCores() noexcept;
+
+} // namespace lexiquant

@@ -1,0 +1,65 @@
+// Reading a part of a file's text on its own: a piece that starts where a line starts decodes
+// and wraps into exactly the rows that the whole text holds there, since the decoder holds
+// nothing over a line end and the wrap starts anew at every line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "analysis/editor_text.h"
+#include "cli/row_batcher.h"
+#include "platform/file_reader.h"
+#include "platform/large_memory.h"
+#include "platform/text_decoding.h"
+
+namespace lexiquant {
+
+/// The first place at or after `position` where a line of the text [layout.begin, layout.end)
+/// starts: the text's start, or the place after an LF, or after a CR that no LF follows.
+/// layout.end when no line starts there. `position` must lie on a character unit of the text
+/// (an even distance from layout.begin for UTF-16).
+std::uint64_t LineStartAtOrAfter(const InputFile& file, const TextLayout& layout,
+                                 std::uint64_t position);
+
+/// The memory a thread reads and decodes pieces in, kept from piece to piece: fresh memory for
+/// every piece would cost its page faults every time.
+struct PieceBuffers {
+    LargeVector<char> block = LargeVector<char>(kReadBlockSize);
+    std::string decoded;
+};
+
+/// Feeds the text's bytes [from, to) to `counter`, read in blocks, decoded by `encoding` and
+/// cut into rows. `from` must be a line start, and `to` a line start or the text's end.
+template <class Counter>
+void FeedTextRange(const InputFile& file, TextEncoding encoding, std::uint64_t from,
+                   std::uint64_t to, Counter& counter, PieceBuffers& buffers) {
+    LargeVector<char>& block = buffers.block;
+    std::string& decoded = buffers.decoded;
+    TextDecoder decoder(encoding);
+    RowSplitter splitter;
+    RowBatcher<Counter> batcher(counter);
+    const RowSplitter::Sink sink = [&batcher](std::string_view row, bool continuation) {
+        batcher.add(row, continuation);
+    };
+    for (std::uint64_t position = from; position < to;) {
+        const std::size_t want =
+            static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), to - position));
+        const std::size_t got = file.readAt(position, block.data(), want);
+        if (got == 0)
+            break; // the file shrank since its first pass
+        position += got;
+        decoded.clear();
+        decoder.decode(std::string_view(block.data(), got), decoded);
+        batcher.setBlock(decoded);
+        splitter.feed(decoded, sink);
+        batcher.flush();
+    }
+    decoded.clear();
+    decoder.finish(decoded);
+    batcher.setBlock(decoded);
+    splitter.feed(decoded, sink);
+    splitter.finish(sink);
+    batcher.flush();
+}
+
+} // namespace lexiquant
