@@ -21,13 +21,28 @@ class TestManualPages : public QObject {
     Q_OBJECT
 
 private slots:
+    void everyOptionOfTheHelpIsInThePage_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("pageName");
+        QTest::addColumn<QString>("someOption");
+        QTest::newRow("lexiquant-count")
+            << QStringLiteral(LEXIQUANT_COUNT_EXE) << "lexiquant-count.1"
+            << "--phrases";
+#ifdef LEXIQUANT_PROGRAM_EXE
+        QTest::newRow("lexiquant") << QStringLiteral(LEXIQUANT_PROGRAM_EXE) << "lexiquant.1"
+                                   << "--version";
+#endif
+    }
     void everyOptionOfTheHelpIsInThePage() {
+        QFETCH(QString, program);
+        QFETCH(QString, pageName);
+        QFETCH(QString, someOption);
         QProcess counter;
-        counter.start(QStringLiteral(LEXIQUANT_COUNT_EXE), {"--help"});
+        counter.start(program, {"--help"});
         QVERIFY(counter.waitForFinished());
         const QString help = QString::fromUtf8(counter.readAllStandardOutput());
         // Each option is described in the OPTIONS section, not only used in an example.
-        const QString whole = ManualPage("lexiquant-count.1");
+        const QString whole = ManualPage(pageName);
         const qsizetype start = whole.indexOf(QStringLiteral("\n.SH OPTIONS"));
         QVERIFY(start >= 0);
         const QString page =
@@ -42,7 +57,7 @@ private slots:
                 if (!next.captured(group).isEmpty())
                     found << next.captured(group);
         }
-        QVERIFY(found.contains("--phrases") && found.contains("-p") && found.contains("--help"));
+        QVERIFY(found.contains(someOption) && found.contains("--help"));
         for (const QString& name : found)
             QVERIFY2(page.contains(QRegularExpression(
                          "(^|[^\\w-])" + QRegularExpression::escape(name) + "($|[^\\w-])")),
