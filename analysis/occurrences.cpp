@@ -58,15 +58,15 @@ OccurrenceFinder::OccurrenceFinder(std::vector<std::string> targetWords,
 }
 
 unsigned OccurrenceFinder::matchMask(std::string_view word) {
-    auto found = masks_.find(word);
-    if (found != masks_.end())
-        return found->second;
+    const std::uint64_t hash = detail::FormMarks::Hash(word);
+    if (const unsigned* known = masks_.find(word, hash))
+        return *known;
     const std::string key = collator_.wordKey(word);
     unsigned mask = 0;
     for (std::size_t i = 0; i < targetKeys_.size(); ++i)
         if (key == targetKeys_[i])
             mask |= 1u << i;
-    masks_.emplace(std::string(word), mask);
+    masks_.add(word, hash, mask);
     return mask;
 }
 
@@ -74,7 +74,7 @@ void OccurrenceFinder::addRow(std::string_view row, bool continuation,
                               std::vector<Occurrence>& out) {
     if (!continuation || rowStarts_.empty()) {
         if (!rowStarts_.empty())
-            searchLine(out);
+            searchLine(line_, rowStarts_, out);
         line_.clear();
         rowStarts_.clear();
         ++lineNumber_;
@@ -85,23 +85,34 @@ void OccurrenceFinder::addRow(std::string_view row, bool continuation,
     line_.append(row);
 }
 
+void OccurrenceFinder::addWholeRow(std::string_view row, std::vector<Occurrence>& out) {
+    if (!rowStarts_.empty())
+        searchLine(line_, rowStarts_, out);
+    line_.clear();
+    rowStarts_.clear();
+    ++lineNumber_;
+    firstRowOfLine_ = ++rowsSeen_;
+    static const std::vector<std::size_t> kOneRow{0};
+    searchLine(row, kOneRow, out);
+}
+
 void OccurrenceFinder::finish(std::vector<Occurrence>& out) {
     if (!rowStarts_.empty())
-        searchLine(out);
+        searchLine(line_, rowStarts_, out);
     line_.clear();
     rowStarts_.clear();
     lineNumber_ = 0;
     rowsSeen_ = 0;
 }
 
-void OccurrenceFinder::searchLine(std::vector<Occurrence>& out) {
-    const std::string_view line(line_);
+void OccurrenceFinder::searchLine(std::string_view line, const std::vector<std::size_t>& rowStarts,
+                                  std::vector<Occurrence>& out) {
     // Words never run on from one row into the next: a word cut by the wrap is two words.
     std::vector<Word>& words = words_;
     words.clear();
-    for (std::size_t r = 0; r < rowStarts_.size(); ++r) {
-        const std::size_t start = rowStarts_[r];
-        const std::size_t end = r + 1 < rowStarts_.size() ? rowStarts_[r + 1] : line.size();
+    for (std::size_t r = 0; r < rowStarts.size(); ++r) {
+        const std::size_t start = rowStarts[r];
+        const std::size_t end = r + 1 < rowStarts.size() ? rowStarts[r + 1] : line.size();
         const std::string_view row = line.substr(start, end - start);
         SplitWords(row, [&](std::string_view word) {
             const auto begin = start + static_cast<std::size_t>(word.data() - row.data());
@@ -119,7 +130,7 @@ void OccurrenceFinder::searchLine(std::vector<Occurrence>& out) {
     std::size_t countedUpTo = 0;
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (length > 1 && i > 0 &&
-            HoldsPhraseBreak(line_.data() + words[i - 1].end, line_.data() + words[i].begin))
+            HoldsPhraseBreak(line.data() + words[i - 1].end, line.data() + words[i].begin))
             run = 0;
         ++run;
         if (run < length)
@@ -143,7 +154,7 @@ void OccurrenceFinder::searchLine(std::vector<Occurrence>& out) {
         occurrence.column = static_cast<std::int64_t>(counted) + 1;
         occurrence.row = firstRowOfLine_ + static_cast<std::int64_t>(head.rowIndex);
         occurrence.rowColumn = CharactersIn(
-            line.substr(rowStarts_[head.rowIndex], head.begin - rowStarts_[head.rowIndex]));
+            line.substr(rowStarts[head.rowIndex], head.begin - rowStarts[head.rowIndex]));
         const std::size_t leftStart = CharactersBack(line, head.begin, width_, 0);
         const std::size_t rightEnd = CharactersAhead(line, tail.end, width_);
         occurrence.left = line.substr(leftStart, head.begin - leftStart);
@@ -176,8 +187,13 @@ std::vector<Occurrence> FindOccurrencesInRows(std::string_view countingText,
         std::size_t end = countingText.find("\r\n", start);
         if (end == std::string_view::npos)
             end = countingText.size();
-        finder.addRow(countingText.substr(start, end - start),
-                      row < continuations.size() && continuations[row], found);
+        const std::string_view text = countingText.substr(start, end - start);
+        const bool continuation = row < continuations.size() && continuations[row];
+        const bool lineGoesOn = row + 1 < continuations.size() && continuations[row + 1];
+        if (!continuation && !lineGoesOn)
+            finder.addWholeRow(text, found);
+        else
+            finder.addRow(text, continuation, found);
         start = end + 2;
     }
     finder.finish(found);

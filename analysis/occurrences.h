@@ -7,10 +7,10 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "analysis/editor_text.h"
+#include "analysis/form_marks.h"
 
 namespace lexiquant {
 
@@ -44,6 +44,9 @@ public:
     /// One row; `continuation`: it carries on the line of the row before. Occurrences found in
     /// a line that has ended are appended to `out`.
     void addRow(std::string_view row, bool continuation, std::vector<Occurrence>& out);
+    /// A line that is one row, searched where it stands (the same as addRow without
+    /// continuation when the next row begins a line of its own).
+    void addWholeRow(std::string_view row, std::vector<Occurrence>& out);
     /// Ends the text (and its last line); the line and row numbers start again at 1 after it.
     void finish(std::vector<Occurrence>& out);
 
@@ -54,31 +57,14 @@ private:
         std::size_t rowIndex; ///< into rowStarts_
     };
 
-    void searchLine(std::vector<Occurrence>& out);
+    void searchLine(std::string_view line, const std::vector<std::size_t>& rowStarts,
+                    std::vector<Occurrence>& out);
     unsigned matchMask(std::string_view word);
 
     std::vector<std::string> targetKeys_;
     const WordCollator& collator_;
     std::size_t width_;
-    struct FormHash {
-        using is_transparent = void;
-        /// Words are short: eight bytes at a time, multiplied in.
-        std::size_t operator()(std::string_view form) const noexcept {
-            std::uint64_t hash = form.size() * 0x9E3779B97F4A7C15ULL;
-            std::size_t i = 0;
-            for (; i + 8 <= form.size(); i += 8) {
-                std::uint64_t eight;
-                std::memcpy(&eight, form.data() + i, 8);
-                hash = (hash ^ eight) * 0xFF51AFD7ED558CCDULL;
-            }
-            std::uint64_t rest = 0;
-            std::memcpy(&rest, form.data() + i, form.size() - i);
-            hash = (hash ^ rest) * 0xFF51AFD7ED558CCDULL;
-            return static_cast<std::size_t>(hash ^ (hash >> 32));
-        }
-    };
-    /// Which target words each form met so far equals.
-    std::unordered_map<std::string, unsigned, FormHash, std::equal_to<>> masks_;
+    detail::FormMarks masks_; ///< which target words each form met so far equals
 
     std::vector<Word> words_;            ///< the words of the line being searched
     std::string line_;                   ///< the rows of the current line, joined
