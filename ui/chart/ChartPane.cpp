@@ -112,7 +112,7 @@ ChartPane::ChartPane(QWidget* parent) : QWidget(parent) {
     connect(saveButton_, &QPushButton::clicked, this, &ChartPane::savePicture);
     connect(chart_, &BarChart::barClicked, this,
             [this](std::size_t index) { emit barClicked(bars_[index].place); });
-    choosePictureFile = [this, last = QString()](QWidget* parent) mutable {
+    choosePictureFile = [last = QString()](QWidget* parent) mutable {
         const QString chosen = AskPictureFileName(parent, last);
         if (!chosen.isEmpty())
             last = chosen;
