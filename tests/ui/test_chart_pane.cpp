@@ -81,6 +81,8 @@ private slots:
         form = windows.form1.get();
         pane = form->ChartPane1;
         form->resize(789, 555);
+        // The first activation brings the Words tab to the front: it is over before a test.
+        QVERIFY(QTest::qWaitForWindowActive(form));
     }
     void cleanup() {
         windows = {};
@@ -130,8 +132,37 @@ private slots:
         QCOMPARE(statistics(), lines);
         QVERIFY(pane->saveButton()->isEnabled());
         form->PageControl1->setCurrentIndex(2);
+        QCoreApplication::processEvents();
         QVERIFY(pane->chart()->isVisible());
         QVERIFY(pane->statistics()->isVisible());
+        for (std::size_t line = 0; line < pane->statistics()->lines().size(); ++line)
+            QVERIFY2(!pane->statistics()->isCut(line), qPrintable(lines[int(line)]));
+    }
+
+    // At its natural size (here below its widest) the panel holds every value whole, whatever
+    // fractions of a pixel the texts measure.
+    void statisticsFitTheirNaturalSize() {
+        StatisticsPanel panel;
+        for (int k = 0; k < 300; ++k) {
+            const std::string hapax = std::to_string(k * 7) + " (" + std::to_string(k % 100) + "." +
+                                      std::to_string(10 + k % 90) + "%)";
+            panel.setLines({{"Total Unique Phrases", std::to_string(k * 13)},
+                            {"Hapax Legomena", hapax},
+                            {"Longest Word", std::string(1 + k % 8, 'w') + " (9 characters)"}});
+            panel.resize(panel.sizeHint());
+            for (std::size_t line = 0; line < 3; ++line)
+                QVERIFY2(!panel.isCut(line), panel.lines()[line].value.c_str());
+        }
+    }
+
+    // A value too wide for the panel is cut, and shown whole in its tooltip.
+    void longestWordTooLongIsCut() {
+        count(QString(80, 'x'));
+        form->PageControl1->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+        QCOMPARE(statistics().last(), "Longest Word: " + QString(80, 'x') + " (80 characters)");
+        QVERIFY(pane->statistics()->isCut(5));
+        QVERIFY(!pane->statistics()->isCut(4));
     }
 
     // The figures count hidden words, the bars only the table's rows; the separator is the

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -143,27 +144,22 @@ QFont ValueFont(const QFont& font) {
 
 QSizeF FigureLayout::NaturalSize(const std::vector<lexiquant::FigureLine>& lines,
                                  const QFont& font) {
-    const QFontMetricsF labels(font), values(ValueFont(font));
-    double labelWidth = 0, valueWidth = 0;
-    for (const lexiquant::FigureLine& line : lines) {
-        labelWidth = std::max(labelWidth, labels.horizontalAdvance(Text(line.label)));
-        valueWidth = std::max(valueWidth, values.horizontalAdvance(Text(line.value)));
-    }
-    return QSizeF(std::ceil(labelWidth + kFigureGap + valueWidth),
-                  std::ceil(values.height() * 1.6) * static_cast<double>(lines.size()));
+    return FigureLayout(lines, font, QPointF(), std::numeric_limits<double>::max()).size();
 }
 
 FigureLayout::FigureLayout(const std::vector<lexiquant::FigureLine>& lines, const QFont& font,
                            const QPointF& topLeft, double maximumWidth)
     : count_(lines.size()), topLeft_(topLeft) {
     const QFontMetricsF labels(font), values(ValueFont(font));
+    double widestValue = 0;
     for (const lexiquant::FigureLine& line : lines) {
         labelWidth_ = std::max(labelWidth_, labels.horizontalAdvance(Text(line.label)));
-        valueWidth_ = std::max(valueWidth_, values.horizontalAdvance(Text(line.value)));
+        widestValue = std::max(widestValue, values.horizontalAdvance(Text(line.value)));
     }
+    // Whole pixels, so that a width taken from NaturalSize holds every value uncut.
     labelWidth_ = std::ceil(labelWidth_);
-    valueWidth_ =
-        std::ceil(std::clamp(maximumWidth - labelWidth_ - kFigureGap, 40.0, valueWidth_ + 1));
+    valueWidth_ = std::min(std::ceil(widestValue),
+                           std::max(40.0, std::floor(maximumWidth - labelWidth_ - kFigureGap)));
     lineHeight_ = std::ceil(values.height() * 1.6);
 }
 

@@ -57,19 +57,21 @@ FigureLayout StatisticsPanel::figureLayout() const {
                         width() - 2 * kMargin);
 }
 
+bool StatisticsPanel::isCut(std::size_t line) const {
+    return QFontMetricsF(ValueFont(font()))
+               .horizontalAdvance(QString::fromStdString(lines_[line].value)) >
+           figureLayout().valueRect(line).width();
+}
+
 bool StatisticsPanel::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        const FigureLayout layout = figureLayout();
-        const std::ptrdiff_t line = layout.lineAt(help->pos());
-        if (line >= 0) {
-            const auto i = static_cast<std::size_t>(line);
-            const QString value = QString::fromStdString(lines_[i].value);
-            if (QFontMetricsF(ValueFont(font())).horizontalAdvance(value) >
-                layout.valueRect(i).width()) {
-                QToolTip::showText(help->globalPos(), value, this);
-                return true;
-            }
+        const std::ptrdiff_t line = figureLayout().lineAt(help->pos());
+        if (line >= 0 && isCut(static_cast<std::size_t>(line))) {
+            QToolTip::showText(help->globalPos(),
+                               QString::fromStdString(lines_[static_cast<std::size_t>(line)].value),
+                               this);
+            return true;
         }
         QToolTip::hideText();
         event->ignore();

@@ -21,6 +21,9 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    /// Whether the value of line i is cut short for want of room.
+    bool isCut(std::size_t line) const;
+
     /// The heading above the lines.
     static QString heading();
 
