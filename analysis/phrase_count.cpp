@@ -166,6 +166,7 @@ CountResult PhraseCounter::finish(const FilterList& filter, const WordCollator& 
     CountResult result;
     result.totals.totalWords = total;
     result.totals.uniqueWords = static_cast<std::int64_t>(distinct);
+    result.statistics.hapaxLegomena = std::count(phrases.counts.begin(), phrases.counts.end(), 1);
     result.rows.reserve(shown.size());
     for (const Entry& entry : shown) {
         const std::int64_t count = phrases.counts[entry.phrase];

@@ -1,4 +1,4 @@
-// One row of the results table and the totals of one count.
+// One row of the results table, and the totals and statistics of one count.
 #pragma once
 
 #include <cstdint>
@@ -22,9 +22,20 @@ struct WordTotals {
     bool operator==(const WordTotals&) const = default;
 };
 
+/// Figures over every word (or phrase) as counted, hidden ones included, edits in place not.
+struct CountStatistics {
+    std::int64_t hapaxLegomena = 0;   ///< distinct words (or phrases) that occur once
+    std::int64_t totalCharacters = 0; ///< words only: every occurrence in its own form's length
+    std::string longestWord; ///< words only: the row text with the most characters, the first in
+                             ///< word order among equals; empty when there is no word
+    std::int64_t longestWordLength = 0; ///< in characters
+    bool operator==(const CountStatistics&) const = default;
+};
+
 struct CountResult {
     std::vector<ResultRow> rows; ///< in word order
     WordTotals totals;
+    CountStatistics statistics;
 };
 
 /// The filter list's entries, one per line as the filter window shows them.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <unordered_set>
 
+#include "analysis/count_statistics.h"
 #include "analysis/split_words.h"
 #include "platform/collation.h"
 
@@ -319,11 +320,15 @@ CountResult WordCounter::finish(const FilterList& filter, const WordCollator& co
     result.totals.uniqueWords = words;
     result.rows.reserve(static_cast<std::size_t>(words));
     AdviseHugePages(result.rows.data(), result.rows.capacity() * sizeof(ResultRow));
+    StatisticsTally statistics;
     for (std::size_t i = 0; i < order.size();) {
         const Entry& first = order[i];
         std::int64_t count = 0;
-        for (; i < order.size() && sameWord(order[i], first); ++i)
+        for (; i < order.size() && sameWord(order[i], first); ++i) {
             count += counts[order[i].form];
+            statistics.addForm(formText(order[i].form), counts[order[i].form]);
+        }
+        statistics.addWord(formText(first.form), count);
         if (!hidden.empty() && hidden.count(keyOf(first.form)))
             continue;
         const Form& form = forms_[first.form];
@@ -331,6 +336,7 @@ CountResult WordCounter::finish(const FilterList& filter, const WordCollator& co
                                         std::to_string(count),
                                         PercentageText(count, totalWords_, decimalSeparator)});
     }
+    result.statistics = statistics.statistics();
     return result;
 }
 

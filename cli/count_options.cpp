@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kMaxJobs = 1024;
 
-enum LongOnly { kFormat = 256, kTotals, kVersion, kContext, kWidth, kMerge };
+enum LongOnly { kFormat = 256, kTotals, kVersion, kContext, kWidth, kMerge, kStats };
 
 constexpr char kShortOptions[] = ":p:f:s:o:j:h";
 
@@ -24,10 +24,14 @@ const option kLongOptions[] = {{"phrases", required_argument, nullptr, 'p'},
                                {"format", required_argument, nullptr, kFormat},
                                {"output", required_argument, nullptr, 'o'},
                                {"totals", no_argument, nullptr, kTotals},
+                               {"stats", no_argument, nullptr, kStats},
                                {"context", required_argument, nullptr, kContext},
                                {"width", required_argument, nullptr, kWidth},
                                {"jobs", required_argument, nullptr, 'j'},
                                {"merge", no_argument, nullptr, kMerge},
+                               // --sort's shortest abbreviation, which --stats would
+                               // otherwise make ambiguous: an exact name wins over both.
+                               {"s", required_argument, nullptr, 's'},
                                {"help", no_argument, nullptr, 'h'},
                                {"version", no_argument, nullptr, kVersion},
                                {nullptr, 0, nullptr, 0}};
@@ -135,6 +139,10 @@ const char* CountUsageText() {
            "  -o, --output FILE    write to FILE instead of standard output (- is standard\n"
            "                       output)\n"
            "      --totals         also write the two totals to standard error\n"
+           "      --stats          write the statistics instead of the table, one 'Label: value'\n"
+           "                       line each: the totals, the type/token ratio, the hapax\n"
+           "                       legomena, and for words the average word length and the\n"
+           "                       longest word; with --format json, as one JSON object\n"
            "      --context WORD   list the occurrences of WORD (N words with -p N) instead of\n"
            "                       the table, one line each: FILE, LINE, COLUMN, LEFT, MATCH and\n"
            "                       RIGHT, separated by tabs; exit status 1 when there is none\n"
@@ -220,6 +228,9 @@ CountOptions ParseCountOptions(int argc, char** argv) {
         case kTotals:
             options.totals = true;
             break;
+        case kStats:
+            options.stats = true;
+            break;
         case kContext:
             options.contextWord = value;
             break;
@@ -260,6 +271,13 @@ CountOptions ParseCountOptions(int argc, char** argv) {
     }
     if (widthGiven && !options.contextWord)
         throw UsageError{"option '--width' needs '--context'"};
+    if (options.stats) {
+        if (options.contextWord)
+            throw UsageError{"options '--stats' and '--context' do not go together"};
+        if (sortGiven || (formatGiven && options.format != CountOptions::Format::Json))
+            throw UsageError{"option '--stats' writes the statistics: it takes no '--sort', and "
+                             "no '--format' but json"};
+    }
     if (options.contextWord) {
         if (formatGiven || sortGiven || options.totals)
             throw UsageError{"option '--context' lists occurrences: it takes no '--format', "

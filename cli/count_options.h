@@ -23,6 +23,7 @@ struct CountOptions {
     std::optional<std::string> contextWord; ///< --context: list its occurrences instead
     std::size_t contextWidth = 40;          ///< --width: characters of context on each side
     bool totals = false;
+    bool stats = false; ///< --stats: the count's statistics instead of the table
     bool help = false;
     bool version = false;
 };

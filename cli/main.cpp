@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis/count_entries.h"
+#include "analysis/count_figures.h"
 #include "analysis/filter_list.h"
 #include "analysis/phrase_count.h"
 #include "analysis/result_ordering.h"
@@ -88,6 +89,34 @@ void WriteJson(const CountResult& result, int phraseLength, FileWriter& writer) 
     writer.write("]}\n");
 }
 
+/// --stats: one "Label: value" line each, decimals with LC_NUMERIC's separator.
+void WriteStatistics(const CountResult& result, int phraseLength, FileWriter& writer) {
+    const CountFigures figures =
+        FiguresOf(result.totals, result.statistics, phraseLength, EnvironmentDecimalSeparator());
+    for (const FigureLine& line : FigureLines(figures))
+        writer.write(line.label + ": " + line.value + "\n");
+}
+
+/// --stats --format json: the same figures as JSON numbers, keys as in the table's JSON.
+void WriteStatisticsJson(const CountResult& result, int phraseLength, FileWriter& writer) {
+    const CountFigures figures = FiguresOf(result.totals, result.statistics, phraseLength, ".");
+    std::string json = phraseLength == 1
+                           ? "{\"words\": " + std::to_string(figures.total) +
+                                 ", \"unique\": " + std::to_string(figures.unique)
+                           : "{\"phrases\": " + std::to_string(figures.total) +
+                                 ", \"unique_phrases\": " + std::to_string(figures.unique) +
+                                 ", \"phrase_length\": " + std::to_string(phraseLength);
+    json += ", \"type_token_ratio\": " + figures.typeTokenRatio +
+            ", \"hapax_legomena\": " + std::to_string(figures.hapaxLegomena) +
+            ", \"hapax_share\": " + figures.hapaxShare;
+    if (!figures.phrases)
+        json += ", \"average_word_length\": " + figures.averageWordLength;
+    if (!figures.longestWord.empty())
+        json += ", \"longest_word\": " + JsonString(figures.longestWord) +
+                ", \"longest_word_length\": " + std::to_string(figures.longestWordLength);
+    writer.write(json + "}\n");
+}
+
 void WriteReport(const CountResult& result, int phraseLength, FileWriter& writer) {
     static const std::vector<std::string> kPhraseCaptions{"Phrases", "Count", "Percentage"};
     const std::vector<std::string>& captions =
@@ -130,19 +159,24 @@ void WriteCount(const Counter& counter, int phraseLength, const CountOptions& op
 
     FileWriter writer =
         options.outputFile ? FileWriter(*options.outputFile) : FileWriter::StandardOutput();
-    switch (options.format) {
-    case CountOptions::Format::Csv:
-        WriteResultsCsv(result.rows, writer);
-        break;
-    case CountOptions::Format::Report:
-        WriteReport(result, phraseLength, writer);
-        break;
-    case CountOptions::Format::Json:
-        WriteJson(result, phraseLength, writer);
-        break;
-    case CountOptions::Format::Counts:
-        break;
-    }
+    if (options.stats && options.format == CountOptions::Format::Json)
+        WriteStatisticsJson(result, phraseLength, writer);
+    else if (options.stats)
+        WriteStatistics(result, phraseLength, writer);
+    else
+        switch (options.format) {
+        case CountOptions::Format::Csv:
+            WriteResultsCsv(result.rows, writer);
+            break;
+        case CountOptions::Format::Report:
+            WriteReport(result, phraseLength, writer);
+            break;
+        case CountOptions::Format::Json:
+            WriteJson(result, phraseLength, writer);
+            break;
+        case CountOptions::Format::Counts:
+            break;
+        }
     writer.close();
     if (options.totals && phraseLength == 1)
         std::cerr << "Total Word Count: " << result.totals.totalWords << "\n"

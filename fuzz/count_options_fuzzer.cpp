@@ -40,6 +40,12 @@ std::vector<std::string> Spelled(const CountOptions& options) {
         arguments.push_back("--width=" + std::to_string(options.contextWidth));
     } else if (options.format == CountOptions::Format::Counts) {
         arguments.push_back("--format=counts"); // a partial count takes no sort and no totals
+    } else if (options.stats) {
+        arguments.push_back("--stats"); // the statistics take no sort, json is their one format
+        if (options.format == CountOptions::Format::Json)
+            arguments.push_back("--format=json");
+        if (options.totals)
+            arguments.push_back("--totals");
     } else {
         arguments.push_back(options.sort == CountOptions::Sort::Count ? "--sort=count"
                                                                       : "--sort=words");
@@ -59,7 +65,7 @@ bool SameOptions(const CountOptions& a, const CountOptions& b) {
     return a.files == b.files && a.filterFiles == b.filterFiles && a.outputFile == b.outputFile &&
            a.phraseLength == b.phraseLength && a.phraseLengthGiven == b.phraseLengthGiven &&
            a.jobs == b.jobs && a.merge == b.merge && a.contextWord == b.contextWord &&
-           (!a.contextWord || a.contextWidth == b.contextWidth) &&
+           (!a.contextWord || a.contextWidth == b.contextWidth) && a.stats == b.stats &&
            (a.contextWord || (a.sort == b.sort && a.format == b.format && a.totals == b.totals));
 }
 

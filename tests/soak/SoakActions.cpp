@@ -121,7 +121,7 @@ SoakFile RandomFile(std::mt19937_64& random) {
 }
 
 /// Relative weights of the actions, in the order of ActionKind.
-constexpr std::array<std::pair<ActionKind, int>, 27> kWeights = {{
+constexpr std::array<std::pair<ActionKind, int>, 28> kWeights = {{
     {ActionKind::Type, 22},
     {ActionKind::Backspace, 6},
     {ActionKind::DeleteKey, 4},
@@ -149,6 +149,7 @@ constexpr std::array<std::pair<ActionKind, int>, 27> kWeights = {{
     {ActionKind::ShowAbout, 1},
     {ActionKind::ShowInContext, 3},
     {ActionKind::JumpToOccurrence, 3},
+    {ActionKind::ShowChart, 3},
 }};
 
 ActionKind RandomKind(std::mt19937_64& random) {
@@ -235,6 +236,10 @@ Action RandomAction(std::mt19937_64& random) {
     case ActionKind::JumpToOccurrence:
         action.a = Pick(random, 0, 1 << 20);
         break;
+    case ActionKind::ShowChart:
+        action.a = Pick(random, 0, 3);       // the number of bars chosen
+        action.b = Pick(random, 0, 1 << 20); // the bar clicked, modulo the bars there are
+        break;
     case ActionKind::EditFilterList:
         action.a = Pick(random, 0, 2); // type lines, empty the list, or type in the middle
         action.text = RandomText(random, Pick(random, 1, 8), false);
@@ -252,7 +257,7 @@ Action RandomAction(std::mt19937_64& random) {
 }
 
 QString Describe(const Action& action) {
-    static const std::array<const char*, 27> kNames = {"Type",
+    static const std::array<const char*, 28> kNames = {"Type",
                                                        "Backspace",
                                                        "Delete key",
                                                        "Move caret",
@@ -278,7 +283,8 @@ QString Describe(const Action& action) {
                                                        "Print",
                                                        "About",
                                                        "Show in context",
-                                                       "Jump to an occurrence"};
+                                                       "Jump to an occurrence",
+                                                       "Show chart"};
     QString line = QString::fromLatin1(kNames[static_cast<std::size_t>(action.kind)]);
     if (!action.text.isEmpty())
         line += QLatin1Char(' ') + Escaped(action.text);

@@ -36,6 +36,7 @@ enum class ActionKind {
     ShowAbout,
     ShowInContext,
     JumpToOccurrence,
+    ShowChart,
 };
 
 /// A file that Open File or a drop brings in; a missing file or a folder makes the open fail.

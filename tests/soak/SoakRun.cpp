@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -28,6 +30,8 @@
 #include "analysis/word_count.h"
 #include "output/report_printer.h"
 #include "platform/errors.h"
+#include "ui/chart/BarChart.h"
+#include "ui/chart/ChartPane.h"
 #include "ui/common/UserLocale.h"
 #include "ui/common/WebLink.h"
 #include "ui/context/ContextModel.h"
@@ -176,6 +180,8 @@ std::optional<QString> SoakRun::step(const Action& action) {
             checkContext(action);
         if (action.kind == ActionKind::JumpToOccurrence && jumpedTo_)
             checkJump();
+        if (action.kind == ActionKind::ShowChart)
+            checkChart();
         jumpedTo_.reset();
         if (action.kind == ActionKind::Print && !form.resultsModel->rows().empty()) {
             QFile pdf(lastPrinted_);
@@ -369,6 +375,9 @@ void SoakRun::act(const Action& action) {
         QTest::keyClick(context->list(), Qt::Key_Return);
         break;
     }
+    case ActionKind::ShowChart:
+        showChart(action);
+        break;
     case ActionKind::ShowAbout:
         WhenModalWindowIsUp([](QWidget* about) {
             if (QPushButton* ok = OkButtonOf(about))
@@ -507,6 +516,30 @@ void SoakRun::print() {
         return true;
     });
     QTest::mouseClick(windows_.form1->ToolButton8, Qt::LeftButton);
+}
+
+// The Chart tab in front, a number of bars chosen with the keys, then a click on one bar
+// scrolled into view.
+void SoakRun::showChart(const Action& action) {
+    TForm1& form = *windows_.form1;
+    showTab(2);
+    ChartPane* pane = form.ChartPane1;
+    // The closed list steps through its choices with the arrow keys.
+    QComboBox* choice = pane->barsChoice();
+    const int steps = action.a - choice->currentIndex();
+    for (int i = 0; i < std::abs(steps); ++i)
+        QTest::keyClick(choice, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+    Settle();
+    chartBars_ = pane->shownBars();
+    clickedBar_.reset();
+    if (chartBars_.empty())
+        return;
+    const std::size_t bar = static_cast<std::size_t>(action.b) % chartBars_.size();
+    const QPoint at = pane->chart()->barRect(bar).center();
+    pane->chartArea()->ensureVisible(at.x(), at.y());
+    Settle();
+    clickedBar_ = chartBars_[bar];
+    QTest::mouseClick(pane->chart(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 std::vector<lexiquant::EditorRow> SoakRun::editorRows() const {
@@ -799,6 +832,59 @@ void SoakRun::checkContext(const Action& action) {
                 .arg(context->model()->rowCount())
                 .arg(QString::fromStdString(counted)));
     ++coverage_.contexts;
+}
+
+// The bars are the table's rows with the greatest counts, equal counts in the count's order,
+// each with its text as the table shows it; a click shows that row in the Results tab.
+void SoakRun::checkChart() {
+    TForm1& form = *windows_.form1;
+    const ResultsModel& model = *form.resultsModel;
+    ChartPane* pane = form.ChartPane1;
+    const std::size_t limit =
+        lexiquant::kChartBarChoices[static_cast<std::size_t>(pane->barsChoice()->currentIndex())];
+    Require(
+        pane->barLimit() == limit,
+        QStringLiteral("the chart shows up to %1 bars, not %2").arg(pane->barLimit()).arg(limit));
+    if (!count_) {
+        Require(chartBars_.empty() && !pane->hasCount(),
+                QStringLiteral("the Chart tab shows bars before any count"));
+        return;
+    }
+    std::vector<int> rows(static_cast<std::size_t>(model.rowCount()));
+    for (int row = 0; row < model.rowCount(); ++row)
+        rows[model.countPlace(row)] = row;
+    std::stable_sort(rows.begin(), rows.end(), [&model](int a, int b) {
+        return std::stoll(model.rows()[static_cast<std::size_t>(a)].count) >
+               std::stoll(model.rows()[static_cast<std::size_t>(b)].count);
+    });
+    rows.resize(std::min(rows.size(), limit));
+    Require(chartBars_.size() == rows.size(),
+            QStringLiteral("the chart shows %1 bars of %2 rows with up to %3 bars")
+                .arg(chartBars_.size())
+                .arg(model.rowCount())
+                .arg(limit));
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const lexiquant::ResultRow& row = model.rows()[static_cast<std::size_t>(rows[k])];
+        Require(chartBars_[k].label == row.word && chartBars_[k].countText == row.count &&
+                    chartBars_[k].place == model.countPlace(rows[k]),
+                QStringLiteral("bar %1 reads %2 %3, the table's row %4 %5")
+                    .arg(k + 1)
+                    .arg(Shown(chartBars_[k].label),
+                         QString::fromStdString(chartBars_[k].countText), Shown(row.word),
+                         QString::fromStdString(row.count)));
+    }
+    if (clickedBar_) {
+        const int row = form.ListView1->selectedRow();
+        Require(form.PageControl1->currentIndex() == 1 && row >= 0 &&
+                    model.countPlace(row) == clickedBar_->place &&
+                    form.focusWidget() == form.ListView1,
+                QStringLiteral("a click on the bar of %1 did not show its row in the Results tab")
+                    .arg(Shown(clickedBar_->label)));
+        const QRect cell = form.ListView1->visualRect(model.index(row, 0));
+        Require(form.ListView1->viewport()->rect().intersects(cell),
+                QStringLiteral("the row of a clicked bar is out of view"));
+    }
+    ++coverage_.charts;
 }
 
 void SoakRun::checkJump() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "SoakActions.h"
+#include "analysis/chart_bars.h"
 #include "analysis/occurrences.h"
 #include "analysis/result_row.h"
 #include "ui/Application.h"
@@ -41,6 +42,7 @@ struct SoakCoverage {
     int prints = 0;         ///< reports printed to a PDF file
     int contexts = 0;       ///< Context windows compared with their row's count
     int jumps = 0;          ///< jumps to an occurrence compared with the editor's selection
+    int charts = 0;         ///< charts compared with the table's rows, and their clicked bars
 };
 
 class SoakRun {
@@ -76,6 +78,7 @@ private:
     void editFilterList(const Action& action);
     void saveResults(const Action& action);
     void print();
+    void showChart(const Action& action);
 
     void checkEditor();
     void trackEdit();
@@ -86,6 +89,7 @@ private:
     void checkErrors(const Action& action, int boxesBefore);
     void checkContext(const Action& action);
     void checkJump();
+    void checkChart();
 
     std::vector<lexiquant::EditorRow> editorRows() const;
     QString editorLines() const;
@@ -105,4 +109,6 @@ private:
     SoakCoverage coverage_;
     std::optional<lexiquant::Occurrence> jumpedTo_;
     QString listedLines_; ///< the editor's lines when the Context window was last filled
+    std::vector<lexiquant::ChartBar> chartBars_;    ///< the bars in view when the chart was shown
+    std::optional<lexiquant::ChartBar> clickedBar_; ///< and the one clicked
 };

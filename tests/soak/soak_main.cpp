@@ -147,7 +147,8 @@ int main(int argc, char** argv) {
         Print(QStringLiteral("soak: checked %1 counts against the engine, %2 results files "
                              "against the table and %3 against lexiquant-count, %4 undo and redo "
                              "steps, %5 error boxes, %6 printed reports, %7 Context windows "
-                             "against their counts and %8 jumps into the editor")
+                             "against their counts, %8 jumps into the editor and %9 charts "
+                             "against the table")
                   .arg(coverage.counts)
                   .arg(coverage.savedFiles)
                   .arg(coverage.counterMatches)
@@ -155,7 +156,8 @@ int main(int argc, char** argv) {
                   .arg(coverage.errorBoxes)
                   .arg(coverage.prints)
                   .arg(coverage.contexts)
-                  .arg(coverage.jumps));
+                  .arg(coverage.jumps)
+                  .arg(coverage.charts));
         return 0;
     }
 

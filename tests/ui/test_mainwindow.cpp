@@ -71,9 +71,10 @@ private slots:
     void startStateTabsAndTotals() {
         TForm1& window = shownForm();
         QCOMPARE(window.windowTitle(), QStringLiteral("Lexiquant"));
-        QCOMPARE(window.PageControl1->count(), 2);
+        QCOMPARE(window.PageControl1->count(), 3);
         QCOMPARE(window.PageControl1->tabText(0), QStringLiteral("Words"));
         QCOMPARE(window.PageControl1->tabText(1), QStringLiteral("Results"));
+        QCOMPARE(window.PageControl1->tabText(2), QStringLiteral("Chart"));
         QCOMPARE(window.PageControl1->currentIndex(), 0);
         QCOMPARE(window.Label4->text(), QStringLiteral("Total Word Count: "));
         QCOMPARE(window.Label1->text(), QStringLiteral("Total Unique Words: "));

@@ -1,5 +1,8 @@
 #include "ui/main/ResultsModel.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "analysis/result_ordering.h"
 #include "output/report_lines.h"
 
@@ -10,7 +13,14 @@ void ResultsModel::setRows(std::vector<lexiquant::ResultRow> rows) {
     counted_.reserve(rows_.size());
     for (const lexiquant::ResultRow& row : rows_)
         counted_.push_back(row.word);
+    places_.resize(rows_.size());
+    std::iota(places_.begin(), places_.end(), std::size_t{0});
     endResetModel();
+}
+
+int ResultsModel::rowAtCountPlace(std::size_t place) const {
+    const auto found = std::find(places_.begin(), places_.end(), place);
+    return found == places_.end() ? -1 : static_cast<int>(found - places_.begin());
 }
 
 std::vector<std::string> ResultsModel::captions() const {
@@ -47,12 +57,16 @@ void ResultsModel::sortByColumn(int column, const lexiquant::WordCollator& colla
     sorted.reserve(rows_.size());
     std::vector<std::string> counted;
     counted.reserve(rows_.size());
+    std::vector<std::size_t> places;
+    places.reserve(rows_.size());
     for (std::size_t i : order) {
         sorted.push_back(std::move(rows_[i]));
         counted.push_back(std::move(counted_[i]));
+        places.push_back(places_[i]);
     }
     rows_.swap(sorted);
     counted_.swap(counted);
+    places_.swap(places);
     changePersistentIndexList(before, after);
     emit layoutChanged();
 }

@@ -25,6 +25,12 @@ public:
     const std::string& countedText(int row) const {
         return counted_[static_cast<std::size_t>(row)];
     }
+    /// The place of row `row` in the order the count gave the rows, whatever the sort since.
+    std::size_t countPlace(int row) const { return places_[static_cast<std::size_t>(row)]; }
+    /// Every row's place in the count's order, in the rows' order.
+    const std::vector<std::size_t>& countPlaces() const noexcept { return places_; }
+    /// The row at `place` in the count's order; -1 when there is none.
+    int rowAtCountPlace(std::size_t place) const;
     /// The column captions: "Words" (or "Phrases" while the rows are phrases), "Count",
     /// "Percentage".
     std::vector<std::string> captions() const;
@@ -46,5 +52,6 @@ public:
 private:
     std::vector<lexiquant::ResultRow> rows_;
     std::vector<std::string> counted_; ///< each row's text as counted, in the rows' order
+    std::vector<std::size_t> places_;  ///< each row's place in the count's order, likewise
     bool phraseRows_ = false;
 };

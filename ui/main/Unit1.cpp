@@ -250,10 +250,17 @@ void TForm1::createPageControl() {
     results->setObjectName(QStringLiteral("TabSheet2"));
     PageControl1->addTab(results, QStringLiteral("Results"));
 
+    Panel5 = new PictureBand(QStringLiteral(":/pictures/tab-band.svg"), kTabBandHeight);
+    Panel5->setObjectName(QStringLiteral("Panel5"));
+    QWidget* chart = TabPage(Panel5);
+    chart->setObjectName(QStringLiteral("TabSheet3"));
+    PageControl1->addTab(chart, QStringLiteral("Chart"));
+
     for (int tab = 0; tab < PageControl1->count(); ++tab)
         PageControl1->tabBar()->setTabTextColor(tab, kNavy);
     setupEditorPane(words);
     setupResultsPane(results);
+    setupChartPane(chart);
     PageControl1->setCurrentIndex(0);
 }
 

@@ -1,7 +1,7 @@
-// The main window: menu band, tool band, title band, the Words and Results tabs, status band.
-// Its command handlers live in three files: Unit1.cpp (the window itself, Exit, About, Word
-// Filter, web link), Unit1Editor.cpp (the editor commands) and Unit1Results.cpp (Count Words,
-// sorting, Add to filter list, Save results, Print).
+// The main window: menu band, tool band, title band, the Words, Results and Chart tabs, status
+// band. Its command handlers live in four files: Unit1.cpp (the window itself, Exit, About, Word
+// Filter, web link), Unit1Editor.cpp (the editor commands), Unit1Results.cpp (Count Words,
+// sorting, Add to filter list, Save results, Print) and Unit1Chart.cpp (the Chart tab).
 #pragma once
 
 #include <array>
@@ -27,9 +27,11 @@ class TAboutBox;
 class TAdvMemo;
 class TfrmFilter;
 class ContextWindow;
+class ChartPane;
 namespace lexiquant {
+struct CountResult;
 struct Occurrence;
-}
+} // namespace lexiquant
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -55,6 +57,7 @@ public:
     TAboutBox* AboutBox = nullptr;
     TfrmFilter* frmFilter = nullptr;
     ContextWindow* frmContext = nullptr; ///< made the first time Show in context is chosen
+    ChartPane* ChartPane1 = nullptr;     ///< the Chart tab's bars and statistics
 
     // The menu: shown only as the buttons of the menu band ToolBar2, never as a menu bar.
     MenuBand* ToolBar2 = nullptr;
@@ -91,6 +94,7 @@ public:
     QLabel* Label5 = nullptr; ///< "Lexiquant"
     PictureBand* Panel3 = nullptr;
     PictureBand* Panel4 = nullptr;
+    PictureBand* Panel5 = nullptr;
     PictureBand* Panel2 = nullptr;
 
     // The results pane: the rows of ListView1, and the locale they are counted and sorted in.
@@ -130,6 +134,9 @@ public slots:
     void ToolButton6Click();
     void ToolButton8Click();
 
+    // Unit1Chart.cpp
+    void ChartBarClick(std::size_t place);
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -159,6 +166,10 @@ private:
     // Unit1Results.cpp: makes ListView1, PopupMenu1 and what belongs to the results pane.
     void setupResultsPane(QWidget* tab);
     void showResultsContextMenu(const QPoint& position);
+    // Unit1Chart.cpp: makes ChartPane1, which follows the results table's rows and edits.
+    void setupChartPane(QWidget* tab);
+    /// Shows the count that the table has just taken in the Chart tab.
+    void showCountInChart(const lexiquant::CountResult& result);
     QString lastResultsPath_;
     int countLength_ = 1;             ///< words counted together: 1 counts words, 2 to 5 phrases
     int countedLength_ = 1;           ///< the same for the count that the table shows

@@ -109,6 +109,7 @@ void TForm1::ToolButton9Click() {
         resultsModel->setPhraseRows(phrases);
         countedLength_ = countLength_;
         countedTextHash_ = TextHash(text);
+        showCountInChart(result);
     }
     Label4->setText((phrases ? QStringLiteral("Total Phrase Count: %1")
                              : QStringLiteral("Total Word Count: %1"))

@@ -1,0 +1,194 @@
+#include "ui/chart/ChartPane.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "ui/chart/BarChart.h"
+#include "ui/chart/ChartPicture.h"
+#include "ui/chart/StatisticsPanel.h"
+
+namespace {
+
+const QString kPngFilter = QStringLiteral("PNG image (*.png)");
+const QString kSvgFilter = QStringLiteral("SVG image (*.svg)");
+
+/// The save dialog of Save picture: PNG or SVG, the extension of the type chosen added to a name
+/// typed without one.
+QString AskPictureFileName(QWidget* parent, const QString& proposed) {
+    QFileDialog dialog(parent, QStringLiteral("Save picture"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({kPngFilter, kSvgFilter});
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) {
+                         dialog.setDefaultSuffix(filter == kSvgFilter ? QStringLiteral("svg")
+                                                                      : QStringLiteral("png"));
+                     });
+    if (!proposed.isEmpty()) {
+        dialog.selectFile(proposed);
+        if (IsSvgPath(proposed)) {
+            dialog.selectNameFilter(kSvgFilter);
+            dialog.setDefaultSuffix(QStringLiteral("svg"));
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return WithPictureExtension(dialog.selectedFiles().first(),
+                                dialog.selectedNameFilter() == kSvgFilter);
+}
+
+} // namespace
+
+ChartPane::ChartPane(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ChartPane"));
+    setAutoFillBackground(true);
+    takeListColours();
+
+    auto* choiceLabel = new QLabel(QStringLiteral("&Bars:"));
+    barsChoice_ = new QComboBox;
+    barsChoice_->setObjectName(QStringLiteral("BarsChoice"));
+    for (std::size_t bars : lexiquant::kChartBarChoices)
+        barsChoice_->addItem(QString::number(bars), QVariant::fromValue(bars));
+    barsChoice_->setCurrentIndex(barsChoice_->findData(
+        QVariant::fromValue(static_cast<std::size_t>(lexiquant::kDefaultChartBars))));
+    choiceLabel->setBuddy(barsChoice_);
+    saveButton_ = new QPushButton(QStringLiteral("Save picture ..."));
+    saveButton_->setObjectName(QStringLiteral("SavePicture"));
+    saveButton_->setEnabled(false);
+
+    auto* choices = new QHBoxLayout;
+    choices->setContentsMargins(0, 0, 0, 0);
+    choices->addWidget(choiceLabel);
+    choices->addWidget(barsChoice_);
+    choices->addStretch(1);
+    choices->addWidget(saveButton_);
+
+    hint_ = new QLabel(QStringLiteral("Count Words to see the chart."));
+    hint_->setObjectName(QStringLiteral("ChartHint"));
+    hint_->setAlignment(Qt::AlignCenter);
+
+    chart_ = new BarChart;
+    chartArea_ = new QScrollArea;
+    chartArea_->setObjectName(QStringLiteral("ChartArea"));
+    chartArea_->setWidget(chart_);
+    chartArea_->setWidgetResizable(true);
+    chartArea_->setFrameShape(QFrame::NoFrame);
+    chartArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    chartArea_->setBackgroundRole(QPalette::Base);
+    statistics_ = new StatisticsPanel;
+    auto* divider = new QFrame;
+    divider->setFrameShape(QFrame::VLine);
+    divider->setFrameShadow(QFrame::Sunken);
+
+    auto* content = new QWidget;
+    auto* columns = new QHBoxLayout(content);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(6);
+    columns->addWidget(chartArea_, 1);
+    columns->addWidget(divider);
+    columns->addWidget(statistics_);
+
+    pages_ = new QStackedWidget;
+    pages_->addWidget(hint_);
+    pages_->addWidget(content);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 6, 8, 6);
+    column->setSpacing(6);
+    column->addLayout(choices);
+    column->addWidget(pages_, 1);
+
+    connect(barsChoice_, &QComboBox::currentIndexChanged, this, &ChartPane::showBars);
+    connect(saveButton_, &QPushButton::clicked, this, &ChartPane::savePicture);
+    connect(chart_, &BarChart::barClicked, this,
+            [this](std::size_t index) { emit barClicked(bars_[index].place); });
+    choosePictureFile = [last = QString()](QWidget* parent) mutable {
+        const QString chosen = AskPictureFileName(parent, last);
+        if (!chosen.isEmpty())
+            last = chosen;
+        return chosen;
+    };
+}
+
+// A list's colours, so that the pane reads as the results list does in a light or dark theme.
+void ChartPane::takeListColours() {
+    // Only these two roles are the pane's own: the others keep following the theme.
+    QPalette colours;
+    colours.setColor(QPalette::Window, palette().color(QPalette::Base));
+    colours.setColor(QPalette::WindowText, palette().color(QPalette::Text));
+    recolouring_ = true;
+    setPalette(colours);
+    recolouring_ = false;
+}
+
+void ChartPane::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange && !recolouring_)
+        takeListColours();
+    QWidget::changeEvent(event);
+}
+
+void ChartPane::showCount(std::vector<lexiquant::ChartBar> bars,
+                          std::vector<lexiquant::FigureLine> lines, int phraseLength) {
+    bars_ = std::move(bars);
+    lines_ = std::move(lines);
+    phraseLength_ = phraseLength;
+    counted_ = true;
+    statistics_->setLines(lines_);
+    pages_->setCurrentIndex(1);
+    saveButton_->setEnabled(true);
+    showBars();
+    chartArea_->verticalScrollBar()->setValue(0);
+}
+
+void ChartPane::relabel(std::size_t place, const std::string& label) {
+    for (lexiquant::ChartBar& bar : bars_)
+        if (bar.place == place && bar.label != label) {
+            bar.label = label;
+            chart_->update();
+        }
+}
+
+std::size_t ChartPane::barLimit() const {
+    return barsChoice_->currentData().value<std::size_t>();
+}
+
+std::vector<lexiquant::ChartBar> ChartPane::shownBars() const {
+    const std::size_t shown = std::min(barLimit(), bars_.size());
+    return std::vector<lexiquant::ChartBar>(bars_.begin(),
+                                            bars_.begin() + static_cast<std::ptrdiff_t>(shown));
+}
+
+QString ChartPane::emptyText() const {
+    return phraseLength_ > 1 ? QStringLiteral("No phrases to chart.")
+                             : QStringLiteral("No words to chart.");
+}
+
+void ChartPane::showBars() {
+    chart_->setBars(&bars_, barLimit(), emptyText());
+    // The scroll area fits the chart to its view anew on a layout request of its own only.
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(chartArea_, &request);
+}
+
+void ChartPane::savePicture() {
+    if (!counted_)
+        return;
+    const QString chosen = choosePictureFile(this);
+    if (chosen.isEmpty())
+        return;
+    const std::size_t shown = std::min(barLimit(), bars_.size());
+    const ChartPicture picture{
+        QString::fromStdString(lexiquant::ChartHeading(shown, phraseLength_)), &bars_, shown,
+        emptyText(), &lines_};
+    SaveChartPicture(WithPictureExtension(chosen, false), picture);
+}

@@ -1,0 +1,37 @@
+// The chart as a picture file: every bar, not only those in view, with the statistics beside
+// them, in light colours whatever the screen's theme; PNG or SVG by the file's extension.
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include <vector>
+
+#include "analysis/chart_bars.h"
+#include "analysis/count_figures.h"
+
+class QPainter;
+
+struct ChartPicture {
+    QString heading;                              ///< above the bars
+    const std::vector<lexiquant::ChartBar>* bars; ///< the first `shown` are drawn
+    std::size_t shown = 0;
+    QString emptyText; ///< in place of the bars when there is none
+    const std::vector<lexiquant::FigureLine>* lines;
+};
+
+/// Whether a picture saved at `path` is SVG (its extension is .svg, in any case), else PNG.
+bool IsSvgPath(const QString& path);
+
+/// The name to save under: `chosen` when it ends in .png or .svg (in any case), else with the
+/// extension of the file type chosen.
+QString WithPictureExtension(const QString& chosen, bool svgChosen);
+
+/// The picture's size in pixels of the SVG file; a PNG file has twice as many each way.
+QSize PictureSize(const ChartPicture& picture);
+
+/// Draws the picture into a surface of PictureSize.
+void PaintChartPicture(QPainter& painter, const ChartPicture& picture);
+
+/// Creates or replaces the file at `path`. Throws FileError as Save results does.
+void SaveChartPicture(const QString& path, const ChartPicture& picture);

@@ -1,0 +1,39 @@
+// The statistics of a count beside the chart: a heading, then one line each with its label and
+// value; a value cut short for want of room shows whole in a tooltip.
+#pragma once
+
+#include <QWidget>
+
+#include <vector>
+
+#include "analysis/count_figures.h"
+
+class FigureLayout;
+
+class StatisticsPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit StatisticsPanel(QWidget* parent = nullptr);
+
+    void setLines(std::vector<lexiquant::FigureLine> lines);
+    const std::vector<lexiquant::FigureLine>& lines() const noexcept { return lines_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    /// Whether the value of line i is cut short for want of room.
+    bool isCut(std::size_t line) const;
+
+    /// The heading above the lines.
+    static QString heading();
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    /// Where the lines go below the heading.
+    FigureLayout figureLayout() const;
+
+    std::vector<lexiquant::FigureLine> lines_;
+};
