@@ -1,18 +1,13 @@
 #include "analysis/chart_bars.h"
 
 #include <algorithm>
-#include <charconv>
 #include <numeric>
+
+#include "analysis/result_ordering.h"
 
 namespace lexiquant {
 
 namespace {
-
-std::int64_t CountOf(const ResultRow& row) {
-    std::int64_t value = 0;
-    std::from_chars(row.count.data(), row.count.data() + row.count.size(), value);
-    return value;
-}
 
 /// The percentage as the table shows it, without the blanks that align it.
 std::string ShareText(const std::string& percentage) {
@@ -26,7 +21,7 @@ std::vector<ChartBar> ChartBars(const std::vector<ResultRow>& rows,
                                 const std::vector<std::size_t>& places, std::size_t limit,
                                 bool phrases) {
     std::vector<std::int64_t> counts(rows.size());
-    std::transform(rows.begin(), rows.end(), counts.begin(), CountOf);
+    std::transform(rows.begin(), rows.end(), counts.begin(), RowCountOf);
     std::vector<std::size_t> order(rows.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     const std::size_t shown = std::min(limit, rows.size());

@@ -12,12 +12,6 @@ namespace lexiquant {
 
 namespace {
 
-std::int64_t CountOf(const ResultRow& row) {
-    std::int64_t value = 0;
-    std::from_chars(row.count.data(), row.count.data() + row.count.size(), value);
-    return value;
-}
-
 template <class Key, class Less>
 std::vector<std::size_t> StableOrderByKey(const std::vector<Key>& keys, Less less) {
     std::vector<std::size_t> order(keys.size());
@@ -37,12 +31,18 @@ void ApplyOrder(std::vector<ResultRow>& rows, const std::vector<std::size_t>& or
 
 } // namespace
 
+std::int64_t RowCountOf(const ResultRow& row) noexcept {
+    std::int64_t value = 0;
+    std::from_chars(row.count.data(), row.count.data() + row.count.size(), value);
+    return value;
+}
+
 int CompareByWord(const ResultRow& first, const ResultRow& second, const WordCollator& collator) {
     return -collator.compareCaseSensitive(second.word, first.word);
 }
 
 int CompareByCount(const ResultRow& first, const ResultRow& second) {
-    return CountOf(first) > CountOf(second) ? -1 : 1;
+    return RowCountOf(first) > RowCountOf(second) ? -1 : 1;
 }
 
 std::vector<std::size_t> WordOrder(const std::vector<ResultRow>& rows,
@@ -58,7 +58,7 @@ std::vector<std::size_t> CountOrder(const std::vector<ResultRow>& rows) {
     std::vector<std::int64_t> counts;
     counts.reserve(rows.size());
     for (const ResultRow& row : rows)
-        counts.push_back(CountOf(row));
+        counts.push_back(RowCountOf(row));
     return StableOrderByKey(counts, std::greater<std::int64_t>());
 }
 

@@ -1,6 +1,8 @@
 // The two orders of results rows: by word (case-sensitive collation) and by descending count.
 #pragma once
 
+#include <cstdint>
+
 #include <cstddef>
 #include <vector>
 
@@ -13,6 +15,9 @@ class WordCollator;
 /// Negative when `first` stands before `second`: the rows' words in ascending case-sensitive
 /// collation order.
 int CompareByWord(const ResultRow& first, const ResultRow& second, const WordCollator& collator);
+
+/// The row's count as a number (its Count text holds plain decimal digits).
+std::int64_t RowCountOf(const ResultRow& row) noexcept;
 
 /// -1 when `first` has the greater count, else 1 (never 0): descending counts.
 int CompareByCount(const ResultRow& first, const ResultRow& second);
