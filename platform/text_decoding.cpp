@@ -1,6 +1,9 @@
 #include "platform/text_decoding.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include "platform/utf8_window.h"
 
 namespace lexiquant {
 
@@ -94,52 +97,68 @@ void TextLayoutScanner::scanSingleByteText(std::string_view block) {
     const void* zero = std::memchr(block.data(), 0, block.size());
     std::size_t length = zero ? static_cast<const char*>(zero) - block.data() : block.size();
     auto* p = reinterpret_cast<const unsigned char*>(block.data());
-    for (std::size_t i = 0; i < length && validUtf8_; ++i) {
-        unsigned char b = p[i];
-        if (pendingContinuations_ > 0) {
-            if (b < lowerBound_ || b > upperBound_) {
-                validUtf8_ = false;
+    std::size_t i = 0;
+    while (i < length && validUtf8_) {
+#if defined(__SSE2__)
+        // Whole characters 16 bytes at a time; a window that needs a closer look, and the
+        // sequences that run across blocks, go byte by byte.
+        if (pendingContinuations_ == 0 && length - i >= 16) {
+            const unsigned whole = detail::ReadUtf8Window(p + i).length;
+            if (whole) {
+                i += whole;
+                continue;
+            }
+        }
+        const std::size_t stop = std::min(length, i + 16);
+#else
+        // Runs of ASCII eight bytes at a time.
+        while (pendingContinuations_ == 0 && length - i >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p + i, 8);
+            if (word & 0x8080808080808080ULL)
                 break;
-            }
-            lowerBound_ = 0x80;
-            upperBound_ = 0xBF;
-            --pendingContinuations_;
-            continue;
+            i += 8;
         }
-        if (b < 0x80) {
-            // Skip a run of ASCII quickly.
-            while (i + 8 <= length) {
-                std::uint64_t word;
-                std::memcpy(&word, p + i, 8);
-                if (word & 0x8080808080808080ULL)
-                    break;
-                i += 8;
-            }
-            if (i < length && p[i] >= 0x80)
-                --i; // let the loop look at the byte that ended the run
-            continue;
-        }
-        if (b >= 0xC2 && b <= 0xDF) {
-            pendingContinuations_ = 1;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            pendingContinuations_ = 2;
-            if (b == 0xE0)
-                lowerBound_ = 0xA0; // no overlong forms
-            else if (b == 0xED)
-                upperBound_ = 0x9F; // no surrogates
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            pendingContinuations_ = 3;
-            if (b == 0xF0)
-                lowerBound_ = 0x90;
-            else if (b == 0xF4)
-                upperBound_ = 0x8F; // nothing above U+10FFFF
-        } else {
-            validUtf8_ = false;
-        }
+        const std::size_t stop = std::min(length, i + 8);
+#endif
+        for (; i < stop && validUtf8_; ++i)
+            checkByte(p[i]);
     }
     offset_ += length;
     if (zero)
         ended_ = true;
+}
+
+void TextLayoutScanner::checkByte(unsigned char b) noexcept {
+    if (pendingContinuations_ > 0) {
+        if (b < lowerBound_ || b > upperBound_) {
+            validUtf8_ = false;
+            return;
+        }
+        lowerBound_ = 0x80;
+        upperBound_ = 0xBF;
+        --pendingContinuations_;
+        return;
+    }
+    if (b < 0x80)
+        return;
+    if (b >= 0xC2 && b <= 0xDF) {
+        pendingContinuations_ = 1;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        pendingContinuations_ = 2;
+        if (b == 0xE0)
+            lowerBound_ = 0xA0; // no overlong forms
+        else if (b == 0xED)
+            upperBound_ = 0x9F; // no surrogates
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        pendingContinuations_ = 3;
+        if (b == 0xF0)
+            lowerBound_ = 0x90;
+        else if (b == 0xF4)
+            upperBound_ = 0x8F; // nothing above U+10FFFF
+    } else {
+        validUtf8_ = false;
+    }
 }
 
 void TextLayoutScanner::scanUtf16Text(std::string_view block) {

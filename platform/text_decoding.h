@@ -29,6 +29,8 @@ public:
 
 private:
     void scanSingleByteText(std::string_view block);
+    /// One byte of the UTF-8 check: continues or begins a sequence, or finds the text not UTF-8.
+    void checkByte(unsigned char b) noexcept;
     void scanUtf16Text(std::string_view block);
 
     std::uint64_t offset_ = 0; ///< bytes fed so far

@@ -91,6 +91,50 @@ private slots:
         }
     }
 
+    // The check reads well-formed text many bytes at a time: a sequence is judged the same at
+    // every place, among ASCII or among two-byte letters.
+    void utf8CheckAtEveryPlace_data() {
+        QTest::addColumn<QByteArray>("sequence");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("Cyrillic letter") << QByteArray("\xd0\x9f") << true;
+        QTest::newRow("dash") << QByteArray("\xe2\x80\x94") << true;
+        QTest::newRow("first three-byte form after the overlong ones")
+            << QByteArray("\xe0\xa0\x80") << true;
+        QTest::newRow("last character below the surrogates") << QByteArray("\xed\x9f\xbf") << true;
+        QTest::newRow("four bytes") << QByteArray("\xf0\x90\x80\x80") << true;
+        QTest::newRow("largest code point") << QByteArray("\xf4\x8f\xbf\xbf") << true;
+        QTest::newRow("lone continuation byte") << QByteArray("\x80") << false;
+        QTest::newRow("two-byte start before another") << QByteArray("\xc2\xc2\x80") << false;
+        QTest::newRow("three-byte start cut short") << QByteArray("\xe2\x82") << false;
+        QTest::newRow("overlong two bytes") << QByteArray("\xc1\xbf") << false;
+        QTest::newRow("overlong three bytes") << QByteArray("\xe0\x9f\xbf") << false;
+        QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << false;
+        QTest::newRow("four-byte start cut short") << QByteArray("\xf0\x90\x80") << false;
+        QTest::newRow("above U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << false;
+        QTest::newRow("never in UTF-8") << QByteArray("\xf8") << false;
+    }
+    void utf8CheckAtEveryPlace() {
+        QFETCH(QByteArray, sequence);
+        QFETCH(bool, utf8);
+        const TextEncoding expected = utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+        // Among two-byte letters the sequence goes between characters: seven bytes apart, so
+        // that it meets every place of a 16-byte window.
+        const std::pair<std::string, std::size_t> fillers[] = {{"abcdefgh", 1},
+                                                               {"\xd0\xb0\xd0\xb1 \xd0\xb2", 7}};
+        for (const auto& [filler, step] : fillers) {
+            std::string text;
+            while (text.size() < 96)
+                text += filler;
+            for (std::size_t at = 0; at + 48 < text.size(); at += step) {
+                std::string bytes = text;
+                bytes.insert(at, Bytes(sequence));
+                TextLayoutScanner scanner;
+                scanner.feed(bytes);
+                QCOMPARE(scanner.layout().encoding, expected);
+            }
+        }
+    }
+
     void invalidByteAtEveryPositionOfABlock() {
         // A valid two-byte character cut by a block boundary must not look invalid.
         std::string bytes(64, 'a');
