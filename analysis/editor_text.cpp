@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/text_decoding.h"
+#include "platform/utf8_window.h"
 
 namespace lexiquant {
 
@@ -26,16 +27,6 @@ inline std::size_t CharLength(std::u16string_view s, std::size_t i) noexcept {
     return 1;
 }
 
-bool HasMoreThanMarginCharacters(std::string_view text) noexcept {
-    if (text.size() <= kRightMargin)
-        return false;
-    std::size_t chars = 0;
-    for (std::size_t i = 0; i < text.size(); i += CharLength(text, i))
-        if (++chars > kRightMargin)
-            return true;
-    return false;
-}
-
 template <class View> std::size_t NextRow(View rest) noexcept {
     if (rest.size() <= kRightMargin)
         return rest.size(); // never more than 80 characters
@@ -53,10 +44,69 @@ template <class View> std::size_t NextRow(View rest) noexcept {
     return afterLastSpace ? afterLastSpace : offset;
 }
 
+#if defined(__SSE2__)
+/// NextRow for UTF-8, 16 bytes at a time: in a window of whole, well-formed characters, the
+/// characters begin exactly at the bytes that are no continuation bytes, so they are counted
+/// from a bit mask. A window that needs a closer look, and the one that holds the row's end,
+/// go character by character as above.
+std::size_t NextUtf8Row(std::string_view rest) noexcept {
+    if (rest.size() <= kRightMargin)
+        return rest.size();
+    const auto* p = reinterpret_cast<const unsigned char*>(rest.data());
+    std::size_t offset = 0;
+    std::size_t chars = 0;
+    std::size_t afterLastSpace = 0;
+    while (chars < kRightMargin) {
+        if (offset >= rest.size())
+            return rest.size();
+        const std::size_t left = rest.size() - offset;
+        __m128i v;
+        if (left >= 16) {
+            v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + offset));
+        } else {
+            // The last bytes, padded with zero bytes: a character cut off by the end then
+            // looks ill-formed and goes the slow way.
+            alignas(16) unsigned char last[16] = {};
+            std::memcpy(last, p + offset, left);
+            v = _mm_load_si128(reinterpret_cast<const __m128i*>(last));
+        }
+        const detail::Utf8Window window = detail::ReadUtf8Window(v);
+        const unsigned length = static_cast<unsigned>(std::min<std::size_t>(window.length, left));
+        const unsigned starts = ~window.continuation & ((1u << length) - 1);
+        const unsigned count = detail::CountBits16(starts);
+        // The window's characters all stand before the 80th, so every space among them counts.
+        if (length > 0 && chars + count < kRightMargin) {
+            const unsigned spaces =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')))) &
+                ((1u << length) - 1);
+            if (spaces)
+                afterLastSpace = offset + 32 - static_cast<unsigned>(__builtin_clz(spaces));
+            chars += count;
+            offset += length;
+            continue;
+        }
+        // Character by character up to the end of this window.
+        const std::size_t stop = offset + std::min<std::size_t>(left, 16);
+        for (; offset < stop && chars < kRightMargin; ++chars) {
+            if (rest[offset] == ' ' && chars < kRightMargin - 1)
+                afterLastSpace = offset + 1;
+            offset += CharLength(rest, offset);
+        }
+    }
+    if (offset >= rest.size())
+        return rest.size(); // exactly 80 characters: one row
+    return afterLastSpace ? afterLastSpace : offset;
+}
+#endif
+
 } // namespace
 
 std::size_t NextRowLength(std::string_view rest) noexcept {
+#if defined(__SSE2__)
+    return NextUtf8Row(rest);
+#else
     return NextRow(rest);
+#endif
 }
 std::size_t NextRowLength(std::u16string_view rest) noexcept {
     return NextRow(rest);
@@ -104,8 +154,8 @@ void RowSplitter::emitFullRows(const Sink& sink) {
     // cannot change where the next row breaks: that row can be handed on now.
     std::string_view rest(pending_);
     std::size_t used = 0;
-    while (HasMoreThanMarginCharacters(rest)) {
-        std::size_t length = NextRowLength(rest);
+    // A row shorter than what is pending means more than 80 characters are pending.
+    for (std::size_t length; (length = NextRowLength(rest)) < rest.size();) {
         sink(rest.substr(0, length), continuing_);
         continuing_ = true;
         rest.remove_prefix(length);

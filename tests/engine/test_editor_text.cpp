@@ -18,6 +18,28 @@ std::string Repeat(const std::string& piece, int times) {
         text += piece;
     return text;
 }
+/// The next row's length, one character at a time: a character is a UTF-8 sequence, or one
+/// byte where none is well-formed in its length.
+std::size_t RowByCharacters(std::string_view rest) {
+    std::vector<std::size_t> starts; // of every character, then the end
+    for (std::size_t i = 0; i < rest.size();) {
+        starts.push_back(i);
+        const auto b = static_cast<unsigned char>(rest[i]);
+        const std::size_t n = b < 0xC0 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        std::size_t k = 1;
+        while (k < n && i + k < rest.size() &&
+               (static_cast<unsigned char>(rest[i + k]) & 0xC0) == 0x80)
+            ++k;
+        i += k;
+    }
+    if (starts.size() <= 80)
+        return rest.size();
+    for (std::size_t c = 79; c-- > 0;)
+        if (rest[starts[c]] == ' ')
+            return starts[c] + 1;
+    return starts[80];
+}
+
 } // namespace
 
 class TestEditorText : public QObject {
@@ -57,6 +79,10 @@ private slots:
         QTest::newRow("multi-byte characters count once")
             << QByteArray::fromStdString(Repeat("\xc3\xa9", 81))
             << Rows{R(Repeat("\xc3\xa9", 80)), R("\xc3\xa9", true)};
+        QTest::newRow("Cyrillic words wrap after the last space under 80")
+            << QByteArray::fromStdString(Repeat("\xd1\x81\xd0\xbb\xd0\xbe\xd0\xb2\xd0\xbe ", 14))
+            << Rows{R(Repeat("\xd1\x81\xd0\xbb\xd0\xbe\xd0\xb2\xd0\xbe ", 13)),
+                    R("\xd1\x81\xd0\xbb\xd0\xbe\xd0\xb2\xd0\xbe ", true)};
         QTest::newRow("tabs count as four characters when wrapping")
             << QByteArray::fromStdString(Repeat("\t", 21))
             << Rows{R(Repeat(" ", 79)), R("     ", true)};
@@ -105,6 +131,41 @@ private slots:
 
     void zeroByteEndsLoadedText() {
         QCOMPARE(BytesToRows(std::string("one\r\ntw\0o", 9)), (Rows{R("one"), R("tw")}));
+    }
+
+    // Rows of UTF-8 are measured many bytes at a time where the text is well-formed: lines of
+    // every kind of character, and of bytes that begin no character, break where counting one
+    // character at a time breaks them.
+    void utf8RowLengthAgreesWithCountingCharacters() {
+        const std::string pieces[] = {"a",
+                                      "Z",
+                                      " ",
+                                      " ",
+                                      ".",
+                                      "\xd0\x96",
+                                      "\xc3\xa9",
+                                      "\xe2\x80\x94",
+                                      "\xe6\x97\xa5",
+                                      "\xf0\x9f\x98\x80",
+                                      "\x80",
+                                      "\xc3",
+                                      "\xe2\x82",
+                                      "\xff",
+                                      "\xed\xa0\x80"};
+        std::uint32_t seed = 12345;
+        auto next = [&seed](std::uint32_t n) {
+            seed = seed * 1664525u + 1013904223u;
+            return (seed >> 8) % n;
+        };
+        for (int line = 0; line < 20000; ++line) {
+            // Mostly well-formed lines, some with a stray byte, around the 80th character.
+            const std::uint32_t kinds = line % 4 == 0 ? std::size(pieces) : 10;
+            const std::uint32_t characters = 60 + next(60);
+            std::string text;
+            for (std::uint32_t i = 0; i < characters; ++i)
+                text += pieces[next(kinds)];
+            QCOMPARE(NextRowLength(text), RowByCharacters(text));
+        }
     }
 
     void utf16RowLengthCountsSurrogatePairsOnce() {
