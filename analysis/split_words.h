@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -13,6 +14,7 @@
 #endif
 
 #include "platform/char_class.h"
+#include "platform/utf8_window.h"
 
 namespace lexiquant {
 
@@ -73,20 +75,22 @@ public:
     }
 
 #if defined(__SSE2__)
-    /// Handles 16 ASCII bytes at p whose word characters are the set bits of `mask`.
-    void scanAsciiWindow(const unsigned char* p, unsigned mask) {
-        unsigned bits = mask;
+    /// Handles the first `length` bytes (at most 16) at p, whole characters whose bytes are
+    /// the set bits of `mask` when they belong to word characters.
+    void scanWindow(const unsigned char* p, unsigned mask, unsigned length) {
+        const unsigned inside = (1u << length) - 1;
+        const unsigned separators = ~mask & inside;
+        unsigned bits = mask & inside;
         if (wordStart_) {
-            unsigned outside = ~mask & 0xFFFFu;
-            if (!outside)
+            if (!separators)
                 return; // the word goes on through the whole window
-            unsigned wordEnd = static_cast<unsigned>(__builtin_ctz(outside));
+            unsigned wordEnd = static_cast<unsigned>(__builtin_ctz(separators));
             endWord(p + wordEnd);
             bits &= ~((1u << wordEnd) - 1);
         }
         while (bits) {
             unsigned first = static_cast<unsigned>(__builtin_ctz(bits));
-            unsigned outside = ~mask & 0xFFFFu & ~((1u << first) - 1);
+            unsigned outside = separators & ~((1u << first) - 1);
             if (!outside) {
                 wordStart_ = p + first; // runs on into the next window
                 return;
@@ -120,7 +124,7 @@ private:
 };
 
 #if defined(__SSE2__)
-/// Bits of the ASCII letters and digits among 16 bytes that hold no byte above 0x7F.
+/// Bits of the ASCII letters and digits among 16 bytes (bytes above 0x7F give no bit).
 inline unsigned AsciiWordMask(__m128i v) noexcept {
     __m128i lower = _mm_or_si128(v, _mm_set1_epi8(0x20));
     __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)),
@@ -129,26 +133,56 @@ inline unsigned AsciiWordMask(__m128i v) noexcept {
                                   _mm_cmplt_epi8(v, _mm_set1_epi8('9' + 1)));
     return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(letter, digit)));
 }
+
+/// Bits of the bytes of the word characters of two and three bytes in a window that
+/// ReadUtf8Window found well-formed; `bmp` is BmpWordBits(). Each character is decoded and
+/// looked up without a branch, since letters and separators alternate unpredictably.
+inline unsigned MultibyteWordMask(const unsigned char* p, const Utf8Window& window,
+                                  const std::uint64_t* bmp) noexcept {
+    unsigned mask = 0;
+    for (unsigned leads = window.lead2 | window.lead3; leads; leads &= leads - 1) {
+        const unsigned k = static_cast<unsigned>(__builtin_ctz(leads));
+        const unsigned three = (window.lead3 >> k) & 1;
+        // The third byte is read only for a character that has one (a two-byte character
+        // reads its second byte again), so nothing past the window is touched.
+        const unsigned b0 = p[k], b1 = p[k + 1], b2 = p[k + 1 + three];
+        unsigned c = ((b0 & (0x1Fu >> three)) << 6) | (b1 & 0x3Fu);
+        c = (c << (6 * three)) | ((b2 & 0x3Fu) & (0u - three));
+        const unsigned word = static_cast<unsigned>(bmp[c / 64] >> (c % 64)) & 1;
+        mask |= ((3u | (three << 2)) << k) & (0u - word);
+    }
+    return mask;
+}
 #endif
 
 } // namespace detail
 
 /// Calls `sink(std::string_view word)` for every word of a UTF-8 text, in text order, in one
-/// forward pass. Letter case is kept; no word is empty. Runs of ASCII are classified 16 bytes
-/// at a time.
+/// forward pass. Letter case is kept; no word is empty. The text is classified 16 bytes at a
+/// time while those hold whole, well-formed characters of up to three bytes.
 template <class Sink> void SplitWords(std::string_view text, Sink&& sink) {
     auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = p + text.size();
     detail::WordScanner<std::remove_reference_t<Sink>> scanner(end, sink);
 #if defined(__SSE2__)
+    const std::uint64_t* bmp = nullptr; // fetched once the text turns out not to be ASCII
     while (end - p >= 16) {
         __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        if (_mm_movemask_epi8(v)) {
+        if (!_mm_movemask_epi8(v)) {
+            scanner.scanWindow(p, detail::AsciiWordMask(v), 16);
+            p += 16;
+            continue;
+        }
+        const detail::Utf8Window window = detail::ReadUtf8Window(v);
+        if (!window.length) {
             p = scanner.scanCharacters(p, p + 16);
             continue;
         }
-        scanner.scanAsciiWindow(p, detail::AsciiWordMask(v));
-        p += 16;
+        if (!bmp)
+            bmp = detail::BmpWordBits();
+        scanner.scanWindow(p, detail::AsciiWordMask(v) | detail::MultibyteWordMask(p, window, bmp),
+                           window.length);
+        p += window.length;
     }
 #endif
     scanner.scanCharacters(p, end);
