@@ -38,7 +38,7 @@ struct Utf8Window {
 /// Reads the 16 bytes of `v`, which begin at a character boundary (a continuation byte in
 /// front is ill-formed). Checks exactly what a full decoder checks for these lengths: no
 /// overlong form (C0, C1, E0 80..9F), no encoded surrogate (ED A0..BF).
-inline Utf8Window ReadUtf8Window(__m128i v) noexcept {
+__attribute__((always_inline)) inline Utf8Window ReadUtf8Window(__m128i v) noexcept {
     // Signed bytes: 0x80..0xBF are -128..-65, 0xC0..0xDF are -64..-33, 0xE0..0xEF -32..-17.
     auto mask = [](__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); };
     auto between = [&](int low, int high) { // low <= byte <= high, as signed bytes
@@ -74,7 +74,7 @@ inline Utf8Window ReadUtf8Window(__m128i v) noexcept {
     return Utf8Window{length, high & inside, continuation & inside, l2, l3};
 }
 
-inline Utf8Window ReadUtf8Window(const unsigned char* p) noexcept {
+__attribute__((always_inline)) inline Utf8Window ReadUtf8Window(const unsigned char* p) noexcept {
     return ReadUtf8Window(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
 }
 
