@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -51,7 +52,27 @@ inline std::size_t WordCharAt(const unsigned char* p, const unsigned char* end,
     return 0;
 }
 
+/// Writes the places of the set bits of a 16-bit mask, lowest first, from `base` on to
+/// out[n], ..., and adds their number to n. Four places are written whatever the number, past
+/// n's new value too (out needs room for them), so that the usual window costs no branch.
+inline void GatherBits(const unsigned char* base, unsigned bits, const unsigned char** out,
+                       std::size_t& n) noexcept {
+    const unsigned count = CountBits16(bits);
+    for (unsigned k = 0; k < 4; ++k) {
+        out[n + k] = base + __builtin_ctz(bits | 0x10000u); // past the window once bits run out
+        bits &= bits - 1;
+    }
+    for (unsigned k = 4; bits; ++k) { // a window that starts or ends more than four words
+        out[n + k] = base + __builtin_ctz(bits);
+        bits &= bits - 1;
+    }
+    n += count;
+}
+
 /// Cuts text into words; the state (a word in progress) lets the text be walked in windows.
+/// The words' starts and ends are gathered first and handed on a batch at a time: in a window
+/// they come from bit masks, and the loop that hands them on runs a known number of times.
+/// Mispredicted branches, one or two a word, used to cost more than all the rest of cutting.
 template <class Sink> class WordScanner {
 public:
     WordScanner(const unsigned char* end, Sink& sink) : end_(end), sink_(sink) {}
@@ -63,64 +84,68 @@ public:
         while (p < stop) {
             std::size_t length = WordCharAt(p, end_, separatorLength);
             if (length) {
-                if (!wordStart_)
-                    wordStart_ = p;
+                if (!inWord_) {
+                    starts_[startCount_++] = p;
+                    inWord_ = 1;
+                }
                 p += length;
             } else {
-                endWord(p);
+                if (inWord_) {
+                    ends_[endCount_++] = p;
+                    inWord_ = 0;
+                    if (endCount_ >= kBatch)
+                        handOn();
+                }
                 p += separatorLength;
             }
         }
         return p;
     }
 
-#if defined(__SSE2__)
-    /// Handles the first `length` bytes (at most 16) at p, whole characters whose bytes are
-    /// the set bits of `mask` when they belong to word characters.
+    /// Handles the first `length` bytes (1 to 16) at p, whole characters whose bytes are the
+    /// set bits of `mask` when they belong to word characters.
     void scanWindow(const unsigned char* p, unsigned mask, unsigned length) {
         const unsigned inside = (1u << length) - 1;
-        const unsigned separators = ~mask & inside;
-        unsigned bits = mask & inside;
-        if (wordStart_) {
-            if (!separators)
-                return; // the word goes on through the whole window
-            unsigned wordEnd = static_cast<unsigned>(__builtin_ctz(separators));
-            endWord(p + wordEnd);
-            bits &= ~((1u << wordEnd) - 1);
-        }
-        while (bits) {
-            unsigned first = static_cast<unsigned>(__builtin_ctz(bits));
-            unsigned outside = separators & ~((1u << first) - 1);
-            if (!outside) {
-                wordStart_ = p + first; // runs on into the next window
-                return;
-            }
-            unsigned wordEnd = static_cast<unsigned>(__builtin_ctz(outside));
-            emitWord(p + first, p + wordEnd);
-            bits &= ~((1u << wordEnd) - 1);
-        }
+        mask &= inside;
+        const unsigned before = (mask << 1) | inWord_; // bit i: byte i - 1 is in a word
+        GatherBits(p, mask & ~before, starts_, startCount_);
+        GatherBits(p, ~mask & before & inside, ends_, endCount_);
+        inWord_ = (mask >> (length - 1)) & 1;
+        if (endCount_ >= kBatch)
+            handOn();
     }
-#endif
 
     void finish() {
-        endWord(end_);
+        if (inWord_) {
+            ends_[endCount_++] = end_;
+            inWord_ = 0;
+        }
+        handOn();
     }
 
 private:
-    void endWord(const unsigned char* p) {
-        if (wordStart_) {
-            emitWord(wordStart_, p);
-            wordStart_ = nullptr;
-        }
+    /// Hands on the words whose ends are known; a word in progress keeps its start.
+    void handOn() {
+        for (std::size_t i = 0; i < endCount_; ++i)
+            sink_(std::string_view(reinterpret_cast<const char*>(starts_[i]),
+                                   static_cast<std::size_t>(ends_[i] - starts_[i])));
+        if (startCount_ > endCount_)
+            starts_[0] = starts_[endCount_];
+        startCount_ -= endCount_;
+        endCount_ = 0;
     }
-    void emitWord(const unsigned char* first, const unsigned char* last) {
-        sink_(std::string_view(reinterpret_cast<const char*>(first),
-                               static_cast<std::size_t>(last - first)));
-    }
+
+    static constexpr std::size_t kBatch = 32;
+    /// Room for a batch, the boundaries of one more window and the places written past them.
+    static constexpr std::size_t kRoom = kBatch + 16 + 4;
 
     const unsigned char* end_;
     Sink& sink_;
-    const unsigned char* wordStart_ = nullptr;
+    const unsigned char* starts_[kRoom];
+    const unsigned char* ends_[kRoom];
+    std::size_t startCount_ = 0; ///< one more than endCount_ inside a word
+    std::size_t endCount_ = 0;
+    unsigned inWord_ = 0;
 };
 
 #if defined(__SSE2__)
@@ -134,14 +159,39 @@ inline unsigned AsciiWordMask(__m128i v) noexcept {
     return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(letter, digit)));
 }
 
+/// The first bytes of two-byte characters in TwoByteWordLeads()'s ranges, as SSE2 bounds.
+struct WordLeadBounds {
+    __m128i above[2]; ///< the first byte of a range, less one
+    __m128i below[2]; ///< the last byte of a range, plus one
+
+    explicit WordLeadBounds(const WordLeadRanges& ranges) noexcept {
+        for (int i = 0; i < 2; ++i) {
+            above[i] = _mm_set1_epi8(static_cast<char>(ranges.first[i] - 1));
+            below[i] = _mm_set1_epi8(static_cast<char>(ranges.last[i] + 1));
+        }
+    }
+    /// Bits of the bytes of `v` inside a range (each range lies within 0xC2..0xDF, so the
+    /// signed comparisons cannot wrap).
+    unsigned of(__m128i v) const noexcept {
+        __m128i in = _mm_setzero_si128();
+        for (int i = 0; i < 2; ++i)
+            in = _mm_or_si128(
+                in, _mm_and_si128(_mm_cmpgt_epi8(v, above[i]), _mm_cmplt_epi8(v, below[i])));
+        return static_cast<unsigned>(_mm_movemask_epi8(in));
+    }
+};
+
 /// Bits of the bytes of the word characters of two and three bytes in a window that
-/// ReadUtf8Window found well-formed; `bmp` is BmpWordBits(). Each character is decoded and
-/// looked up without a branch, since letters and separators alternate unpredictably.
-inline unsigned MultibyteWordMask(const unsigned char* p, const Utf8Window& window,
-                                  const std::uint64_t* bmp) noexcept {
-    unsigned mask = 0;
-    for (unsigned leads = window.lead2 | window.lead3; leads; leads &= leads - 1) {
-        const unsigned k = static_cast<unsigned>(__builtin_ctz(leads));
+/// ReadUtf8Window found well-formed; `bmp` is BmpWordBits(). A character whose first byte
+/// lies in a range of `leads` is a word character as it stands (a window of Cyrillic letters
+/// needs nothing more); the others are decoded and looked up without a branch, since letters
+/// and separators alternate unpredictably.
+inline unsigned MultibyteWordMask(__m128i v, const unsigned char* p, const Utf8Window& window,
+                                  const std::uint64_t* bmp, const WordLeadBounds& leads) noexcept {
+    const unsigned known = window.lead2 & leads.of(v);
+    unsigned mask = known | (known << 1);
+    for (unsigned rest = (window.lead2 & ~known) | window.lead3; rest; rest &= rest - 1) {
+        const unsigned k = static_cast<unsigned>(__builtin_ctz(rest));
         const unsigned three = (window.lead3 >> k) & 1;
         // The third byte is read only for a character that has one (a two-byte character
         // reads its second byte again), so nothing past the window is touched.
@@ -165,7 +215,9 @@ template <class Sink> void SplitWords(std::string_view text, Sink&& sink) {
     const auto* end = p + text.size();
     detail::WordScanner<std::remove_reference_t<Sink>> scanner(end, sink);
 #if defined(__SSE2__)
-    const std::uint64_t* bmp = nullptr; // fetched once the text turns out not to be ASCII
+    // The tables of characters above ASCII are fetched once the text turns out to hold some.
+    const std::uint64_t* bmp = nullptr;
+    std::optional<detail::WordLeadBounds> leads;
     while (end - p >= 16) {
         __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         if (!_mm_movemask_epi8(v)) {
@@ -178,10 +230,13 @@ template <class Sink> void SplitWords(std::string_view text, Sink&& sink) {
             p = scanner.scanCharacters(p, p + 16);
             continue;
         }
-        if (!bmp)
+        if (!bmp) {
             bmp = detail::BmpWordBits();
-        scanner.scanWindow(p, detail::AsciiWordMask(v) | detail::MultibyteWordMask(p, window, bmp),
-                           window.length);
+            leads.emplace(detail::TwoByteWordLeads());
+        }
+        scanner.scanWindow(
+            p, detail::AsciiWordMask(v) | detail::MultibyteWordMask(v, p, window, bmp, *leads),
+            window.length);
         p += window.length;
     }
 #endif

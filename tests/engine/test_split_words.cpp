@@ -119,6 +119,21 @@ private slots:
         }
     }
 
+    // A character behind a first byte of these ranges is taken for a word character without
+    // decoding: each of the 64 behind every such byte must be one.
+    void twoByteWordLeadsHoldOnlyWordCharacters() {
+        const detail::WordLeadRanges& ranges = detail::TwoByteWordLeads();
+        for (int i = 0; i < 2; ++i)
+            for (unsigned lead = ranges.first[i]; lead <= ranges.last[i]; ++lead) {
+                QVERIFY(lead >= 0xC2 && lead <= 0xDF);
+                for (char32_t c = (lead & 0x1F) << 6; c < ((lead & 0x1F) + 1u) << 6; ++c)
+                    QVERIFY2(IcuWordCharacter(c), qPrintable(QString::number(c, 16)));
+            }
+        // The Cyrillic alphabet is among them.
+        QVERIFY((ranges.first[0] <= 0xD0 && ranges.last[0] >= 0xD1) ||
+                (ranges.first[1] <= 0xD0 && ranges.last[1] >= 0xD1));
+    }
+
     // Text of letters in several scripts, separators, four-byte characters and ill-formed
     // bytes: the very words that reading one character at a time finds.
     void mixedTextAsCharacterByCharacter() {
