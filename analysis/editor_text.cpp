@@ -136,11 +136,83 @@ std::vector<TextRow> WrapLine(std::string_view line) {
     return rows;
 }
 
-void RowSplitter::emitLine(std::string_view line, const Sink& sink) {
+namespace {
+
+/// The first CR or LF at or after p, or `end` when there is none; `tab` is set when a tab
+/// stands before it. One pass finds both, 16 bytes at a time.
+inline const char* FindLineEnd(const char* p, const char* end, bool& tab) noexcept {
+#if defined(__SSE2__)
+    while (end - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const auto breaks = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+            _mm_cmpeq_epi8(v, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n')))));
+        const auto tabs =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t'))));
+        if (breaks) {
+            const unsigned at = static_cast<unsigned>(__builtin_ctz(breaks));
+            tab |= (tabs & ((1u << at) - 1)) != 0;
+            return p + at;
+        }
+        tab |= tabs != 0;
+        p += 16;
+    }
+#endif
+    for (; p < end; ++p) {
+        if (*p == '\r' || *p == '\n')
+            return p;
+        tab |= *p == '\t';
+    }
+    return end;
+}
+
+/// Hands every row to the sink.
+struct EachRow {
+    const RowSplitter::Sink& sink;
+    void operator()(std::string_view row, bool continuation, bool /*inPiece*/) {
+        sink(row, continuation);
+    }
+};
+
+/// Joins rows of the piece into stretches (see RowSplitter::feedStretches). Rows come in text
+/// order, and one that the piece holds and that begins a line follows the row before it with
+/// only a line break between them, when that row was in the piece too.
+class Stretches {
+public:
+    explicit Stretches(const RowSplitter::Sink& sink) : sink_(sink) {}
+    void operator()(std::string_view row, bool continuation, bool inPiece) {
+        if (inPiece && !continuation && end_) {
+            end_ = row.data() + row.size();
+            return;
+        }
+        flush();
+        if (inPiece) {
+            begin_ = row.data();
+            end_ = row.data() + row.size();
+            continuation_ = continuation;
+        } else {
+            sink_(row, continuation); // in a buffer that changes after this call
+        }
+    }
+    void flush() {
+        if (end_)
+            sink_(std::string_view(begin_, static_cast<std::size_t>(end_ - begin_)), continuation_);
+        begin_ = end_ = nullptr;
+    }
+
+private:
+    const RowSplitter::Sink& sink_;
+    const char* begin_ = nullptr;
+    const char* end_ = nullptr;
+    bool continuation_ = false;
+};
+
+} // namespace
+
+template <class Rows> void RowSplitter::emitLine(std::string_view line, bool inPiece, Rows& rows) {
     bool continuation = continuing_;
     for (;;) {
         std::size_t length = NextRowLength(line);
-        sink(line.substr(0, length), continuation);
+        rows(line.substr(0, length), continuation, inPiece);
         line.remove_prefix(length);
         if (line.empty())
             break;
@@ -149,14 +221,14 @@ void RowSplitter::emitLine(std::string_view line, const Sink& sink) {
     continuing_ = false;
 }
 
-void RowSplitter::emitFullRows(const Sink& sink) {
+template <class Rows> void RowSplitter::emitFullRows(Rows& rows) {
     // While more than 80 characters are pending the line goes on beyond them, so its end
     // cannot change where the next row breaks: that row can be handed on now.
     std::string_view rest(pending_);
     std::size_t used = 0;
     // A row shorter than what is pending means more than 80 characters are pending.
     for (std::size_t length; (length = NextRowLength(rest)) < rest.size();) {
-        sink(rest.substr(0, length), continuing_);
+        rows(rest.substr(0, length), continuing_, false);
         continuing_ = true;
         rest.remove_prefix(length);
         used += length;
@@ -164,43 +236,35 @@ void RowSplitter::emitFullRows(const Sink& sink) {
     pending_.erase(0, used);
 }
 
-void RowSplitter::feed(std::string_view piece, const Sink& sink) {
+template <class Rows> void RowSplitter::feedLines(std::string_view piece, Rows& rows) {
     std::size_t pos = 0;
     if (afterCR_ && !piece.empty()) {
         if (piece[0] == '\n')
             pos = 1;
         afterCR_ = false;
     }
-    // The next LF is looked for again only once it has been passed: searching the whole rest
-    // of the piece for every line made text with CR line ends (or CR bytes only) quadratic.
-    const char* lf = nullptr;
-    bool lfSearched = false;
+    const char* const end = piece.data() + piece.size();
     while (pos < piece.size()) {
         const char* start = piece.data() + pos;
-        std::size_t left = piece.size() - pos;
-        if (!lfSearched || (lf && lf < start)) {
-            lf = static_cast<const char*>(std::memchr(start, '\n', left));
-            lfSearched = true;
-        }
-        const char* cr = static_cast<const char*>(std::memchr(start, '\r', lf ? lf - start : left));
-        const char* lineEnd = cr ? cr : lf;
-        std::string_view segment(start, lineEnd ? static_cast<std::size_t>(lineEnd - start) : left);
-        bool hasTab = segment.find('\t') != std::string_view::npos;
-        if (lineEnd && pending_.empty() && !hasTab) {
-            emitLine(segment, sink); // straight from the piece, without a copy
+        bool hasTab = false;
+        const char* lineEnd = FindLineEnd(start, end, hasTab);
+        const bool ended = lineEnd != end;
+        const std::string_view segment(start, static_cast<std::size_t>(lineEnd - start));
+        if (ended && pending_.empty() && !hasTab) {
+            emitLine(segment, true, rows); // straight from the piece, without a copy
         } else {
             if (hasTab)
                 pending_ += ExpandTabs(segment);
             else
                 pending_.append(segment);
-            if (lineEnd) {
-                emitLine(pending_, sink);
+            if (ended) {
+                emitLine(pending_, false, rows);
                 pending_.clear();
             } else {
-                emitFullRows(sink);
+                emitFullRows(rows);
             }
         }
-        if (!lineEnd)
+        if (!ended)
             break;
         pos = static_cast<std::size_t>(lineEnd - piece.data()) + 1;
         if (*lineEnd == '\r') {
@@ -214,9 +278,21 @@ void RowSplitter::feed(std::string_view piece, const Sink& sink) {
     }
 }
 
+void RowSplitter::feed(std::string_view piece, const Sink& sink) {
+    EachRow rows{sink};
+    feedLines(piece, rows);
+}
+
+void RowSplitter::feedStretches(std::string_view piece, const Sink& sink) {
+    Stretches stretches(sink);
+    feedLines(piece, stretches);
+    stretches.flush();
+}
+
 void RowSplitter::finish(const Sink& sink) {
+    EachRow rows{sink};
     if (!pending_.empty())
-        emitLine(pending_, sink);
+        emitLine(pending_, false, rows);
     pending_.clear();
     continuing_ = false;
     afterCR_ = false;

@@ -50,11 +50,20 @@ class RowSplitter {
 public:
     using Sink = std::function<void(std::string_view row, bool continuation)>;
     void feed(std::string_view piece, const Sink& sink);
+    /// feed, handing on stretches of rows instead of rows: rows that stand one after another
+    /// in the piece, with only their line breaks between them, go to `sink` as one stretch
+    /// with those breaks; a stretch's `continuation` is that of its first row. A row that the
+    /// piece does not hold as it is (a tab expanded, a line begun in an earlier piece) is a
+    /// stretch of its own. The breaks separate words and phrases as the rows' ends would, so a
+    /// counter can take a stretch at once, without a call for every row.
+    void feedStretches(std::string_view piece, const Sink& sink);
+    /// The rest of the last line: rows, or stretches of one row each.
     void finish(const Sink& sink);
 
 private:
-    void emitLine(std::string_view line, const Sink& sink);
-    void emitFullRows(const Sink& sink);
+    template <class Rows> void feedLines(std::string_view piece, Rows& rows);
+    template <class Rows> void emitLine(std::string_view line, bool inPiece, Rows& rows);
+    template <class Rows> void emitFullRows(Rows& rows);
 
     std::string pending_;     ///< the current line's characters not yet handed on (tabs expanded)
     bool continuing_ = false; ///< rows of the current line have been handed on already

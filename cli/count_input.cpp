@@ -15,7 +15,8 @@ namespace {
 
 constexpr std::size_t kBlockSize = 1 << 20;
 
-/// A stretch of rows separated by line breaks; `continuation` is that of its first row.
+/// A stretch of rows separated by line breaks (RowSplitter::feedStretches); `continuation` is
+/// that of its first row.
 void AddStretch(WordCounter& counter, std::string_view stretch, bool /*continuation*/) {
     counter.addText(stretch);
 }
@@ -23,72 +24,15 @@ void AddStretch(PhraseCounter& counter, std::string_view stretch, bool continuat
     counter.addText(stretch, continuation);
 }
 
-/// Hands rows to the counter. Rows that stand one after another in the decoded block, with only
-/// line breaks between them, go to the counter as one stretch: the breaks separate words (and
-/// phrases) just as the rows' own line ends would, and the counter works faster on long texts.
-template <class Counter> class RowBatcher {
-public:
-    explicit RowBatcher(Counter& counter) : counter_(counter) {}
-
-    /// Rows inside [begin, end) may be joined until flush().
-    void setBlock(const std::string& block) {
-        blockBegin_ = block.data();
-        blockEnd_ = block.data() + block.size();
-    }
-
-    void add(std::string_view row, bool continuation) {
-        const char* first = row.data();
-        const char* last = first + row.size();
-        const bool inBlock = first >= blockBegin_ && last <= blockEnd_;
-        if (inBlock && batchEnd_ && !continuation && first >= batchEnd_ &&
-            OnlyBreaks(batchEnd_, first)) {
-            batchEnd_ = last;
-            return;
-        }
-        flush();
-        if (inBlock) {
-            batchBegin_ = first;
-            batchEnd_ = last;
-            batchContinuation_ = continuation;
-        } else {
-            AddStretch(counter_, row, continuation); // in a buffer that changes after this call
-        }
-    }
-
-    void flush() {
-        if (batchEnd_)
-            AddStretch(
-                counter_,
-                std::string_view(batchBegin_, static_cast<std::size_t>(batchEnd_ - batchBegin_)),
-                batchContinuation_);
-        batchBegin_ = batchEnd_ = nullptr;
-    }
-
-private:
-    static bool OnlyBreaks(const char* from, const char* to) {
-        if (to - from > 2 || to == from)
-            return false;
-        for (const char* p = from; p < to; ++p)
-            if (*p != '\r' && *p != '\n')
-                return false;
-        return true;
-    }
-
-    Counter& counter_;
-    const char* blockBegin_ = nullptr;
-    const char* blockEnd_ = nullptr;
-    const char* batchBegin_ = nullptr;
-    const char* batchEnd_ = nullptr;
-    bool batchContinuation_ = false;
-};
-
 template <class Counter> void FeedFile(const std::string& path, Counter& counter) {
     InputFile file(path);
     LargeVector<char> block(kBlockSize);
     RowSplitter splitter;
-    RowBatcher<Counter> batcher(counter);
-    const RowSplitter::Sink sink = [&batcher](std::string_view row, bool continuation) {
-        batcher.add(row, continuation);
+    // Rows that stand one after another in the decoded block, with only line breaks between
+    // them, go to the counter as one stretch: the breaks separate words (and phrases) just as
+    // the rows' own line ends would, and the counter works faster on long texts.
+    const RowSplitter::Sink sink = [&counter](std::string_view stretch, bool continuation) {
+        AddStretch(counter, stretch, continuation);
     };
 
     std::string decoded;
@@ -103,10 +47,8 @@ template <class Counter> void FeedFile(const std::string& path, Counter& counter
             end.feed(std::string_view(block.data(), got));
         }
         decoded = DecodeText(bytes);
-        batcher.setBlock(decoded);
-        splitter.feed(decoded, sink);
+        splitter.feedStretches(decoded, sink);
         splitter.finish(sink);
-        batcher.flush();
         return;
     }
 
@@ -137,16 +79,12 @@ template <class Counter> void FeedFile(const std::string& path, Counter& counter
             bytes.remove_suffix(position - layout.end);
         decoded.clear();
         decoder.decode(bytes, decoded);
-        batcher.setBlock(decoded);
-        splitter.feed(decoded, sink);
-        batcher.flush();
+        splitter.feedStretches(decoded, sink);
     }
     decoded.clear();
     decoder.finish(decoded);
-    batcher.setBlock(decoded);
-    splitter.feed(decoded, sink);
+    splitter.feedStretches(decoded, sink);
     splitter.finish(sink);
-    batcher.flush();
 }
 
 } // namespace

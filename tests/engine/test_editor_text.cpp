@@ -122,6 +122,57 @@ private slots:
         }
     }
 
+    // Stretches are the rows joined with the line breaks between them: cut at the breaks they
+    // give the rows again, with every cut of the text into pieces.
+    void stretchesHoldTheRows_data() { rows_data(); }
+    void stretchesHoldTheRows() {
+        QFETCH(QByteArray, text);
+        QFETCH(Rows, rows);
+        const std::string all = text.toStdString();
+        for (std::size_t pieceSize : {1, 2, 3, 7, 64, 1000}) {
+            Rows got;
+            RowSplitter splitter;
+            RowSplitter::Sink sink = [&](std::string_view stretch, bool continuation) {
+                for (std::size_t start = 0;;) {
+                    const std::size_t end = stretch.find_first_of("\r\n", start);
+                    got.push_back(TextRow{std::string(stretch.substr(start, end - start)),
+                                          start == 0 && continuation});
+                    if (end == std::string_view::npos)
+                        break;
+                    start = end + (stretch.substr(end, 2) == "\r\n" ? 2 : 1);
+                }
+            };
+            for (std::size_t i = 0; i < all.size(); i += pieceSize) {
+                std::size_t end = std::min(all.size(), i + pieceSize);
+                while (end < all.size() && (static_cast<unsigned char>(all[end]) & 0xC0) == 0x80)
+                    ++end;
+                splitter.feedStretches(std::string_view(all).substr(i, end - i), sink);
+                i = end - pieceSize;
+            }
+            splitter.finish(sink);
+            QCOMPARE(got, rows);
+        }
+    }
+
+    void stretchJoinsRowsOfOnePiece() {
+        std::vector<std::pair<std::string, bool>> got;
+        RowSplitter splitter;
+        RowSplitter::Sink sink = [&](std::string_view stretch, bool continuation) {
+            got.emplace_back(std::string(stretch), continuation);
+        };
+        // Lines end in CR LF, CR and LF; a wrapped line ends one stretch with its first row, its
+        // last row begins the next; a tab's line stands alone, as its row is not the piece's.
+        splitter.feedStretches("one\r\ntwo\rthree\n\n" + Repeat("x", 100) + "\nfour\n\tfive\nsix",
+                               sink);
+        splitter.finish(sink);
+        const std::vector<std::pair<std::string, bool>> expected{
+            {"one\r\ntwo\rthree\n\n" + Repeat("x", 80), false},
+            {Repeat("x", 20) + "\nfour", true},
+            {"    five", false},
+            {"six", false}};
+        QCOMPARE(got, expected);
+    }
+
     void textForCounting() {
         QCOMPARE(TextForCounting({}), std::string());
         QCOMPARE(TextForCounting({R("one"), R("two")}), std::string("one\r\ntwo\r\n"));
