@@ -45,57 +45,64 @@ template <class View> std::size_t NextRow(View rest) noexcept {
 }
 
 #if defined(__SSE2__)
-/// NextRow for UTF-8, 16 bytes at a time: in a window of whole, well-formed characters, the
-/// characters begin exactly at the bytes that are no continuation bytes, so they are counted
-/// from a bit mask. A window that needs a closer look, and the one that holds the row's end,
-/// go character by character as above.
+/// NextRow for UTF-8, 16 bytes at a time. Where CharLength's walk begins characters follows
+/// from the bytes alone: at every byte that is no continuation byte (0x80..0xBF), and at a
+/// continuation byte that no first byte before it reaches, where C0.. announces two bytes,
+/// E0.. three and F0.. four, as long as continuation bytes follow. So windows go by at a fixed
+/// stride, each carrying what its last three bytes announce into the next, for any bytes.
 std::size_t NextUtf8Row(std::string_view rest) noexcept {
     if (rest.size() <= kRightMargin)
         return rest.size();
     const auto* p = reinterpret_cast<const unsigned char*>(rest.data());
-    std::size_t offset = 0;
-    std::size_t chars = 0;
+    const std::size_t size = rest.size();
+    std::size_t chars = 0; // characters before the window
     std::size_t afterLastSpace = 0;
-    while (chars < kRightMargin) {
-        if (offset >= rest.size())
-            return rest.size();
-        const std::size_t left = rest.size() - offset;
+    unsigned before[4] = {0, 0, 0, 0}; // the last window's masks, as below
+    for (std::size_t base = 0; base < size; base += 16) {
+        const std::size_t left = size - base;
         __m128i v;
+        unsigned inside = 0xFFFFu;
         if (left >= 16) {
-            v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + offset));
+            v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + base));
         } else {
-            // The last bytes, padded with zero bytes: a character cut off by the end then
-            // looks ill-formed and goes the slow way.
-            alignas(16) unsigned char last[16] = {};
-            std::memcpy(last, p + offset, left);
+            alignas(16) unsigned char last[16] = {}; // zero bytes begin nothing, reach nothing
+            std::memcpy(last, p + base, left);
             v = _mm_load_si128(reinterpret_cast<const __m128i*>(last));
+            inside = (1u << left) - 1;
         }
-        const detail::Utf8Window window = detail::ReadUtf8Window(v);
-        const unsigned length = static_cast<unsigned>(std::min<std::size_t>(window.length, left));
-        const unsigned starts = ~window.continuation & ((1u << length) - 1);
+        auto mask = [](__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); };
+        const unsigned high = mask(v);
+        const unsigned masks[4] = {
+            mask(_mm_cmplt_epi8(v, _mm_set1_epi8(-64))),         // continuation bytes
+            high & ~mask(_mm_cmplt_epi8(v, _mm_set1_epi8(-64))), // C0..FF
+            high & mask(_mm_cmpgt_epi8(v, _mm_set1_epi8(-33))),  // E0..FF
+            high & mask(_mm_cmpgt_epi8(v, _mm_set1_epi8(-17)))}; // F0..FF
+        // The last window in the low half: bit 16 + i stands for byte i of this one.
+        const unsigned c = masks[0] << 16 | before[0];
+        const unsigned reached = ((masks[1] << 16 | before[1]) << 1) |
+                                 (((masks[2] << 16 | before[2]) << 2) & (c << 1)) |
+                                 (((masks[3] << 16 | before[3]) << 3) & (c << 2) & (c << 1));
+        const unsigned starts = ~(masks[0] & (reached >> 16)) & inside;
+        const unsigned spaces = mask(_mm_cmpeq_epi8(v, _mm_set1_epi8(' '))) & inside;
+        for (int k = 0; k < 4; ++k)
+            before[k] = masks[k];
         const unsigned count = detail::CountBits16(starts);
-        // The window's characters all stand before the 80th, so every space among them counts.
-        if (length > 0 && chars + count < kRightMargin) {
-            const unsigned spaces =
-                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')))) &
-                ((1u << length) - 1);
+        if (chars + count < kRightMargin) {
+            // All of them stand before the 80th character: every space counts.
             if (spaces)
-                afterLastSpace = offset + 32 - static_cast<unsigned>(__builtin_clz(spaces));
+                afterLastSpace = base + 32 - static_cast<unsigned>(__builtin_clz(spaces));
             chars += count;
-            offset += length;
             continue;
         }
-        // Character by character up to the end of this window.
-        const std::size_t stop = offset + std::min<std::size_t>(left, 16);
-        for (; offset < stop && chars < kRightMargin; ++chars) {
-            if (rest[offset] == ' ' && chars < kRightMargin - 1)
-                afterLastSpace = offset + 1;
-            offset += CharLength(rest, offset);
+        for (unsigned bits = starts; bits; bits &= bits - 1, ++chars) {
+            const unsigned at = static_cast<unsigned>(__builtin_ctz(bits));
+            if (chars == kRightMargin) // the 81st character begins here
+                return afterLastSpace ? afterLastSpace : base + at;
+            if (chars < kRightMargin - 1 && ((spaces >> at) & 1))
+                afterLastSpace = base + at + 1;
         }
     }
-    if (offset >= rest.size())
-        return rest.size(); // exactly 80 characters: one row
-    return afterLastSpace ? afterLastSpace : offset;
+    return size; // at most 80 characters
 }
 #endif
 

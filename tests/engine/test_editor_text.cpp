@@ -202,7 +202,10 @@ private slots:
                                       "\xc3",
                                       "\xe2\x82",
                                       "\xff",
-                                      "\xed\xa0\x80"};
+                                      "\xed\xa0\x80",
+                                      "\xf8\x88\x80\x80\x80",
+                                      "\xc0\xbf",
+                                      "\xbf"};
         std::uint32_t seed = 12345;
         auto next = [&seed](std::uint32_t n) {
             seed = seed * 1664525u + 1013904223u;
