@@ -28,6 +28,63 @@ bool IsUtf16Bom(const unsigned char* head, TextEncoding& encoding) {
     return false;
 }
 
+#if defined(__SSE2__)
+/// Where the UTF-8 check must go on byte by byte: the first character from `p` on that is not
+/// known to be whole and well-formed, or that runs past the last whole window before `end`.
+/// Windows of 16 bytes go by at a fixed stride, each carrying into the next the continuation
+/// bytes its last characters announce, so no window waits for the one before. Exactly as the
+/// byte-by-byte check: C2..DF announce one continuation byte (80..BF), E0..EF two, F0..F4
+/// three, the first of them A0.. after E0, ..9F after ED, 90.. after F0 and ..8F after F4.
+const unsigned char* SkipWellFormedUtf8(const unsigned char* p, const unsigned char* end) noexcept {
+    unsigned announced = 0; // bits 0..2: continuation bytes the last window's characters announce
+    unsigned limits[4] = {0, 0, 0, 0}; // bit 0: the next byte follows E0, ED, F0, F4
+    const unsigned char* carried = p;  // the first byte of the character that runs on
+    auto mask = [](__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); };
+    for (; end - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const unsigned high = mask(v);
+        if (!high && !announced)
+            continue;
+        auto between = [&](int low, int top) { // low <= byte <= top, as signed bytes
+            return mask(
+                _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(static_cast<char>(low - 1))),
+                              _mm_cmplt_epi8(v, _mm_set1_epi8(static_cast<char>(top + 1)))));
+        };
+        auto equal = [&](int byte) {
+            return mask(_mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(byte))));
+        };
+        // Signed bytes: 0x80..0xBF are -128..-65, C2..DF -62..-33, E0..EF -32..-17, F0..F4
+        // -16..-12.
+        const unsigned continuation = mask(_mm_cmplt_epi8(v, _mm_set1_epi8(-64)));
+        const unsigned lead2 = between(-62, -33), lead3 = between(-32, -17);
+        const unsigned lead4 = between(-16, -12);
+        const unsigned low80 = mask(_mm_cmplt_epi8(v, _mm_set1_epi8(-112))); // 80..8F
+        const unsigned low90 = mask(_mm_cmplt_epi8(v, _mm_set1_epi8(-96)));  // 80..9F
+        const unsigned expected = announced | (lead2 << 1) | (lead3 << 1) | (lead3 << 2) |
+                                  (lead4 << 1) | (lead4 << 2) | (lead4 << 3);
+        const unsigned afterE0 = limits[0] | (equal(0xE0) << 1);
+        const unsigned afterED = limits[1] | (equal(0xED) << 1);
+        const unsigned afterF0 = limits[2] | (equal(0xF0) << 1);
+        const unsigned afterF4 = limits[3] | (equal(0xF4) << 1);
+        const unsigned illFormed = (high & ~(continuation | lead2 | lead3 | lead4)) |
+                                   (continuation ^ expected) | (afterE0 & low90) |
+                                   (afterED & continuation & ~low90) | (afterF0 & low80) |
+                                   (afterF4 & continuation & ~low80);
+        if (illFormed & 0xFFFFu)
+            break;
+        announced = expected >> 16;
+        limits[0] = afterE0 >> 16;
+        limits[1] = afterED >> 16;
+        limits[2] = afterF0 >> 16;
+        limits[3] = afterF4 >> 16;
+        const unsigned leads = lead2 | lead3 | lead4;
+        if (announced) // the window's last first byte begins the character that runs on
+            carried = p + 31 - __builtin_clz(leads);
+    }
+    return announced ? carried : p;
+}
+#endif
+
 } // namespace
 
 char32_t Windows1252ToUnicode(unsigned char byte) noexcept {
@@ -100,15 +157,11 @@ void TextLayoutScanner::scanSingleByteText(std::string_view block) {
     std::size_t i = 0;
     while (i < length && validUtf8_) {
 #if defined(__SSE2__)
-        // Whole characters 16 bytes at a time; a window that needs a closer look, and the
-        // sequences that run across blocks, go byte by byte.
-        if (pendingContinuations_ == 0 && length - i >= 16) {
-            const unsigned whole = detail::ReadUtf8Window(p + i).length;
-            if (whole) {
-                i += whole;
-                continue;
-            }
-        }
+        // Whole characters 16 bytes at a time; from where that stops (at something ill-formed,
+        // or near the block's end) 16 bytes go byte by byte, as do sequences that run across
+        // blocks.
+        if (pendingContinuations_ == 0)
+            i = static_cast<std::size_t>(SkipWellFormedUtf8(p + i, p + length) - p);
         const std::size_t stop = std::min(length, i + 16);
 #else
         // Runs of ASCII eight bytes at a time.

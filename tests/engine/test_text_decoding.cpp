@@ -110,6 +110,7 @@ private slots:
         QTest::newRow("overlong three bytes") << QByteArray("\xe0\x9f\xbf") << false;
         QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << false;
         QTest::newRow("four-byte start cut short") << QByteArray("\xf0\x90\x80") << false;
+        QTest::newRow("overlong four bytes") << QByteArray("\xf0\x8f\xbf\xbf") << false;
         QTest::newRow("above U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << false;
         QTest::newRow("never in UTF-8") << QByteArray("\xf8") << false;
     }
@@ -135,15 +136,34 @@ private slots:
         }
     }
 
-    void invalidByteAtEveryPositionOfABlock() {
-        // A valid two-byte character cut by a block boundary must not look invalid.
-        std::string bytes(64, 'a');
-        bytes.replace(31, 2, "\xc3\xa9");
-        for (std::size_t cut = 1; cut < bytes.size(); ++cut) {
-            TextLayoutScanner scanner;
-            scanner.feed(std::string_view(bytes).substr(0, cut));
-            scanner.feed(std::string_view(bytes).substr(cut));
-            QCOMPARE(scanner.layout().encoding, TextEncoding::Utf8);
+    // A valid character cut by a block boundary must not look invalid, among ASCII or among
+    // two-byte letters, and an ill-formed one cut so must not look valid.
+    void sequenceCutByBlocks_data() {
+        QTest::addColumn<QByteArray>("sequence");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("two bytes") << QByteArray("\xc3\xa9") << true;
+        QTest::newRow("three bytes") << QByteArray("\xe2\x80\x94") << true;
+        QTest::newRow("four bytes") << QByteArray("\xf0\x9f\x98\x80") << true;
+        QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << false;
+        QTest::newRow("four-byte start cut short") << QByteArray("\xf0\x90\x80") << false;
+    }
+    void sequenceCutByBlocks() {
+        QFETCH(QByteArray, sequence);
+        QFETCH(bool, utf8);
+        const TextEncoding expected = utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+        for (const std::string filler : {"a", "\xd0\xb0"}) {
+            std::string bytes;
+            while (bytes.size() < 32)
+                bytes += filler;
+            bytes += Bytes(sequence);
+            while (bytes.size() < 64)
+                bytes += filler;
+            for (std::size_t cut = 1; cut < bytes.size(); ++cut) {
+                TextLayoutScanner scanner;
+                scanner.feed(std::string_view(bytes).substr(0, cut));
+                scanner.feed(std::string_view(bytes).substr(cut));
+                QCOMPARE(scanner.layout().encoding, expected);
+            }
         }
     }
 };
