@@ -53,16 +53,16 @@ inline std::size_t WordCharAt(const unsigned char* p, const unsigned char* end,
 }
 
 /// Writes the places of the set bits of a 16-bit mask, lowest first, from `base` on to
-/// out[n], ..., and adds their number to n. Four places are written whatever the number, past
+/// out[n], ..., and adds their number to n. Eight places are written whatever the number, past
 /// n's new value too (out needs room for them), so that the usual window costs no branch.
 inline void GatherBits(const unsigned char* base, unsigned bits, const unsigned char** out,
                        std::size_t& n) noexcept {
     const unsigned count = CountBits16(bits);
-    for (unsigned k = 0; k < 4; ++k) {
+    for (unsigned k = 0; k < 8; ++k) {
         out[n + k] = base + __builtin_ctz(bits | 0x10000u); // past the window once bits run out
         bits &= bits - 1;
     }
-    for (unsigned k = 4; bits; ++k) { // a window that starts or ends more than four words
+    for (unsigned k = 8; bits; ++k) { // a window of more than four short words
         out[n + k] = base + __builtin_ctz(bits);
         bits &= bits - 1;
     }
@@ -70,9 +70,10 @@ inline void GatherBits(const unsigned char* base, unsigned bits, const unsigned 
 }
 
 /// Cuts text into words; the state (a word in progress) lets the text be walked in windows.
-/// The words' starts and ends are gathered first and handed on a batch at a time: in a window
-/// they come from bit masks, and the loop that hands them on runs a known number of times.
-/// Mispredicted branches, one or two a word, used to cost more than all the rest of cutting.
+/// The words' edges (where each starts, where it ends) are gathered first and the words handed
+/// on a batch at a time: in a window the edges come from bit masks, and the loop that hands
+/// words on runs a known number of times. Mispredicted branches, one or two a word, used to
+/// cost more than all the rest of cutting.
 template <class Sink> class WordScanner {
 public:
     WordScanner(const unsigned char* end, Sink& sink) : end_(end), sink_(sink) {}
@@ -85,15 +86,15 @@ public:
             std::size_t length = WordCharAt(p, end_, separatorLength);
             if (length) {
                 if (!inWord_) {
-                    starts_[startCount_++] = p;
+                    edges_[edgeCount_++] = p;
                     inWord_ = 1;
                 }
                 p += length;
             } else {
                 if (inWord_) {
-                    ends_[endCount_++] = p;
+                    edges_[edgeCount_++] = p;
                     inWord_ = 0;
-                    if (endCount_ >= kBatch)
+                    if (edgeCount_ >= 2 * kBatch)
                         handOn();
                 }
                 p += separatorLength;
@@ -107,44 +108,42 @@ public:
     void scanWindow(const unsigned char* p, unsigned mask, unsigned length) {
         const unsigned inside = (1u << length) - 1;
         mask &= inside;
-        const unsigned before = (mask << 1) | inWord_; // bit i: byte i - 1 is in a word
-        GatherBits(p, mask & ~before, starts_, startCount_);
-        GatherBits(p, ~mask & before & inside, ends_, endCount_);
+        // Bit i: byte i begins a word, or ends one (byte i - 1 is the word's last).
+        GatherBits(p, (mask ^ ((mask << 1) | inWord_)) & inside, edges_, edgeCount_);
         inWord_ = (mask >> (length - 1)) & 1;
-        if (endCount_ >= kBatch)
+        if (edgeCount_ >= 2 * kBatch)
             handOn();
     }
 
     void finish() {
         if (inWord_) {
-            ends_[endCount_++] = end_;
+            edges_[edgeCount_++] = end_;
             inWord_ = 0;
         }
         handOn();
     }
 
 private:
-    /// Hands on the words whose ends are known; a word in progress keeps its start.
+    /// Hands on the words whose ends are known: edges alternate between a word's start and its
+    /// end. A word in progress keeps its start.
     void handOn() {
-        for (std::size_t i = 0; i < endCount_; ++i)
-            sink_(std::string_view(reinterpret_cast<const char*>(starts_[i]),
-                                   static_cast<std::size_t>(ends_[i] - starts_[i])));
-        if (startCount_ > endCount_)
-            starts_[0] = starts_[endCount_];
-        startCount_ -= endCount_;
-        endCount_ = 0;
+        const std::size_t words = edgeCount_ / 2;
+        for (std::size_t i = 0; i < words; ++i)
+            sink_(std::string_view(reinterpret_cast<const char*>(edges_[2 * i]),
+                                   static_cast<std::size_t>(edges_[2 * i + 1] - edges_[2 * i])));
+        if (edgeCount_ % 2)
+            edges_[0] = edges_[edgeCount_ - 1];
+        edgeCount_ %= 2;
     }
 
     static constexpr std::size_t kBatch = 32;
-    /// Room for a batch, the boundaries of one more window and the places written past them.
-    static constexpr std::size_t kRoom = kBatch + 16 + 4;
+    /// Room for a batch, the edges of one more window and the places written past them.
+    static constexpr std::size_t kRoom = 2 * kBatch + 16 + 8;
 
     const unsigned char* end_;
     Sink& sink_;
-    const unsigned char* starts_[kRoom];
-    const unsigned char* ends_[kRoom];
-    std::size_t startCount_ = 0; ///< one more than endCount_ inside a word
-    std::size_t endCount_ = 0;
+    const unsigned char* edges_[kRoom];
+    std::size_t edgeCount_ = 0; ///< odd inside a word
     unsigned inWord_ = 0;
 };
 
