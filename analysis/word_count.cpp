@@ -45,14 +45,15 @@ inline std::uint64_t HashBytes(const char* p, std::size_t n) {
     return h * kMul1;
 }
 
-/// The hash of a form from its first and last eight bytes (see WordCounter::Slot) and, for a
-/// form longer than 16 bytes, all its bytes.
+/// The hash of a form; its place comes from the top bits. A form of up to 16 bytes hashes from
+/// its first and last eight bytes (see WordCounter::Slot) with two multiplications that need
+/// not wait for each other: its zero-padded first bytes tell a form of up to eight bytes from
+/// any other, and a longer one's length is compared in its place. A longer form hashes from
+/// all its bytes.
 inline std::uint64_t HashForm(std::uint64_t head, std::uint64_t tail, const char* word,
                               std::size_t length) {
-    if (length <= 8)
-        return Mix(length * kMul1, head) * kMul1;
-    if (length <= 16)
-        return Mix(Mix(length * kMul1, head), tail) * kMul1;
+    if (length <= 16) [[likely]]
+        return (head + tail * kMul2) * kMul1;
     return HashBytes(word, length);
 }
 
@@ -111,7 +112,7 @@ std::string PercentageText(std::int64_t count, std::int64_t total,
     return text;
 }
 
-WordCounter::WordCounter() : slots_(1 << 12, Slot{}), mask_((1 << 12) - 1) {}
+WordCounter::WordCounter() : slots_(1 << 12, Slot{}), mask_((1 << 12) - 1), shift_(64 - 12) {}
 
 void WordCounter::grow() {
     LargeVector<Slot> slots(slots_.size() * 2, Slot{});
@@ -121,13 +122,14 @@ void WordCounter::grow() {
             continue;
         // Short forms rehash from their place alone, without a look into the forms.
         const char* word = old.length > 16 ? arena_.data() + forms_[old.form - 1].offset : nullptr;
-        std::uint64_t slot = HashForm(old.head, old.tail, word, old.length) & mask;
+        std::uint64_t slot = HashForm(old.head, old.tail, word, old.length) >> (shift_ - 1);
         while (slots[slot].form)
             slot = (slot + 1) & mask;
         slots[slot] = old;
     }
     slots_.swap(slots);
     mask_ = mask;
+    --shift_;
 }
 
 // The new form's path is kept out of line so that counting a known form stays small.
@@ -144,12 +146,14 @@ __attribute__((noinline)) std::uint32_t WordCounter::addForm(std::uint64_t slot,
 
 __attribute__((always_inline)) inline std::uint32_t
 WordCounter::countWord(const PendingWord& word) {
-    std::uint64_t slot = word.hash & mask_;
+    std::uint64_t slot = word.hash >> shift_;
     for (;;) {
         Slot& place = slots_[slot];
         if (!place.form)
             break;
-        if (place.head == word.head && place.tail == word.tail && place.length == word.length &&
+        // One test for the usual form of up to 16 bytes.
+        if (((place.head ^ word.head) | (place.tail ^ word.tail) | (place.length ^ word.length)) ==
+                0 &&
             (word.length <= 16 || EqualBytes(arena_.data() + forms_[place.form - 1].offset + 8,
                                              word.word + 8, word.length - 16))) {
             ++place.count;
@@ -174,22 +178,26 @@ void WordCounter::countBatch(const PendingWord* words, std::size_t count, Counte
 __attribute__((always_inline)) inline WordCounter::PendingWord
 WordCounter::prepareWord(const char* word, std::size_t length) const {
     // The first eight bytes, zero-padded, and the last eight hash and compare forms of up to 16
-    // bytes in two registers. Reading past a short word is fine while it stays inside the text.
+    // bytes in two registers. Reading past a short word is fine while it stays inside the text;
+    // word lengths vary too much for branches on them, away from the text's end.
     std::uint64_t head = 0;
     std::uint64_t tail = 0;
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    if (length >= 8 || textEnd_ - word >= 8) {
+    if (textEnd_ - word >= 8) [[likely]] {
         std::memcpy(&head, word, 8);
-        if (length < 8)
-            head &= (std::uint64_t{1} << (8 * length)) - 1;
+        head &= ~std::uint64_t{0} >> (64 - 8 * (length < 8 ? length : 8));
+        std::memcpy(&tail, word + (length > 8 ? length - 8 : 0), 8);
+        tail = length > 8 ? tail : 0;
     } else {
-        std::memcpy(&head, word, length);
+        std::memcpy(&head, word, length < 8 ? length : 8);
+        if (length > 8)
+            std::memcpy(&tail, word + length - 8, 8);
     }
 #else
     std::memcpy(&head, word, length < 8 ? length : 8);
-#endif
     if (length > 8)
         std::memcpy(&tail, word + length - 8, 8);
+#endif
     const std::uint64_t hash = HashForm(head, tail, word, length);
     return PendingWord{word, length, head, tail, hash};
 }
@@ -212,18 +220,18 @@ template <bool kHandOn> void WordCounter::addWords(std::string_view text, Counte
     [[maybe_unused]] CountedWord counted[kHandOn ? kBatch : 1];
     std::size_t queued = 0;
     const Slot* slots = slots_.data();
-    std::uint64_t mask = mask_;
+    unsigned shift = shift_;
     SplitWords(
         text, [&](std::string_view word) __attribute__((always_inline)) {
             batch[queued] = prepareWord(word.data(), word.size());
-            __builtin_prefetch(slots + (batch[queued].hash & mask), 1);
+            __builtin_prefetch(slots + (batch[queued].hash >> shift), 1);
             if (++queued == kBatch) {
                 countBatch<kHandOn>(batch, queued, counted);
                 if constexpr (kHandOn)
                     sink->take(counted, queued);
                 queued = 0;
                 slots = slots_.data(); // a new form may have grown the table
-                mask = mask_;
+                shift = shift_;
             }
         });
     countBatch<kHandOn>(batch, queued, counted);

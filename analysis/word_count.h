@@ -107,6 +107,7 @@ private:
     LargeVector<Form> forms_; ///< in order of first occurrence
     LargeVector<Slot> slots_;
     std::uint64_t mask_ = 0;
+    unsigned shift_ = 0; ///< 64 less log2 of the places: a hash's top bits name its place
     std::int64_t totalWords_ = 0;
     const char* textEnd_ = nullptr; ///< end of the text being added: bytes before it may be read
     bool sawText_ = false;
