@@ -1,5 +1,6 @@
 #include "cli/count_input.h"
 
+#include <span>
 #include <vector>
 
 #include "analysis/editor_text.h"
@@ -26,7 +27,10 @@ void AddStretch(PhraseCounter& counter, std::string_view stretch, bool continuat
 
 template <class Counter> void FeedFile(const std::string& path, Counter& counter) {
     InputFile file(path);
-    LargeVector<char> block(kBlockSize);
+    // Blocks are read behind a few free bytes, where a UTF-8 character cut by the last block's
+    // end is put back together without copying the block.
+    LargeVector<char> buffer(TextDecoder::kUtf8Headroom + kBlockSize);
+    const std::span<char> block(buffer.data() + TextDecoder::kUtf8Headroom, kBlockSize);
     RowSplitter splitter;
     // Rows that stand one after another in the decoded block, with only line breaks between
     // them, go to the counter as one stretch: the breaks separate words (and phrases) just as
@@ -77,6 +81,12 @@ template <class Counter> void FeedFile(const std::string& path, Counter& counter
             bytes.remove_prefix(layout.begin - blockStart);
         if (position > layout.end)
             bytes.remove_suffix(position - layout.end);
+        if (layout.encoding == TextEncoding::Utf8) {
+            splitter.feedStretches(decoder.decodeUtf8InPlace(
+                                       block.data() + (bytes.data() - block.data()), bytes.size()),
+                                   sink);
+            continue;
+        }
         decoded.clear();
         decoder.decode(bytes, decoded);
         splitter.feedStretches(decoded, sink);

@@ -254,35 +254,59 @@ TextLayout TextLayoutScanner::layout() const {
 
 // ---- second pass ---------------------------------------------------------------------------
 
+bool TextDecoder::completeCarry(std::string_view& block) {
+    std::size_t i = 0;
+    while (i < block.size() && (static_cast<unsigned char>(block[i]) & 0xC0) == 0x80)
+        carry_ += block[i++];
+    block.remove_prefix(i);
+    return !block.empty(); // else the sequence may still go on in the next block
+}
+
+std::size_t TextDecoder::keepUnfinishedEnd(std::string_view block) {
+    std::size_t end = block.size();
+    std::size_t back = 0;
+    while (back < 4 && back < end &&
+           (static_cast<unsigned char>(block[end - 1 - back]) & 0xC0) == 0x80)
+        ++back;
+    if (back < end) {
+        auto lead = static_cast<unsigned char>(block[end - 1 - back]);
+        std::size_t need = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        if (need > back + 1) {
+            carry_.assign(block.substr(end - 1 - back));
+            end -= back + 1;
+        }
+    }
+    return end;
+}
+
+std::string_view TextDecoder::decodeUtf8InPlace(char* block, std::size_t size) {
+    std::string_view rest(block, size);
+    const char* begin = block;
+    if (!carry_.empty()) {
+        // The character cut by the last block's end goes just before the rest of it.
+        const std::size_t cut = carry_.size();
+        if (!completeCarry(rest))
+            return {};
+        std::memcpy(block - cut, carry_.data(), cut);
+        begin = block - cut;
+        carry_.clear();
+    }
+    const char* end = rest.data() + keepUnfinishedEnd(rest);
+    return std::string_view(begin, static_cast<std::size_t>(end - begin));
+}
+
 void TextDecoder::decode(std::string_view block, std::string& out) {
     switch (encoding_) {
     case TextEncoding::Utf8: {
         // The bytes are known to be valid UTF-8; hold back an incomplete last sequence so that
         // every block handed on ends on a character boundary.
         if (!carry_.empty()) {
-            std::size_t i = 0;
-            while (i < block.size() && (static_cast<unsigned char>(block[i]) & 0xC0) == 0x80)
-                carry_ += block[i++];
-            block.remove_prefix(i);
-            if (block.empty())
-                return; // the sequence may still go on in the next block
+            if (!completeCarry(block))
+                return;
             out += carry_;
             carry_.clear();
         }
-        std::size_t end = block.size();
-        std::size_t back = 0;
-        while (back < 4 && back < end &&
-               (static_cast<unsigned char>(block[end - 1 - back]) & 0xC0) == 0x80)
-            ++back;
-        if (back < end) {
-            auto lead = static_cast<unsigned char>(block[end - 1 - back]);
-            std::size_t need = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-            if (need > back + 1) {
-                carry_.assign(block.substr(end - 1 - back));
-                end -= back + 1;
-            }
-        }
-        out.append(block.substr(0, end));
+        out.append(block.substr(0, keepUnfinishedEnd(block)));
         break;
     }
     case TextEncoding::Windows1252:
