@@ -58,6 +58,9 @@ inline std::size_t WordCharAt(const unsigned char* p, const unsigned char* end,
 inline void GatherBits(const unsigned char* base, unsigned bits, const unsigned char** out,
                        std::size_t& n) noexcept {
     const unsigned count = CountBits16(bits);
+#if defined(__GNUC__)
+#pragma GCC unroll 8
+#endif
     for (unsigned k = 0; k < 8; ++k) {
         out[n + k] = base + __builtin_ctz(bits | 0x10000u); // past the window once bits run out
         bits &= bits - 1;

@@ -184,10 +184,12 @@ WordCounter::prepareWord(const char* word, std::size_t length) const {
     std::uint64_t tail = 0;
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     if (textEnd_ - word >= 8) [[likely]] {
+        // All-ones or zero as the word is longer than eight bytes, to select without a branch.
+        const std::uint64_t longer = 0 - static_cast<std::uint64_t>(length > 8);
         std::memcpy(&head, word, 8);
-        head &= ~std::uint64_t{0} >> (64 - 8 * (length < 8 ? length : 8));
-        std::memcpy(&tail, word + (length > 8 ? length - 8 : 0), 8);
-        tail = length > 8 ? tail : 0;
+        head &= ~std::uint64_t{0} >> (64 - 8 * (length - ((length - 8) & longer)));
+        std::memcpy(&tail, word + ((length - 8) & longer), 8);
+        tail &= longer;
     } else {
         std::memcpy(&head, word, length < 8 ? length : 8);
         if (length > 8)
