@@ -145,35 +145,50 @@ std::vector<TextRow> WrapLine(std::string_view line) {
 
 namespace {
 
-/// The first CR or LF at or after p, or `end` when there is none; `tab` is set when a tab
-/// stands before it. One pass finds both, 16 bytes at a time.
-inline const char* FindLineEnd(const char* p, const char* end, bool& tab) noexcept {
+/// Where the line breaks (CR, LF) and tabs are among 64 bytes: bit i stands for byte i.
+struct LineMarks {
+    std::uint64_t breaks = 0;
+    std::uint64_t tabs = 0;
+};
+
+/// The marks of the 64 bytes from p on, or of those before `end` when fewer are left.
+inline LineMarks ReadLineMarks(const char* p, const char* end) noexcept {
+    LineMarks marks;
 #if defined(__SSE2__)
-    while (end - p >= 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const auto breaks = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+    alignas(16) char last[64];
+    if (end - p < 64) {
+        // Zero bytes after the end are neither breaks nor tabs.
+        std::memset(last, 0, sizeof last);
+        std::memcpy(last, p, static_cast<std::size_t>(end - p));
+        p = last;
+    }
+    for (int k = 0; k < 4; ++k) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+        const auto breaks = static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_or_si128(
             _mm_cmpeq_epi8(v, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n')))));
         const auto tabs =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t'))));
-        if (breaks) {
-            const unsigned at = static_cast<unsigned>(__builtin_ctz(breaks));
-            tab |= (tabs & ((1u << at) - 1)) != 0;
-            return p + at;
-        }
-        tab |= tabs != 0;
-        p += 16;
+            static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t'))));
+        marks.breaks |= breaks << (16 * k);
+        marks.tabs |= tabs << (16 * k);
+    }
+#else
+    const std::ptrdiff_t n = end - p < 64 ? end - p : 64;
+    for (std::ptrdiff_t i = 0; i < n; ++i) {
+        marks.breaks |= std::uint64_t{p[i] == '\r' || p[i] == '\n'} << i;
+        marks.tabs |= std::uint64_t{p[i] == '\t'} << i;
     }
 #endif
-    for (; p < end; ++p) {
-        if (*p == '\r' || *p == '\n')
-            return p;
-        tab |= *p == '\t';
-    }
-    return end;
+    return marks;
+}
+
+/// Bits from `first` on (first < 64).
+inline std::uint64_t BitsFrom(std::size_t first) noexcept {
+    return ~std::uint64_t{0} << first;
 }
 
 /// Hands every row to the sink.
 struct EachRow {
+    static constexpr bool kTabsMayStand = false;
     const RowSplitter::Sink& sink;
     void operator()(std::string_view row, bool continuation, bool /*inPiece*/) {
         sink(row, continuation);
@@ -185,6 +200,9 @@ struct EachRow {
 /// only a line break between them, when that row was in the piece too.
 class Stretches {
 public:
+    /// A tab separates words, and breaks no phrase, as the four spaces it stands for.
+    static constexpr bool kTabsMayStand = true;
+
     explicit Stretches(const RowSplitter::Sink& sink) : sink_(sink) {}
     void operator()(std::string_view row, bool continuation, bool inPiece) {
         if (inPiece && !continuation && end_) {
@@ -217,6 +235,11 @@ private:
 
 template <class Rows> void RowSplitter::emitLine(std::string_view line, bool inPiece, Rows& rows) {
     bool continuation = continuing_;
+    continuing_ = false;
+    if (line.size() <= kRightMargin) { // the usual line: one row
+        rows(line, continuation, inPiece);
+        return;
+    }
     for (;;) {
         std::size_t length = NextRowLength(line);
         rows(line.substr(0, length), continuation, inPiece);
@@ -225,7 +248,30 @@ template <class Rows> void RowSplitter::emitLine(std::string_view line, bool inP
             break;
         continuation = true;
     }
-    continuing_ = false;
+}
+
+template <class Rows>
+void RowSplitter::takeLine(std::string_view line, bool ended, bool hasTab, Rows& rows) {
+    // A tab may stay as it stands where the rows' text need not be exact and the line is one
+    // row however wide its tabs: fewer than 81 bytes with three more for each tab.
+    const bool tabsStand =
+        hasTab && Rows::kTabsMayStand &&
+        line.size() + 3 * static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t')) <=
+            kRightMargin;
+    if (ended && pending_.empty() && (!hasTab || tabsStand)) {
+        emitLine(line, true, rows); // straight from the piece, without a copy
+        return;
+    }
+    if (hasTab)
+        pending_ += ExpandTabs(line);
+    else
+        pending_.append(line);
+    if (ended) {
+        emitLine(pending_, false, rows);
+        pending_.clear();
+    } else {
+        emitFullRows(rows);
+    }
 }
 
 template <class Rows> void RowSplitter::emitFullRows(Rows& rows) {
@@ -244,45 +290,48 @@ template <class Rows> void RowSplitter::emitFullRows(Rows& rows) {
 }
 
 template <class Rows> void RowSplitter::feedLines(std::string_view piece, Rows& rows) {
-    std::size_t pos = 0;
-    if (afterCR_ && !piece.empty()) {
-        if (piece[0] == '\n')
-            pos = 1;
+    const char* line = piece.data(); // where the current line begins
+    const char* const end = piece.data() + piece.size();
+    if (afterCR_ && line < end) {
+        if (*line == '\n')
+            ++line;
         afterCR_ = false;
     }
-    const char* const end = piece.data() + piece.size();
-    while (pos < piece.size()) {
-        const char* start = piece.data() + pos;
-        bool hasTab = false;
-        const char* lineEnd = FindLineEnd(start, end, hasTab);
-        const bool ended = lineEnd != end;
-        const std::string_view segment(start, static_cast<std::size_t>(lineEnd - start));
-        if (ended && pending_.empty() && !hasTab) {
-            emitLine(segment, true, rows); // straight from the piece, without a copy
-        } else {
-            if (hasTab)
-                pending_ += ExpandTabs(segment);
+    // The piece is read 64 bytes at a time and its lines found from the bits of their breaks,
+    // without a loop that runs to each line's end.
+    bool tabInLine = false; // a tab between `line` and the bytes being read
+    for (const char* block = line; block < end; block += 64) {
+        const LineMarks marks = ReadLineMarks(block, end);
+        std::uint64_t breaks = marks.breaks;
+        if (line > block)
+            breaks &= BitsFrom(static_cast<std::size_t>(line - block)); // LF of a CR LF
+        while (breaks) {
+            const auto at = static_cast<std::size_t>(__builtin_ctzll(breaks));
+            const char* lineEnd = block + at;
+            const std::size_t from = line > block ? static_cast<std::size_t>(line - block) : 0;
+            const bool hasTab = tabInLine || (marks.tabs & BitsFrom(from) & ~BitsFrom(at)) != 0;
+            const std::string_view text(line, static_cast<std::size_t>(lineEnd - line));
+            if (!hasTab && text.size() <= kRightMargin && pending_.empty()) [[likely]]
+                rows(text, false, true); // one row, as it stands
             else
-                pending_.append(segment);
-            if (ended) {
-                emitLine(pending_, false, rows);
-                pending_.clear();
-            } else {
-                emitFullRows(rows);
+                takeLine(text, true, hasTab, rows);
+            line = lineEnd + 1;
+            if (*lineEnd == '\r') {
+                if (line == end)
+                    afterCR_ = true;
+                else if (*line == '\n')
+                    ++line;
             }
+            tabInLine = false;
+            breaks =
+                line - block < 64 ? breaks & BitsFrom(static_cast<std::size_t>(line - block)) : 0;
         }
-        if (!ended)
-            break;
-        pos = static_cast<std::size_t>(lineEnd - piece.data()) + 1;
-        if (*lineEnd == '\r') {
-            if (pos < piece.size()) {
-                if (piece[pos] == '\n')
-                    ++pos;
-            } else {
-                afterCR_ = true;
-            }
-        }
+        if (line - block < 64)
+            tabInLine |= (marks.tabs & BitsFrom(line > block ? line - block : 0)) != 0;
     }
+    if (line < end)
+        takeLine(std::string_view(line, static_cast<std::size_t>(end - line)), false, tabInLine,
+                 rows);
 }
 
 void RowSplitter::feed(std::string_view piece, const Sink& sink) {

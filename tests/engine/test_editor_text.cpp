@@ -18,6 +18,19 @@ std::string Repeat(const std::string& piece, int times) {
         text += piece;
     return text;
 }
+/// TextToRows spelled out: lines end at CR LF, CR or LF (a final break adds no row), tabs
+/// become spaces, each line is wrapped.
+Rows RowsByLines(const std::string& text) {
+    Rows rows;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        for (const TextRow& row : WrapLine(ExpandTabs(text.substr(start, end - start))))
+            rows.push_back(row);
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return rows;
+}
+
 /// The next row's length, one character at a time: a character is a UTF-8 sequence, or one
 /// byte where none is well-formed in its length.
 std::size_t RowByCharacters(std::string_view rest) {
@@ -83,6 +96,12 @@ private slots:
             << QByteArray::fromStdString(Repeat("\xd1\x81\xd0\xbb\xd0\xbe\xd0\xb2\xd0\xbe ", 14))
             << Rows{R(Repeat("\xd1\x81\xd0\xbb\xd0\xbe\xd0\xb2\xd0\xbe ", 13)),
                     R("\xd1\x81\xd0\xbb\xd0\xbe\xd0\xb2\xd0\xbe ", true)};
+        QTest::newRow("tabs of a line of 80 characters")
+            << QByteArray::fromStdString(Repeat("\t", 19) + "abcd\r\nx")
+            << Rows{R(Repeat(" ", 76) + "abcd"), R("x")};
+        QTest::newRow("tabs of a line of 81 characters")
+            << QByteArray::fromStdString(Repeat("\t", 20) + "a\r\nx")
+            << Rows{R(Repeat(" ", 79)), R(" a", true), R("x")};
         QTest::newRow("tabs count as four characters when wrapping")
             << QByteArray::fromStdString(Repeat("\t", 21))
             << Rows{R(Repeat(" ", 79)), R("     ", true)};
@@ -122,6 +141,48 @@ private slots:
         }
     }
 
+    // Lines are found 64 bytes at a time: breaks, CR LF pairs and tabs at every place of a
+    // block, lines longer than a block, in one piece and in pieces.
+    void randomLinesAsSpelledOut() {
+        const std::string pieces[] = {"a",
+                                      "word ",
+                                      " ",
+                                      "\t",
+                                      "\r",
+                                      "\n",
+                                      "\r\n",
+                                      "\xc3\xa9",
+                                      std::string(70, 'x'),
+                                      std::string(150, 'y')};
+        std::uint32_t seed = 77;
+        auto next = [&seed](std::uint32_t n) {
+            seed = seed * 1664525u + 1013904223u;
+            return (seed >> 8) % n;
+        };
+        for (int round = 0; round < 3000; ++round) {
+            std::string text;
+            for (std::uint32_t i = 0, n = next(120); i < n; ++i)
+                text += pieces[next(8) ? next(8) : next(std::size(pieces))];
+            const Rows expected = RowsByLines(text);
+            QCOMPARE(TextToRows(text), expected);
+            Rows got;
+            RowSplitter splitter;
+            RowSplitter::Sink sink = [&](std::string_view row, bool continuation) {
+                got.push_back(TextRow{std::string(row), continuation});
+            };
+            // Pieces cut at a random place that is no continuation byte.
+            for (std::size_t i = 0; i < text.size();) {
+                std::size_t end = std::min(text.size(), i + 1 + next(100));
+                while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+                    ++end;
+                splitter.feed(std::string_view(text).substr(i, end - i), sink);
+                i = end;
+            }
+            splitter.finish(sink);
+            QCOMPARE(got, expected);
+        }
+    }
+
     // Stretches are the rows joined with the line breaks between them: cut at the breaks they
     // give the rows again, with every cut of the text into pieces.
     void stretchesHoldTheRows_data() { rows_data(); }
@@ -135,7 +196,8 @@ private slots:
             RowSplitter::Sink sink = [&](std::string_view stretch, bool continuation) {
                 for (std::size_t start = 0;;) {
                     const std::size_t end = stretch.find_first_of("\r\n", start);
-                    got.push_back(TextRow{std::string(stretch.substr(start, end - start)),
+                    // A line of one row may keep its tabs.
+                    got.push_back(TextRow{ExpandTabs(stretch.substr(start, end - start)),
                                           start == 0 && continuation});
                     if (end == std::string_view::npos)
                         break;
@@ -161,14 +223,17 @@ private slots:
             got.emplace_back(std::string(stretch), continuation);
         };
         // Lines end in CR LF, CR and LF; a wrapped line ends one stretch with its first row, its
-        // last row begins the next; a tab's line stands alone, as its row is not the piece's.
-        splitter.feedStretches("one\r\ntwo\rthree\n\n" + Repeat("x", 100) + "\nfour\n\tfive\nsix",
+        // last row begins the next; a line that is one row however wide its tabs keeps them,
+        // one that wraps with its tabs stands alone, as its rows are not the piece's.
+        splitter.feedStretches("one\r\ntwo\rthree\n\n" + Repeat("x", 100) + "\nfour\n\tfive\n" +
+                                   Repeat("\t", 20) + "a\nsix",
                                sink);
         splitter.finish(sink);
         const std::vector<std::pair<std::string, bool>> expected{
             {"one\r\ntwo\rthree\n\n" + Repeat("x", 80), false},
-            {Repeat("x", 20) + "\nfour", true},
-            {"    five", false},
+            {Repeat("x", 20) + "\nfour\n\tfive", true},
+            {Repeat(" ", 79), false},
+            {" a", true},
             {"six", false}};
         QCOMPARE(got, expected);
     }
