@@ -72,6 +72,12 @@ inline void GatherBits(const unsigned char* base, unsigned bits, const unsigned 
     n += count;
 }
 
+/// True for a sink that takes words a batch at a time: sink(edges, n) with the n words' starts
+/// and ends, alternating, in edges[0], ..., edges[2n - 1].
+template <class Sink>
+inline constexpr bool kTakesWordBatches =
+    std::is_invocable_v<Sink&, const unsigned char* const*, std::size_t>;
+
 /// Cuts text into words; the state (a word in progress) lets the text be walked in windows.
 /// The words' edges (where each starts, where it ends) are gathered first and the words handed
 /// on a batch at a time: in a window the edges come from bit masks, and the loop that hands
@@ -131,9 +137,15 @@ private:
     /// end. A word in progress keeps its start.
     void handOn() {
         const std::size_t words = edgeCount_ / 2;
-        for (std::size_t i = 0; i < words; ++i)
-            sink_(std::string_view(reinterpret_cast<const char*>(edges_[2 * i]),
-                                   static_cast<std::size_t>(edges_[2 * i + 1] - edges_[2 * i])));
+        if constexpr (kTakesWordBatches<Sink>) {
+            if (words)
+                sink_(static_cast<const unsigned char* const*>(edges_), words);
+        } else {
+            for (std::size_t i = 0; i < words; ++i)
+                sink_(
+                    std::string_view(reinterpret_cast<const char*>(edges_[2 * i]),
+                                     static_cast<std::size_t>(edges_[2 * i + 1] - edges_[2 * i])));
+        }
         if (edgeCount_ % 2)
             edges_[0] = edges_[edgeCount_ - 1];
         edgeCount_ %= 2;
@@ -210,7 +222,8 @@ inline unsigned MultibyteWordMask(__m128i v, const unsigned char* p, const Utf8W
 } // namespace detail
 
 /// Calls `sink(std::string_view word)` for every word of a UTF-8 text, in text order, in one
-/// forward pass. Letter case is kept; no word is empty. The text is classified 16 bytes at a
+/// forward pass, or hands the words on in batches to a sink that takes them so
+/// (kTakesWordBatches). Letter case is kept; no word is empty. The text is classified 16 bytes at a
 /// time while those hold whole, well-formed characters of up to three bytes.
 template <class Sink> void SplitWords(std::string_view text, Sink&& sink) {
     auto* p = reinterpret_cast<const unsigned char*>(text.data());

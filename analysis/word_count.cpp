@@ -176,14 +176,14 @@ void WordCounter::countBatch(const PendingWord* words, std::size_t count, Counte
 }
 
 __attribute__((always_inline)) inline WordCounter::PendingWord
-WordCounter::prepareWord(const char* word, std::size_t length) const {
+WordCounter::prepareWord(const char* word, std::size_t length, const char* textEnd) {
     // The first eight bytes, zero-padded, and the last eight hash and compare forms of up to 16
     // bytes in two registers. Reading past a short word is fine while it stays inside the text;
     // word lengths vary too much for branches on them, away from the text's end.
     std::uint64_t head = 0;
     std::uint64_t tail = 0;
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    if (textEnd_ - word >= 8) [[likely]] {
+    if (textEnd - word >= 8) [[likely]] {
         // All-ones or zero as the word is longer than eight bytes, to select without a branch.
         const std::uint64_t longer = 0 - static_cast<std::uint64_t>(length > 8);
         std::memcpy(&head, word, 8);
@@ -215,27 +215,34 @@ void WordCounter::addText(std::string_view text, CountedWordSink& sink) {
 template <bool kHandOn> void WordCounter::addWords(std::string_view text, CountedWordSink* sink) {
     if (!sawText_)
         sawText_ = !IsBlankText(text);
-    textEnd_ = text.data() + text.size();
     // Words are counted a batch behind: the place of each is fetched from memory while the
     // words before it are cut and hashed, instead of one cache miss after the other.
     PendingWord batch[kBatch];
     [[maybe_unused]] CountedWord counted[kHandOn ? kBatch : 1];
     std::size_t queued = 0;
-    const Slot* slots = slots_.data();
-    unsigned shift = shift_;
-    SplitWords(
-        text, [&](std::string_view word) __attribute__((always_inline)) {
-            batch[queued] = prepareWord(word.data(), word.size());
-            __builtin_prefetch(slots + (batch[queued].hash >> shift), 1);
-            if (++queued == kBatch) {
-                countBatch<kHandOn>(batch, queued, counted);
+    const char* const end = text.data() + text.size();
+    // The splitter hands words on a few dozen at a time; the loop over them keeps its state in
+    // locals, which the stores into the batch would otherwise make the compiler read again.
+    SplitWords(text, [&](const unsigned char* const* edges, std::size_t words) {
+        std::size_t n = queued;
+        const Slot* slots = slots_.data();
+        unsigned shift = shift_;
+        for (std::size_t i = 0; i < words; ++i) {
+            const auto* word = reinterpret_cast<const char*>(edges[2 * i]);
+            batch[n] =
+                prepareWord(word, static_cast<std::size_t>(edges[2 * i + 1] - edges[2 * i]), end);
+            __builtin_prefetch(slots + (batch[n].hash >> shift), 1);
+            if (++n == kBatch) {
+                countBatch<kHandOn>(batch, n, counted);
                 if constexpr (kHandOn)
-                    sink->take(counted, queued);
-                queued = 0;
+                    sink->take(counted, n);
+                n = 0;
                 slots = slots_.data(); // a new form may have grown the table
                 shift = shift_;
             }
-        });
+        }
+        queued = n;
+    });
     countBatch<kHandOn>(batch, queued, counted);
     if constexpr (kHandOn)
         if (queued)
