@@ -189,6 +189,7 @@ inline std::uint64_t BitsFrom(std::size_t first) noexcept {
 /// Hands every row to the sink.
 struct EachRow {
     static constexpr bool kTabsMayStand = false;
+    static constexpr bool kJoinsLines = false;
     const RowSplitter::Sink& sink;
     void operator()(std::string_view row, bool continuation, bool /*inPiece*/) {
         sink(row, continuation);
@@ -202,8 +203,18 @@ class Stretches {
 public:
     /// A tab separates words, and breaks no phrase, as the four spaces it stands for.
     static constexpr bool kTabsMayStand = true;
+    static constexpr bool kJoinsLines = true;
 
     explicit Stretches(const RowSplitter::Sink& sink) : sink_(sink) {}
+    /// Lines of the piece from `first` to `last` (the end of the last one's text), each one
+    /// row and the first of them beginning a line.
+    void joinLines(const char* first, const char* last) {
+        if (!end_) {
+            begin_ = first;
+            continuation_ = false;
+        }
+        end_ = last;
+    }
     void operator()(std::string_view row, bool continuation, bool inPiece) {
         if (inPiece && !continuation && end_) {
             end_ = row.data() + row.size();
@@ -303,8 +314,28 @@ template <class Rows> void RowSplitter::feedLines(std::string_view piece, Rows& 
     for (const char* block = line; block < end; block += 64) {
         const LineMarks marks = ReadLineMarks(block, end);
         std::uint64_t breaks = marks.breaks;
-        if (line > block)
-            breaks &= BitsFrom(static_cast<std::size_t>(line - block)); // LF of a CR LF
+        const std::size_t start = line > block ? static_cast<std::size_t>(line - block) : 0;
+        breaks &= BitsFrom(start); // not the LF of a CR LF before the line
+        if constexpr (Rows::kJoinsLines) {
+            // Every line that ends in a block without a tab is one row as it stands when the
+            // first of them is: the others are shorter than the block. They join the stretch
+            // at once.
+            if (breaks && !tabInLine && !(marks.tabs & BitsFrom(start)) && pending_.empty() &&
+                block + __builtin_ctzll(breaks) - line <=
+                    static_cast<std::ptrdiff_t>(kRightMargin)) {
+                const char* lastBreak = block + 63 - __builtin_clzll(breaks);
+                const bool crlf = *lastBreak == '\n' && lastBreak > line && lastBreak[-1] == '\r';
+                rows.joinLines(line, crlf ? lastBreak - 1 : lastBreak);
+                line = lastBreak + 1;
+                if (*lastBreak == '\r') {
+                    if (line == end)
+                        afterCR_ = true;
+                    else if (*line == '\n')
+                        ++line;
+                }
+                continue;
+            }
+        }
         while (breaks) {
             const auto at = static_cast<std::size_t>(__builtin_ctzll(breaks));
             const char* lineEnd = block + at;

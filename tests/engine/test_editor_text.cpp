@@ -31,6 +31,28 @@ Rows RowsByLines(const std::string& text) {
     return rows;
 }
 
+/// A sink that collects rows.
+RowSplitter::Sink EachRowInto(Rows& rows) {
+    return [&rows](std::string_view row, bool continuation) {
+        rows.push_back(TextRow{std::string(row), continuation});
+    };
+}
+
+/// A sink that cuts stretches at their line breaks back into rows; a stretch may keep the tabs
+/// of a line that is one row anyway.
+RowSplitter::Sink RowsOfStretches(Rows& rows) {
+    return [&rows](std::string_view stretch, bool continuation) {
+        for (std::size_t start = 0;;) {
+            const std::size_t end = stretch.find_first_of("\r\n", start);
+            rows.push_back(TextRow{ExpandTabs(stretch.substr(start, end - start)),
+                                   start == 0 && continuation});
+            if (end == std::string_view::npos)
+                break;
+            start = end + (stretch.substr(end, 2) == "\r\n" ? 2 : 1);
+        }
+    };
+}
+
 /// The next row's length, one character at a time: a character is a UTF-8 sequence, or one
 /// byte where none is well-formed in its length.
 std::size_t RowByCharacters(std::string_view rest) {
@@ -165,21 +187,30 @@ private slots:
                 text += pieces[next(8) ? next(8) : next(std::size(pieces))];
             const Rows expected = RowsByLines(text);
             QCOMPARE(TextToRows(text), expected);
-            Rows got;
-            RowSplitter splitter;
-            RowSplitter::Sink sink = [&](std::string_view row, bool continuation) {
-                got.push_back(TextRow{std::string(row), continuation});
-            };
-            // Pieces cut at a random place that is no continuation byte.
-            for (std::size_t i = 0; i < text.size();) {
-                std::size_t end = std::min(text.size(), i + 1 + next(100));
-                while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-                    ++end;
-                splitter.feed(std::string_view(text).substr(i, end - i), sink);
-                i = end;
+            // In pieces cut at random places that are no continuation bytes, as rows and as
+            // stretches cut at their breaks.
+            std::vector<std::size_t> cuts{0};
+            while (cuts.back() < text.size()) {
+                std::size_t cut = std::min(text.size(), cuts.back() + 1 + next(100));
+                while (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+                    ++cut;
+                cuts.push_back(cut);
             }
-            splitter.finish(sink);
-            QCOMPARE(got, expected);
+            for (bool stretches : {false, true}) {
+                Rows got;
+                RowSplitter splitter;
+                const RowSplitter::Sink sink = stretches ? RowsOfStretches(got) : EachRowInto(got);
+                for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+                    const std::string_view piece =
+                        std::string_view(text).substr(cuts[k], cuts[k + 1] - cuts[k]);
+                    if (stretches)
+                        splitter.feedStretches(piece, sink);
+                    else
+                        splitter.feed(piece, sink);
+                }
+                splitter.finish(sink);
+                QCOMPARE(got, expected);
+            }
         }
     }
 
@@ -193,17 +224,7 @@ private slots:
         for (std::size_t pieceSize : {1, 2, 3, 7, 64, 1000}) {
             Rows got;
             RowSplitter splitter;
-            RowSplitter::Sink sink = [&](std::string_view stretch, bool continuation) {
-                for (std::size_t start = 0;;) {
-                    const std::size_t end = stretch.find_first_of("\r\n", start);
-                    // A line of one row may keep its tabs.
-                    got.push_back(TextRow{ExpandTabs(stretch.substr(start, end - start)),
-                                          start == 0 && continuation});
-                    if (end == std::string_view::npos)
-                        break;
-                    start = end + (stretch.substr(end, 2) == "\r\n" ? 2 : 1);
-                }
-            };
+            const RowSplitter::Sink sink = RowsOfStretches(got);
             for (std::size_t i = 0; i < all.size(); i += pieceSize) {
                 std::size_t end = std::min(all.size(), i + pieceSize);
                 while (end < all.size() && (static_cast<unsigned char>(all[end]) & 0xC0) == 0x80)
