@@ -56,30 +56,37 @@ const unsigned char* SkipWellFormedUtf8(const unsigned char* p, const unsigned c
         // Signed bytes: 0x80..0xBF are -128..-65, C2..DF -62..-33, E0..EF -32..-17, F0..F4
         // -16..-12.
         const unsigned continuation = mask(_mm_cmplt_epi8(v, _mm_set1_epi8(-64)));
-        const unsigned lead2 = between(-62, -33), lead3 = between(-32, -17);
-        const unsigned lead4 = between(-16, -12);
-        const unsigned low80 = mask(_mm_cmplt_epi8(v, _mm_set1_epi8(-112))); // 80..8F
-        const unsigned low90 = mask(_mm_cmplt_epi8(v, _mm_set1_epi8(-96)));  // 80..9F
-        const unsigned expected = announced | (lead2 << 1) | (lead3 << 1) | (lead3 << 2) |
-                                  (lead4 << 1) | (lead4 << 2) | (lead4 << 3);
-        const unsigned afterE0 = limits[0] | (equal(0xE0) << 1);
-        const unsigned afterED = limits[1] | (equal(0xED) << 1);
-        const unsigned afterF0 = limits[2] | (equal(0xF0) << 1);
-        const unsigned afterF4 = limits[3] | (equal(0xF4) << 1);
-        const unsigned illFormed = (high & ~(continuation | lead2 | lead3 | lead4)) |
-                                   (continuation ^ expected) | (afterE0 & low90) |
-                                   (afterED & continuation & ~low90) | (afterF0 & low80) |
-                                   (afterF4 & continuation & ~low80);
+        const unsigned lead2 = between(-62, -33);
+        const unsigned above = high & mask(_mm_cmpgt_epi8(v, _mm_set1_epi8(-33))); // E0..FF
+        unsigned expected = announced | (lead2 << 1);
+        unsigned illFormed = (high & ~(continuation | lead2)) | (continuation ^ expected);
+        unsigned leads = lead2;
+        if (above | limits[0] | limits[1] | limits[2] | limits[3]) {
+            // Three- and four-byte characters, rarer than letters of two bytes.
+            const unsigned lead3 = between(-32, -17), lead4 = between(-16, -12);
+            const unsigned low80 = mask(_mm_cmplt_epi8(v, _mm_set1_epi8(-112))); // 80..8F
+            const unsigned low90 = mask(_mm_cmplt_epi8(v, _mm_set1_epi8(-96)));  // 80..9F
+            expected |= (lead3 << 1) | (lead3 << 2) | (lead4 << 1) | (lead4 << 2) | (lead4 << 3);
+            const unsigned afterE0 = limits[0] | (equal(0xE0) << 1);
+            const unsigned afterED = limits[1] | (equal(0xED) << 1);
+            const unsigned afterF0 = limits[2] | (equal(0xF0) << 1);
+            const unsigned afterF4 = limits[3] | (equal(0xF4) << 1);
+            illFormed = (high & ~(continuation | lead2 | lead3 | lead4)) |
+                        (continuation ^ expected) | (afterE0 & low90) |
+                        (afterED & continuation & ~low90) | (afterF0 & low80) |
+                        (afterF4 & continuation & ~low80);
+            limits[0] = afterE0 >> 16;
+            limits[1] = afterED >> 16;
+            limits[2] = afterF0 >> 16;
+            limits[3] = afterF4 >> 16;
+            leads |= lead3 | lead4;
+        }
         if (illFormed & 0xFFFFu)
             break;
         announced = expected >> 16;
-        limits[0] = afterE0 >> 16;
-        limits[1] = afterED >> 16;
-        limits[2] = afterF0 >> 16;
-        limits[3] = afterF4 >> 16;
-        const unsigned leads = lead2 | lead3 | lead4;
-        if (announced) // the window's last first byte begins the character that runs on
-            carried = p + 31 - __builtin_clz(leads);
+        // The window's last first byte begins the character that runs on, if one does.
+        const unsigned char* last = p + 31 - __builtin_clz(leads | 1);
+        carried = announced ? last : carried;
     }
     return announced ? carried : p;
 }

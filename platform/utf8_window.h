@@ -49,11 +49,15 @@ __attribute__((always_inline)) inline Utf8Window ReadUtf8Window(__m128i v) noexc
     if (!high)
         return Utf8Window{16, 0, 0, 0, 0};
     const unsigned continuation = mask(_mm_cmplt_epi8(v, _mm_set1_epi8(-64)));
-    const unsigned upperContinuation = between(-96, -65); // A0..BF
-    const unsigned lead2 = between(-62, -33);             // C2..DF
-    const unsigned lead3 = between(-32, -17);             // E0..EF
-    const unsigned e0 = mask(_mm_cmpeq_epi8(v, _mm_set1_epi8(-32)));
-    const unsigned ed = mask(_mm_cmpeq_epi8(v, _mm_set1_epi8(-19)));
+    const unsigned lead2 = between(-62, -33); // C2..DF
+    // Three-byte characters are rarer than letters of two bytes: their masks only when needed.
+    unsigned lead3 = 0, e0 = 0, ed = 0, upperContinuation = 0;
+    if (high & mask(_mm_cmpgt_epi8(v, _mm_set1_epi8(-33)))) { // E0..FF
+        lead3 = between(-32, -17);                            // E0..EF
+        e0 = mask(_mm_cmpeq_epi8(v, _mm_set1_epi8(-32)));
+        ed = mask(_mm_cmpeq_epi8(v, _mm_set1_epi8(-19)));
+        upperContinuation = between(-96, -65); // A0..BF
+    }
 
     // A character whose continuation bytes lie past the window ends it early.
     const unsigned late = (lead2 & 0x8000u) | (lead3 & 0xC000u);
