@@ -52,22 +52,35 @@ inline std::size_t WordCharAt(const unsigned char* p, const unsigned char* end,
     return 0;
 }
 
+constexpr std::array<unsigned char, 256> MakeBitCounts() {
+    std::array<unsigned char, 256> counts{};
+    for (int b = 0; b < 256; ++b)
+        counts[b] = static_cast<unsigned char>((b & 1) + counts[b / 2]);
+    return counts;
+}
+
+/// The number of set bits of every byte.
+inline constexpr std::array<unsigned char, 256> kBitCounts = MakeBitCounts();
+
 /// Writes the places of the set bits of a 16-bit mask, lowest first, from `base` on to
 /// out[n], ..., and adds their number to n. Eight places are written whatever the number, past
 /// n's new value too (out needs room for them), so that the usual window costs no branch.
 inline void GatherBits(const unsigned char* base, unsigned bits, const unsigned char** out,
                        std::size_t& n) noexcept {
-    const unsigned count = CountBits16(bits);
+    const unsigned count = kBitCounts[bits & 0xFF] + kBitCounts[bits >> 8];
+    const unsigned char** to = out + n;
+    // Bits 16..31 stand in once the window's bits run out: places past the window.
+    unsigned rest = bits | 0xFFFF0000u;
 #if defined(__GNUC__)
 #pragma GCC unroll 8
 #endif
     for (unsigned k = 0; k < 8; ++k) {
-        out[n + k] = base + __builtin_ctz(bits | 0x10000u); // past the window once bits run out
-        bits &= bits - 1;
+        to[k] = base + static_cast<unsigned>(__builtin_ctz(rest));
+        rest &= rest - 1;
     }
-    for (unsigned k = 8; bits; ++k) { // a window of more than four short words
-        out[n + k] = base + __builtin_ctz(bits);
-        bits &= bits - 1;
+    for (unsigned k = 8; k < count; ++k) { // a window of more than four short words
+        to[k] = base + static_cast<unsigned>(__builtin_ctz(rest));
+        rest &= rest - 1;
     }
     n += count;
 }
