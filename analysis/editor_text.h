@@ -50,11 +50,25 @@ class RowSplitter {
 public:
     using Sink = std::function<void(std::string_view row, bool continuation)>;
     void feed(std::string_view piece, const Sink& sink);
+    /// feed, handing on stretches of rows instead of rows: rows that stand one after another
+    /// in the piece, with only their line breaks between them, go to `sink` as one stretch
+    /// with those breaks; a stretch's `continuation` is that of its first row. A line that is
+    /// one row however wide its tabs keeps them as tabs; a row that the piece does not hold as
+    /// it is (other tabs expanded, a line begun in an earlier piece) is a stretch of its own.
+    /// Line breaks separate words and break phrases as the rows' ends would, a tab separates
+    /// words and breaks no phrase as its spaces would, so a counter can take a stretch at once,
+    /// without a call for every row.
+    void feedStretches(std::string_view piece, const Sink& sink);
+    /// The rest of the last line: rows, or stretches of one row each.
     void finish(const Sink& sink);
 
 private:
-    void emitLine(std::string_view line, const Sink& sink);
-    void emitFullRows(const Sink& sink);
+    template <class Rows> void feedLines(std::string_view piece, Rows& rows);
+    template <class Rows> void emitLine(std::string_view line, bool inPiece, Rows& rows);
+    /// A line of the piece (`ended`: its break is in the piece too), as it stands there or,
+    /// with a tab or begun in an earlier piece, through pending_.
+    template <class Rows> void takeLine(std::string_view line, bool ended, bool hasTab, Rows& rows);
+    template <class Rows> void emitFullRows(Rows& rows);
 
     std::string pending_;     ///< the current line's characters not yet handed on (tabs expanded)
     bool continuing_ = false; ///< rows of the current line have been handed on already

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -13,6 +15,7 @@
 #endif
 
 #include "platform/char_class.h"
+#include "platform/utf8_window.h"
 
 namespace lexiquant {
 
@@ -49,7 +52,50 @@ inline std::size_t WordCharAt(const unsigned char* p, const unsigned char* end,
     return 0;
 }
 
+constexpr std::array<unsigned char, 256> MakeBitCounts() {
+    std::array<unsigned char, 256> counts{};
+    for (int b = 0; b < 256; ++b)
+        counts[b] = static_cast<unsigned char>((b & 1) + counts[b / 2]);
+    return counts;
+}
+
+/// The number of set bits of every byte.
+inline constexpr std::array<unsigned char, 256> kBitCounts = MakeBitCounts();
+
+/// Writes the places of the set bits of a 16-bit mask, lowest first, from `base` on to
+/// out[n], ..., and adds their number to n. Eight places are written whatever the number, past
+/// n's new value too (out needs room for them), so that the usual window costs no branch.
+inline void GatherBits(const unsigned char* base, unsigned bits, const unsigned char** out,
+                       std::size_t& n) noexcept {
+    const unsigned count = kBitCounts[bits & 0xFF] + kBitCounts[bits >> 8];
+    const unsigned char** to = out + n;
+    // Bits 16..31 stand in once the window's bits run out: places past the window.
+    unsigned rest = bits | 0xFFFF0000u;
+#if defined(__GNUC__)
+#pragma GCC unroll 8
+#endif
+    for (unsigned k = 0; k < 8; ++k) {
+        to[k] = base + static_cast<unsigned>(__builtin_ctz(rest));
+        rest &= rest - 1;
+    }
+    for (unsigned k = 8; k < count; ++k) { // a window of more than four short words
+        to[k] = base + static_cast<unsigned>(__builtin_ctz(rest));
+        rest &= rest - 1;
+    }
+    n += count;
+}
+
+/// True for a sink that takes words a batch at a time: sink(edges, n) with the n words' starts
+/// and ends, alternating, in edges[0], ..., edges[2n - 1].
+template <class Sink>
+inline constexpr bool kTakesWordBatches =
+    std::is_invocable_v<Sink&, const unsigned char* const*, std::size_t>;
+
 /// Cuts text into words; the state (a word in progress) lets the text be walked in windows.
+/// The words' edges (where each starts, where it ends) are gathered first and the words handed
+/// on a batch at a time: in a window the edges come from bit masks, and the loop that hands
+/// words on runs a known number of times. Mispredicted branches, one or two a word, used to
+/// cost more than all the rest of cutting.
 template <class Sink> class WordScanner {
 public:
     WordScanner(const unsigned char* end, Sink& sink) : end_(end), sink_(sink) {}
@@ -61,66 +107,76 @@ public:
         while (p < stop) {
             std::size_t length = WordCharAt(p, end_, separatorLength);
             if (length) {
-                if (!wordStart_)
-                    wordStart_ = p;
+                if (!inWord_) {
+                    edges_[edgeCount_++] = p;
+                    inWord_ = 1;
+                }
                 p += length;
             } else {
-                endWord(p);
+                if (inWord_) {
+                    edges_[edgeCount_++] = p;
+                    inWord_ = 0;
+                    if (edgeCount_ >= 2 * kBatch)
+                        handOn();
+                }
                 p += separatorLength;
             }
         }
         return p;
     }
 
-#if defined(__SSE2__)
-    /// Handles 16 ASCII bytes at p whose word characters are the set bits of `mask`.
-    void scanAsciiWindow(const unsigned char* p, unsigned mask) {
-        unsigned bits = mask;
-        if (wordStart_) {
-            unsigned outside = ~mask & 0xFFFFu;
-            if (!outside)
-                return; // the word goes on through the whole window
-            unsigned wordEnd = static_cast<unsigned>(__builtin_ctz(outside));
-            endWord(p + wordEnd);
-            bits &= ~((1u << wordEnd) - 1);
-        }
-        while (bits) {
-            unsigned first = static_cast<unsigned>(__builtin_ctz(bits));
-            unsigned outside = ~mask & 0xFFFFu & ~((1u << first) - 1);
-            if (!outside) {
-                wordStart_ = p + first; // runs on into the next window
-                return;
-            }
-            unsigned wordEnd = static_cast<unsigned>(__builtin_ctz(outside));
-            emitWord(p + first, p + wordEnd);
-            bits &= ~((1u << wordEnd) - 1);
-        }
+    /// Handles the first `length` bytes (1 to 16) at p, whole characters whose bytes are the
+    /// set bits of `mask` when they belong to word characters.
+    void scanWindow(const unsigned char* p, unsigned mask, unsigned length) {
+        const unsigned inside = (1u << length) - 1;
+        mask &= inside;
+        // Bit i: byte i begins a word, or ends one (byte i - 1 is the word's last).
+        GatherBits(p, (mask ^ ((mask << 1) | inWord_)) & inside, edges_, edgeCount_);
+        inWord_ = (mask >> (length - 1)) & 1;
+        if (edgeCount_ >= 2 * kBatch)
+            handOn();
     }
-#endif
 
     void finish() {
-        endWord(end_);
+        if (inWord_) {
+            edges_[edgeCount_++] = end_;
+            inWord_ = 0;
+        }
+        handOn();
     }
 
 private:
-    void endWord(const unsigned char* p) {
-        if (wordStart_) {
-            emitWord(wordStart_, p);
-            wordStart_ = nullptr;
+    /// Hands on the words whose ends are known: edges alternate between a word's start and its
+    /// end. A word in progress keeps its start.
+    void handOn() {
+        const std::size_t words = edgeCount_ / 2;
+        if constexpr (kTakesWordBatches<Sink>) {
+            if (words)
+                sink_(static_cast<const unsigned char* const*>(edges_), words);
+        } else {
+            for (std::size_t i = 0; i < words; ++i)
+                sink_(
+                    std::string_view(reinterpret_cast<const char*>(edges_[2 * i]),
+                                     static_cast<std::size_t>(edges_[2 * i + 1] - edges_[2 * i])));
         }
+        if (edgeCount_ % 2)
+            edges_[0] = edges_[edgeCount_ - 1];
+        edgeCount_ %= 2;
     }
-    void emitWord(const unsigned char* first, const unsigned char* last) {
-        sink_(std::string_view(reinterpret_cast<const char*>(first),
-                               static_cast<std::size_t>(last - first)));
-    }
+
+    static constexpr std::size_t kBatch = 32;
+    /// Room for a batch, the edges of one more window and the places written past them.
+    static constexpr std::size_t kRoom = 2 * kBatch + 16 + 8;
 
     const unsigned char* end_;
     Sink& sink_;
-    const unsigned char* wordStart_ = nullptr;
+    const unsigned char* edges_[kRoom];
+    std::size_t edgeCount_ = 0; ///< odd inside a word
+    unsigned inWord_ = 0;
 };
 
 #if defined(__SSE2__)
-/// Bits of the ASCII letters and digits among 16 bytes that hold no byte above 0x7F.
+/// Bits of the ASCII letters and digits among 16 bytes (bytes above 0x7F give no bit).
 inline unsigned AsciiWordMask(__m128i v) noexcept {
     __m128i lower = _mm_or_si128(v, _mm_set1_epi8(0x20));
     __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)),
@@ -129,26 +185,87 @@ inline unsigned AsciiWordMask(__m128i v) noexcept {
                                   _mm_cmplt_epi8(v, _mm_set1_epi8('9' + 1)));
     return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(letter, digit)));
 }
+
+/// The first bytes of two-byte characters in TwoByteWordLeads()'s ranges, as SSE2 bounds.
+struct WordLeadBounds {
+    __m128i above[2]; ///< the first byte of a range, less one
+    __m128i below[2]; ///< the last byte of a range, plus one
+
+    explicit WordLeadBounds(const WordLeadRanges& ranges) noexcept {
+        for (int i = 0; i < 2; ++i) {
+            above[i] = _mm_set1_epi8(static_cast<char>(ranges.first[i] - 1));
+            below[i] = _mm_set1_epi8(static_cast<char>(ranges.last[i] + 1));
+        }
+    }
+    /// Bits of the bytes of `v` inside a range (each range lies within 0xC2..0xDF, so the
+    /// signed comparisons cannot wrap).
+    unsigned of(__m128i v) const noexcept {
+        __m128i in = _mm_setzero_si128();
+        for (int i = 0; i < 2; ++i)
+            in = _mm_or_si128(
+                in, _mm_and_si128(_mm_cmpgt_epi8(v, above[i]), _mm_cmplt_epi8(v, below[i])));
+        return static_cast<unsigned>(_mm_movemask_epi8(in));
+    }
+};
+
+/// Bits of the bytes of the word characters of two and three bytes in a window that
+/// ReadUtf8Window found well-formed; `bmp` is BmpWordBits(). A character whose first byte
+/// lies in a range of `leads` is a word character as it stands (a window of Cyrillic letters
+/// needs nothing more); the others are decoded and looked up without a branch, since letters
+/// and separators alternate unpredictably.
+inline unsigned MultibyteWordMask(__m128i v, const unsigned char* p, const Utf8Window& window,
+                                  const std::uint64_t* bmp, const WordLeadBounds& leads) noexcept {
+    const unsigned known = window.lead2 & leads.of(v);
+    unsigned mask = known | (known << 1);
+    for (unsigned rest = (window.lead2 & ~known) | window.lead3; rest; rest &= rest - 1) {
+        const unsigned k = static_cast<unsigned>(__builtin_ctz(rest));
+        const unsigned three = (window.lead3 >> k) & 1;
+        // The third byte is read only for a character that has one (a two-byte character
+        // reads its second byte again), so nothing past the window is touched.
+        const unsigned b0 = p[k], b1 = p[k + 1], b2 = p[k + 1 + three];
+        unsigned c = ((b0 & (0x1Fu >> three)) << 6) | (b1 & 0x3Fu);
+        c = (c << (6 * three)) | ((b2 & 0x3Fu) & (0u - three));
+        const unsigned word = static_cast<unsigned>(bmp[c / 64] >> (c % 64)) & 1;
+        mask |= ((3u | (three << 2)) << k) & (0u - word);
+    }
+    return mask;
+}
 #endif
 
 } // namespace detail
 
 /// Calls `sink(std::string_view word)` for every word of a UTF-8 text, in text order, in one
-/// forward pass. Letter case is kept; no word is empty. Runs of ASCII are classified 16 bytes
-/// at a time.
+/// forward pass, or hands the words on in batches to a sink that takes them so
+/// (kTakesWordBatches). Letter case is kept; no word is empty. The text is classified 16 bytes at a
+/// time while those hold whole, well-formed characters of up to three bytes.
 template <class Sink> void SplitWords(std::string_view text, Sink&& sink) {
     auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = p + text.size();
     detail::WordScanner<std::remove_reference_t<Sink>> scanner(end, sink);
 #if defined(__SSE2__)
+    // The tables of characters above ASCII are fetched once the text turns out to hold some.
+    const std::uint64_t* bmp = nullptr;
+    std::optional<detail::WordLeadBounds> leads;
     while (end - p >= 16) {
         __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        if (_mm_movemask_epi8(v)) {
+        if (!_mm_movemask_epi8(v)) {
+            scanner.scanWindow(p, detail::AsciiWordMask(v), 16);
+            p += 16;
+            continue;
+        }
+        const detail::Utf8Window window = detail::ReadUtf8Window(v);
+        if (!window.length) {
             p = scanner.scanCharacters(p, p + 16);
             continue;
         }
-        scanner.scanAsciiWindow(p, detail::AsciiWordMask(v));
-        p += 16;
+        if (!bmp) {
+            bmp = detail::BmpWordBits();
+            leads.emplace(detail::TwoByteWordLeads());
+        }
+        scanner.scanWindow(
+            p, detail::AsciiWordMask(v) | detail::MultibyteWordMask(v, p, window, bmp, *leads),
+            window.length);
+        p += window.length;
     }
 #endif
     scanner.scanCharacters(p, end);

@@ -46,14 +46,15 @@ inline std::uint64_t HashBytes(const char* p, std::size_t n) {
     return h * kMul1;
 }
 
-/// The hash of a form from its first and last eight bytes (see WordCounter::Slot) and, for a
-/// form longer than 16 bytes, all its bytes.
+/// The hash of a form; its place comes from the top bits. A form of up to 16 bytes hashes from
+/// its first and last eight bytes (see WordCounter::Slot) with two multiplications that need
+/// not wait for each other: its zero-padded first bytes tell a form of up to eight bytes from
+/// any other, and a longer one's length is compared in its place. A longer form hashes from
+/// all its bytes.
 inline std::uint64_t HashForm(std::uint64_t head, std::uint64_t tail, const char* word,
                               std::size_t length) {
-    if (length <= 8)
-        return Mix(length * kMul1, head) * kMul1;
-    if (length <= 16)
-        return Mix(Mix(length * kMul1, head), tail) * kMul1;
+    if (length <= 16) [[likely]]
+        return (head + tail * kMul2) * kMul1;
     return HashBytes(word, length);
 }
 
@@ -112,7 +113,7 @@ std::string PercentageText(std::int64_t count, std::int64_t total,
     return text;
 }
 
-WordCounter::WordCounter() : slots_(1 << 12, Slot{}), mask_((1 << 12) - 1) {}
+WordCounter::WordCounter() : slots_(1 << 12, Slot{}), mask_((1 << 12) - 1), shift_(64 - 12) {}
 
 void WordCounter::grow() {
     LargeVector<Slot> slots(slots_.size() * 2, Slot{});
@@ -122,13 +123,14 @@ void WordCounter::grow() {
             continue;
         // Short forms rehash from their place alone, without a look into the forms.
         const char* word = old.length > 16 ? arena_.data() + forms_[old.form - 1].offset : nullptr;
-        std::uint64_t slot = HashForm(old.head, old.tail, word, old.length) & mask;
+        std::uint64_t slot = HashForm(old.head, old.tail, word, old.length) >> (shift_ - 1);
         while (slots[slot].form)
             slot = (slot + 1) & mask;
         slots[slot] = old;
     }
     slots_.swap(slots);
     mask_ = mask;
+    --shift_;
 }
 
 // The new form's path is kept out of line so that counting a known form stays small.
@@ -145,12 +147,14 @@ __attribute__((noinline)) std::uint32_t WordCounter::addForm(std::uint64_t slot,
 
 __attribute__((always_inline)) inline std::uint32_t
 WordCounter::countWord(const PendingWord& word) {
-    std::uint64_t slot = word.hash & mask_;
+    std::uint64_t slot = word.hash >> shift_;
     for (;;) {
         Slot& place = slots_[slot];
         if (!place.form)
             break;
-        if (place.head == word.head && place.tail == word.tail && place.length == word.length &&
+        // One test for the usual form of up to 16 bytes.
+        if (((place.head ^ word.head) | (place.tail ^ word.tail) | (place.length ^ word.length)) ==
+                0 &&
             (word.length <= 16 || EqualBytes(arena_.data() + forms_[place.form - 1].offset + 8,
                                              word.word + 8, word.length - 16))) {
             ++place.count;
@@ -173,24 +177,30 @@ void WordCounter::countBatch(const PendingWord* words, std::size_t count, Counte
 }
 
 __attribute__((always_inline)) inline WordCounter::PendingWord
-WordCounter::prepareWord(const char* word, std::size_t length) const {
+WordCounter::prepareWord(const char* word, std::size_t length, const char* textEnd) {
     // The first eight bytes, zero-padded, and the last eight hash and compare forms of up to 16
-    // bytes in two registers. Reading past a short word is fine while it stays inside the text.
+    // bytes in two registers. Reading past a short word is fine while it stays inside the text;
+    // word lengths vary too much for branches on them, away from the text's end.
     std::uint64_t head = 0;
     std::uint64_t tail = 0;
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    if (length >= 8 || textEnd_ - word >= 8) {
+    if (textEnd - word >= 8) [[likely]] {
+        // All-ones or zero as the word is longer than eight bytes, to select without a branch.
+        const std::uint64_t longer = 0 - static_cast<std::uint64_t>(length > 8);
         std::memcpy(&head, word, 8);
-        if (length < 8)
-            head &= (std::uint64_t{1} << (8 * length)) - 1;
+        head &= ~std::uint64_t{0} >> (64 - 8 * (length - ((length - 8) & longer)));
+        std::memcpy(&tail, word + ((length - 8) & longer), 8);
+        tail &= longer;
     } else {
-        std::memcpy(&head, word, length);
+        std::memcpy(&head, word, length < 8 ? length : 8);
+        if (length > 8)
+            std::memcpy(&tail, word + length - 8, 8);
     }
 #else
     std::memcpy(&head, word, length < 8 ? length : 8);
-#endif
     if (length > 8)
         std::memcpy(&tail, word + length - 8, 8);
+#endif
     const std::uint64_t hash = HashForm(head, tail, word, length);
     return PendingWord{word, length, head, tail, hash};
 }
@@ -206,27 +216,34 @@ void WordCounter::addText(std::string_view text, CountedWordSink& sink) {
 template <bool kHandOn> void WordCounter::addWords(std::string_view text, CountedWordSink* sink) {
     if (!sawText_)
         sawText_ = !IsBlankText(text);
-    textEnd_ = text.data() + text.size();
     // Words are counted a batch behind: the place of each is fetched from memory while the
     // words before it are cut and hashed, instead of one cache miss after the other.
     PendingWord batch[kBatch];
     [[maybe_unused]] CountedWord counted[kHandOn ? kBatch : 1];
     std::size_t queued = 0;
-    const Slot* slots = slots_.data();
-    std::uint64_t mask = mask_;
-    SplitWords(
-        text, [&](std::string_view word) __attribute__((always_inline)) {
-            batch[queued] = prepareWord(word.data(), word.size());
-            __builtin_prefetch(slots + (batch[queued].hash & mask), 1);
-            if (++queued == kBatch) {
-                countBatch<kHandOn>(batch, queued, counted);
+    const char* const end = text.data() + text.size();
+    // The splitter hands words on a few dozen at a time; the loop over them keeps its state in
+    // locals, which the stores into the batch would otherwise make the compiler read again.
+    SplitWords(text, [&](const unsigned char* const* edges, std::size_t words) {
+        std::size_t n = queued;
+        const Slot* slots = slots_.data();
+        unsigned shift = shift_;
+        for (std::size_t i = 0; i < words; ++i) {
+            const auto* word = reinterpret_cast<const char*>(edges[2 * i]);
+            batch[n] =
+                prepareWord(word, static_cast<std::size_t>(edges[2 * i + 1] - edges[2 * i]), end);
+            __builtin_prefetch(slots + (batch[n].hash >> shift), 1);
+            if (++n == kBatch) {
+                countBatch<kHandOn>(batch, n, counted);
                 if constexpr (kHandOn)
-                    sink->take(counted, queued);
-                queued = 0;
+                    sink->take(counted, n);
+                n = 0;
                 slots = slots_.data(); // a new form may have grown the table
-                mask = mask_;
+                shift = shift_;
             }
-        });
+        }
+        queued = n;
+    });
     countBatch<kHandOn>(batch, queued, counted);
     if constexpr (kHandOn)
         if (queued)
@@ -234,8 +251,8 @@ template <bool kHandOn> void WordCounter::addWords(std::string_view text, Counte
 }
 
 std::uint32_t WordCounter::addCounted(std::string_view form, std::int64_t count) {
-    textEnd_ = form.data() + form.size(); // prepareWord reads no further
-    const PendingWord word = prepareWord(form.data(), form.size());
+    // prepareWord reads no further than the form's end.
+    const PendingWord word = prepareWord(form.data(), form.size(), form.data() + form.size());
     const std::uint32_t index = countWord(word); // counts one; the rest comes below
     std::uint64_t slot = word.hash & mask_;
     while (slots_[slot].form != index + 1)

@@ -104,7 +104,8 @@ private:
     };
     static constexpr std::size_t kBatch = 16;
 
-    PendingWord prepareWord(const char* word, std::size_t length) const;
+    /// A word of a text that ends at `textEnd`: bytes before it may be read.
+    static PendingWord prepareWord(const char* word, std::size_t length, const char* textEnd);
     template <bool kHandOn> void addWords(std::string_view text, CountedWordSink* sink);
     template <bool kHandOn>
     void countBatch(const PendingWord* words, std::size_t count, CountedWord* counted);
@@ -117,8 +118,8 @@ private:
     LargeVector<Form> forms_; ///< in order of first occurrence
     LargeVector<Slot> slots_;
     std::uint64_t mask_ = 0;
+    unsigned shift_ = 0; ///< 64 less log2 of the places: a hash's top bits name its place
     std::int64_t totalWords_ = 0;
-    const char* textEnd_ = nullptr; ///< end of the text being added: bytes before it may be read
     bool sawText_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "cli/context_search.h"
 
+#include "analysis/editor_text.h"
+
 namespace lexiquant {
 
 ContextSearch::ContextSearch(std::vector<std::string> words, const WordCollator& collator,
@@ -19,7 +21,11 @@ void ContextSearch::addText(std::string_view stretch, bool continuation) {
             stretch.substr(start, end == std::string_view::npos ? end : end - start);
         for (char c : row)
             sawText_ = sawText_ || static_cast<unsigned char>(c) > 0x20;
-        finder_.addRow(row, continuation, found_);
+        // A line that stays one row reaches here with its tabs: columns count them as blanks.
+        if (row.find('\t') != std::string_view::npos)
+            finder_.addRow(ExpandTabs(row), continuation, found_);
+        else
+            finder_.addRow(row, continuation, found_);
         continuation = false; // the rows after a line break each begin a line
         if (end == std::string_view::npos)
             break;

@@ -1,5 +1,6 @@
 #include "cli/count_input.h"
 
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -22,11 +23,16 @@ constexpr std::size_t kPieceSize = kReadBlockSize;
 
 template <class Counter> void FeedFile(const std::string& path, Counter& counter, int jobs = 1) {
     InputFile file(path, FifoOpen::WaitForWriter);
-    LargeVector<char> block(kReadBlockSize);
+    // Blocks are read behind a few free bytes, where a UTF-8 character cut by the last block's
+    // end is put back together without copying the block.
+    LargeVector<char> buffer(TextDecoder::kUtf8Headroom + kReadBlockSize);
+    const std::span<char> block(buffer.data() + TextDecoder::kUtf8Headroom, kReadBlockSize);
     RowSplitter splitter;
-    RowBatcher<Counter> batcher(counter);
-    const RowSplitter::Sink sink = [&batcher](std::string_view row, bool continuation) {
-        batcher.add(row, continuation);
+    // Rows that stand one after another in the decoded block, with only line breaks between
+    // them, go to the counter as one stretch: the breaks separate words (and phrases) just as
+    // the rows' own line ends would, and the counter works faster on long texts.
+    const RowSplitter::Sink sink = [&counter](std::string_view stretch, bool continuation) {
+        AddStretch(counter, stretch, continuation);
     };
 
     std::string decoded;
@@ -41,10 +47,8 @@ template <class Counter> void FeedFile(const std::string& path, Counter& counter
             end.feed(std::string_view(block.data(), got));
         }
         decoded = DecodeText(bytes);
-        batcher.setBlock(decoded);
-        splitter.feed(decoded, sink);
+        splitter.feedStretches(decoded, sink);
         splitter.finish(sink);
-        batcher.flush();
         return;
     }
 
@@ -79,18 +83,20 @@ template <class Counter> void FeedFile(const std::string& path, Counter& counter
             bytes.remove_prefix(layout.begin - blockStart);
         if (position > layout.end)
             bytes.remove_suffix(position - layout.end);
+        if (layout.encoding == TextEncoding::Utf8) {
+            splitter.feedStretches(decoder.decodeUtf8InPlace(
+                                       block.data() + (bytes.data() - block.data()), bytes.size()),
+                                   sink);
+            continue;
+        }
         decoded.clear();
         decoder.decode(bytes, decoded);
-        batcher.setBlock(decoded);
-        splitter.feed(decoded, sink);
-        batcher.flush();
+        splitter.feedStretches(decoded, sink);
     }
     decoded.clear();
     decoder.finish(decoded);
-    batcher.setBlock(decoded);
-    splitter.feed(decoded, sink);
+    splitter.feedStretches(decoded, sink);
     splitter.finish(sink);
-    batcher.flush();
 }
 
 } // namespace

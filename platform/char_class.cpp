@@ -30,6 +30,41 @@ const std::uint64_t* BmpWordBits() noexcept {
     return bits.data();
 }
 
+namespace {
+
+WordLeadRanges MakeTwoByteWordLeads() {
+    // Runs of first bytes 0xC2..0xDF whose code points, 64 to a byte, are all word characters.
+    const std::uint64_t* bits = BmpWordBits();
+    WordLeadRanges ranges{{0xC1, 0xC1}, {0xC0, 0xC0}};
+    std::size_t longest[2] = {0, 0};
+    for (unsigned first = 0xC2; first <= 0xDF;) {
+        unsigned last = first;
+        while (last <= 0xDF && bits[last & 0x1F] == ~std::uint64_t{0})
+            ++last;
+        const std::size_t length = last - first;
+        if (length > longest[1]) {
+            const int at = length > longest[0] ? 0 : 1;
+            if (at == 0) {
+                longest[1] = longest[0];
+                ranges.first[1] = ranges.first[0];
+                ranges.last[1] = ranges.last[0];
+            }
+            longest[at] = length;
+            ranges.first[at] = static_cast<unsigned char>(first);
+            ranges.last[at] = static_cast<unsigned char>(last - 1);
+        }
+        first = length ? last : first + 1;
+    }
+    return ranges;
+}
+
+} // namespace
+
+const WordLeadRanges& TwoByteWordLeads() noexcept {
+    static const WordLeadRanges ranges = MakeTwoByteWordLeads();
+    return ranges;
+}
+
 Utf8Char DecodeUtf8(const unsigned char* p, std::size_t n) noexcept {
     constexpr Utf8Char invalid{0xFFFFFFFF, 1};
     unsigned char b = p[0];

@@ -29,6 +29,8 @@ public:
 
 private:
     void scanSingleByteText(std::string_view block);
+    /// One byte of the UTF-8 check: continues or begins a sequence, or finds the text not UTF-8.
+    void checkByte(unsigned char b) noexcept;
     void scanUtf16Text(std::string_view block);
 
     std::uint64_t offset_ = 0; ///< bytes fed so far
@@ -52,10 +54,21 @@ public:
     explicit TextDecoder(TextEncoding encoding) : encoding_(encoding) {}
     /// Appends the complete characters of `block` (and of what earlier blocks left over).
     void decode(std::string_view block, std::string& out);
+    /// decode() for UTF-8 text without a copy: the complete characters of the `size` bytes at
+    /// `block`, as they stand there. A character that the last block left unfinished is put
+    /// in front of them, in the kUtf8Headroom bytes before `block`, which the caller keeps
+    /// free for it; an unfinished last character is kept for the next block.
+    std::string_view decodeUtf8InPlace(char* block, std::size_t size);
+    static constexpr std::size_t kUtf8Headroom = 3;
     /// Appends what is left over at the end of the text.
     void finish(std::string& out);
 
 private:
+    /// UTF-8: takes the bytes at the front of `block` that complete carry_ into it (true when
+    /// they do), and returns where the block's complete characters end, keeping an unfinished
+    /// last one in carry_ if `block` reaches that far.
+    bool completeCarry(std::string_view& block);
+    std::size_t keepUnfinishedEnd(std::string_view block);
     void decodeUtf16(std::string_view block, std::string& out);
     void appendUnit(char16_t unit, std::string& out);
 

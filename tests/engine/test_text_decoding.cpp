@@ -91,15 +91,103 @@ private slots:
         }
     }
 
-    void invalidByteAtEveryPositionOfABlock() {
-        // A valid two-byte character cut by a block boundary must not look invalid.
-        std::string bytes(64, 'a');
-        bytes.replace(31, 2, "\xc3\xa9");
-        for (std::size_t cut = 1; cut < bytes.size(); ++cut) {
-            TextLayoutScanner scanner;
-            scanner.feed(std::string_view(bytes).substr(0, cut));
-            scanner.feed(std::string_view(bytes).substr(cut));
-            QCOMPARE(scanner.layout().encoding, TextEncoding::Utf8);
+    // lexiquant-count hands on UTF-8 blocks as they stand: each piece holds whole characters,
+    // a cut one put back together in front of it, and the pieces make up the text.
+    void utf8InPlaceMakesUpTheText() {
+        const std::string text = "a\xc3\xa9\xe2\x80\x94\xf0\x9f\x98\x80 b\xd0\x96\xe6\x97\xa5z";
+        for (std::size_t blockSize = 1; blockSize <= 7; ++blockSize) {
+            TextDecoder decoder(TextEncoding::Utf8);
+            std::string joined;
+            for (std::size_t i = 0; i < text.size(); i += blockSize) {
+                std::string buffer(TextDecoder::kUtf8Headroom, '#');
+                buffer += text.substr(i, blockSize);
+                const std::string_view piece =
+                    decoder.decodeUtf8InPlace(buffer.data() + TextDecoder::kUtf8Headroom,
+                                              buffer.size() - TextDecoder::kUtf8Headroom);
+                if (!piece.empty()) {
+                    QVERIFY((static_cast<unsigned char>(piece.front()) & 0xC0) != 0x80);
+                    QCOMPARE(DecodeText(piece), std::string(piece)); // whole characters
+                }
+                joined += piece;
+            }
+            decoder.finish(joined);
+            QCOMPARE(joined, text);
+        }
+    }
+
+    // The check reads well-formed text many bytes at a time: a sequence is judged the same at
+    // every place, among ASCII or among two-byte letters.
+    void utf8CheckAtEveryPlace_data() {
+        QTest::addColumn<QByteArray>("sequence");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("Cyrillic letter") << QByteArray("\xd0\x9f") << true;
+        QTest::newRow("dash") << QByteArray("\xe2\x80\x94") << true;
+        QTest::newRow("first three-byte form after the overlong ones")
+            << QByteArray("\xe0\xa0\x80") << true;
+        QTest::newRow("last character below the surrogates") << QByteArray("\xed\x9f\xbf") << true;
+        QTest::newRow("four bytes") << QByteArray("\xf0\x90\x80\x80") << true;
+        QTest::newRow("largest code point") << QByteArray("\xf4\x8f\xbf\xbf") << true;
+        QTest::newRow("lone continuation byte") << QByteArray("\x80") << false;
+        QTest::newRow("two-byte start before another") << QByteArray("\xc2\xc2\x80") << false;
+        QTest::newRow("three-byte start cut short") << QByteArray("\xe2\x82") << false;
+        QTest::newRow("overlong two bytes") << QByteArray("\xc1\xbf") << false;
+        QTest::newRow("overlong three bytes") << QByteArray("\xe0\x9f\xbf") << false;
+        QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << false;
+        QTest::newRow("four-byte start cut short") << QByteArray("\xf0\x90\x80") << false;
+        QTest::newRow("overlong four bytes") << QByteArray("\xf0\x8f\xbf\xbf") << false;
+        QTest::newRow("above U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << false;
+        QTest::newRow("never in UTF-8") << QByteArray("\xf8") << false;
+    }
+    void utf8CheckAtEveryPlace() {
+        QFETCH(QByteArray, sequence);
+        QFETCH(bool, utf8);
+        const TextEncoding expected = utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+        // Among two-byte letters the sequence goes between characters: seven bytes apart, so
+        // that it meets every place of a 16-byte window.
+        const std::pair<std::string, std::size_t> fillers[] = {{"abcdefgh", 1},
+                                                               {"\xd0\xb0\xd0\xb1 \xd0\xb2", 7}};
+        for (const auto& [filler, step] : fillers) {
+            std::string text;
+            while (text.size() < 96)
+                text += filler;
+            for (std::size_t at = 0; at + 48 < text.size(); at += step) {
+                std::string bytes = text;
+                bytes.insert(at, Bytes(sequence));
+                TextLayoutScanner scanner;
+                scanner.feed(bytes);
+                QCOMPARE(scanner.layout().encoding, expected);
+            }
+        }
+    }
+
+    // A valid character cut by a block boundary must not look invalid, among ASCII or among
+    // two-byte letters, and an ill-formed one cut so must not look valid.
+    void sequenceCutByBlocks_data() {
+        QTest::addColumn<QByteArray>("sequence");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("two bytes") << QByteArray("\xc3\xa9") << true;
+        QTest::newRow("three bytes") << QByteArray("\xe2\x80\x94") << true;
+        QTest::newRow("four bytes") << QByteArray("\xf0\x9f\x98\x80") << true;
+        QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << false;
+        QTest::newRow("four-byte start cut short") << QByteArray("\xf0\x90\x80") << false;
+    }
+    void sequenceCutByBlocks() {
+        QFETCH(QByteArray, sequence);
+        QFETCH(bool, utf8);
+        const TextEncoding expected = utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+        for (const std::string filler : {"a", "\xd0\xb0"}) {
+            std::string bytes;
+            while (bytes.size() < 32)
+                bytes += filler;
+            bytes += Bytes(sequence);
+            while (bytes.size() < 64)
+                bytes += filler;
+            for (std::size_t cut = 1; cut < bytes.size(); ++cut) {
+                TextLayoutScanner scanner;
+                scanner.feed(std::string_view(bytes).substr(0, cut));
+                scanner.feed(std::string_view(bytes).substr(cut));
+                QCOMPARE(scanner.layout().encoding, expected);
+            }
         }
     }
 };
