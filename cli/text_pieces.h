@@ -24,7 +24,9 @@ std::uint64_t LineStartAtOrAfter(const InputFile& file, const TextLayout& layout
 /// The memory a thread reads and decodes pieces in, kept from piece to piece: fresh memory for
 /// every piece would cost its page faults every time.
 struct PieceBuffers {
-    LargeVector<char> block = LargeVector<char>(kReadBlockSize);
+    /// A few free bytes before each block, where a UTF-8 character cut by the block before is
+    /// put back together without copying the block.
+    LargeVector<char> block = LargeVector<char>(TextDecoder::kUtf8Headroom + kReadBlockSize);
     std::string decoded;
 };
 
@@ -37,29 +39,31 @@ void FeedTextRange(const InputFile& file, TextEncoding encoding, std::uint64_t f
     std::string& decoded = buffers.decoded;
     TextDecoder decoder(encoding);
     RowSplitter splitter;
-    RowBatcher<Counter> batcher(counter);
-    const RowSplitter::Sink sink = [&batcher](std::string_view row, bool continuation) {
-        batcher.add(row, continuation);
+    // Rows that follow one another with only line breaks between them go as one stretch, as
+    // for a file counted by one thread.
+    const RowSplitter::Sink sink = [&counter](std::string_view stretch, bool continuation) {
+        AddStretch(counter, stretch, continuation);
     };
+    char* const start = block.data() + TextDecoder::kUtf8Headroom;
     for (std::uint64_t position = from; position < to;) {
         const std::size_t want =
-            static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), to - position));
-        const std::size_t got = file.readAt(position, block.data(), want);
+            static_cast<std::size_t>(std::min<std::uint64_t>(kReadBlockSize, to - position));
+        const std::size_t got = file.readAt(position, start, want);
         if (got == 0)
             break; // the file shrank since its first pass
         position += got;
+        if (encoding == TextEncoding::Utf8) {
+            splitter.feedStretches(decoder.decodeUtf8InPlace(start, got), sink);
+            continue;
+        }
         decoded.clear();
-        decoder.decode(std::string_view(block.data(), got), decoded);
-        batcher.setBlock(decoded);
-        splitter.feed(decoded, sink);
-        batcher.flush();
+        decoder.decode(std::string_view(start, got), decoded);
+        splitter.feedStretches(decoded, sink);
     }
     decoded.clear();
     decoder.finish(decoded);
-    batcher.setBlock(decoded);
-    splitter.feed(decoded, sink);
+    splitter.feedStretches(decoded, sink);
     splitter.finish(sink);
-    batcher.flush();
 }
 
 } // namespace lexiquant
