@@ -1,6 +1,7 @@
 // Decoding a file's bytes into text: DecodeText and the block-wise scanner and decoder that the
-// counter uses must agree for any block sizes, and the text must be well-formed UTF-8 that keeps
-// every byte of the text (only the odd last byte of UTF-16 may go).
+// counter uses (copying, or for UTF-8 in place) must agree for any block sizes, and the text must
+// be well-formed UTF-8 that keeps every byte of the text (only the odd last byte of UTF-16 may
+// go).
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstring>
@@ -90,5 +91,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(fuzz::IsValidUtf8(piece));
     joined += piece;
     FUZZ_CHECK(joined == text);
+
+    // UTF-8 blocks handed on where they were read, a cut character put back together in the
+    // free bytes before the next block: the same pieces of whole characters.
+    if (layout.encoding == TextEncoding::Utf8) {
+        TextDecoder inPlace(layout.encoding);
+        std::string block;
+        joined.clear();
+        rest = std::string_view(bytes).substr(layout.begin, layout.end - layout.begin);
+        while (!rest.empty()) {
+            std::size_t n = std::min(sizes.next(), rest.size());
+            block.assign(TextDecoder::kUtf8Headroom, '\0');
+            block.append(rest.substr(0, n));
+            const std::string_view whole =
+                inPlace.decodeUtf8InPlace(block.data() + TextDecoder::kUtf8Headroom, n);
+            FUZZ_CHECK(fuzz::IsValidUtf8(whole));
+            joined += whole;
+            rest.remove_prefix(n);
+        }
+        piece.clear();
+        inPlace.finish(piece); // a character completed by the last block's bytes alone
+        FUZZ_CHECK(fuzz::IsValidUtf8(piece));
+        joined += piece;
+        FUZZ_CHECK(joined == text);
+    }
     return 0;
 }

@@ -54,12 +54,14 @@ public:
     explicit TextDecoder(TextEncoding encoding) : encoding_(encoding) {}
     /// Appends the complete characters of `block` (and of what earlier blocks left over).
     void decode(std::string_view block, std::string& out);
-    /// decode() for UTF-8 text without a copy: the complete characters of the `size` bytes at
-    /// `block`, as they stand there. A character that the last block left unfinished is put
-    /// in front of them, in the kUtf8Headroom bytes before `block`, which the caller keeps
-    /// free for it; an unfinished last character is kept for the next block.
+    /// decode() for text that the first pass found to be UTF-8, without a copy: the complete
+    /// characters of the `size` bytes at `block`, as they stand there. A character that earlier
+    /// blocks left unfinished is put in front of them, in the kUtf8Headroom bytes before
+    /// `block`, which the caller keeps free for it: all four of its bytes when blocks of
+    /// continuation bytes alone completed it. An unfinished last character is kept for the
+    /// next block.
     std::string_view decodeUtf8InPlace(char* block, std::size_t size);
-    static constexpr std::size_t kUtf8Headroom = 3;
+    static constexpr std::size_t kUtf8Headroom = 4;
     /// Appends what is left over at the end of the text.
     void finish(std::string& out);
 

@@ -92,18 +92,21 @@ private slots:
     }
 
     // lexiquant-count hands on UTF-8 blocks as they stand: each piece holds whole characters,
-    // a cut one put back together in front of it, and the pieces make up the text.
+    // a cut one put back together in front of it (within the free bytes before the block), and
+    // the pieces make up the text.
     void utf8InPlaceMakesUpTheText() {
         const std::string text = "a\xc3\xa9\xe2\x80\x94\xf0\x9f\x98\x80 b\xd0\x96\xe6\x97\xa5z";
+        const std::string guard(8, '#');
         for (std::size_t blockSize = 1; blockSize <= 7; ++blockSize) {
             TextDecoder decoder(TextEncoding::Utf8);
             std::string joined;
             for (std::size_t i = 0; i < text.size(); i += blockSize) {
-                std::string buffer(TextDecoder::kUtf8Headroom, '#');
+                std::string buffer = guard + std::string(TextDecoder::kUtf8Headroom, '#');
+                const std::size_t at = buffer.size();
                 buffer += text.substr(i, blockSize);
                 const std::string_view piece =
-                    decoder.decodeUtf8InPlace(buffer.data() + TextDecoder::kUtf8Headroom,
-                                              buffer.size() - TextDecoder::kUtf8Headroom);
+                    decoder.decodeUtf8InPlace(buffer.data() + at, buffer.size() - at);
+                QCOMPARE(buffer.substr(0, guard.size()), guard);
                 if (!piece.empty()) {
                     QVERIFY((static_cast<unsigned char>(piece.front()) & 0xC0) != 0x80);
                     QCOMPARE(DecodeText(piece), std::string(piece)); // whole characters
