@@ -11,8 +11,8 @@
 
 #include "analysis/editor_text.h"
 #include "analysis/phrase_count.h"
-#include "output/results_csv.h"
 #include "cli/count_options.h"
+#include "output/results_csv.h"
 #include "platform/collation.h"
 
 namespace {
