@@ -254,7 +254,7 @@ std::uint32_t WordCounter::addCounted(std::string_view form, std::int64_t count)
     // prepareWord reads no further than the form's end.
     const PendingWord word = prepareWord(form.data(), form.size(), form.data() + form.size());
     const std::uint32_t index = countWord(word); // counts one; the rest comes below
-    std::uint64_t slot = word.hash & mask_;
+    std::uint64_t slot = word.hash >> shift_;    // where countWord looked first
     while (slots_[slot].form != index + 1)
         slot = (slot + 1) & mask_;
     slots_[slot].count += count - 1;

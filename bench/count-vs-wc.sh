@@ -26,7 +26,7 @@ millis() {
 }
 count=999999 wc_c=999999 wc_utf8=999999
 for _ in 1 2 3 4 5 6 7; do
-    ms=$(millis "$build/bin/lexiquant-count" "$text")
+    ms=$(millis "$build/bin/lexiquant-count" -j 1 "$text")
     ((ms < count)) && count=$ms
     ms=$(LC_ALL=C millis wc -w "$text")
     ((ms < wc_c)) && wc_c=$ms
@@ -36,7 +36,7 @@ done
 
 size=$(stat -c %s "$text")
 echo "text: $((size / 1048576)) MB"
-echo "lexiquant-count:   ${count} ms ($((size / 1048576 * 1000 / count)) MB/s)"
+echo "lexiquant-count -j 1: ${count} ms ($((size / 1048576 * 1000 / count)) MB/s)"
 echo "wc -w (LC_ALL=C):       ${wc_c} ms"
 echo "wc -w (LC_ALL=C.UTF-8): ${wc_utf8} ms"
 "$build/bin/count_bench" --benchmark_filter=CountWords 2>/dev/null | grep CountWords

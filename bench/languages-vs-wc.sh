@@ -84,7 +84,7 @@ for name in english de ru; do
     wc_ms=() count_ms=()
     for ((round = 0; round < rounds; round++)); do
         wc_ms+=("$(millis wc -w "$text")")
-        count_ms+=("$(millis "$count" "$text")")
+        count_ms+=("$(millis "$count" -j 1 "$text")")
     done
     totals=$("$count" --totals -o /dev/null "$text" 2>&1)
     words=$(sed -n 's/^Total Word Count: //p' <<<"$totals")

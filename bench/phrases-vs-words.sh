@@ -36,8 +36,8 @@ millis() {
 }
 words=() phrases=()
 for _ in 1 2 3 4 5 6 7; do
-    words+=("$(millis "$count" "$scratch/text.txt")")
-    phrases+=("$(millis "$count" -p 2 "$scratch/text.txt")")
+    words+=("$(millis "$count" -j 1 "$scratch/text.txt")")
+    phrases+=("$(millis "$count" -j 1 -p 2 "$scratch/text.txt")")
 done
 best() { printf '%s\n' "$@" | sort -n | head -n 1; }
 median() { printf '%s\n' "$@" | sort -n | sed -n 4p; }
@@ -45,7 +45,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 # peak MB ARGS...: the largest resident set of one run, in MiB.
 peak() {
-    /usr/bin/time -f %M -o "$scratch/time.txt" "$count" "$@" >/dev/null
+    /usr/bin/time -f %M -o "$scratch/time.txt" "$count" -j 1 "$@" >/dev/null
     echo $(($(tail -n 1 "$scratch/time.txt") / 1024))
 }
 

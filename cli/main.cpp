@@ -127,9 +127,7 @@ void WriteReport(const CountResult& result, int phraseLength, FileWriter& writer
 
 /// Feeds the files (standard input when none) to `counter`.
 template <class Counter> void CountFiles(Counter& counter, const CountOptions& options) {
-    // One thread unless asked: on the machines measured so far more threads did not count
-    // faster (the processor was shared), and one thread is the fastest path for UTF-8.
-    const int jobs = options.jobs ? options.jobs : 1;
+    const int jobs = options.jobs ? options.jobs : AvailableCores();
     if (options.files.empty())
         CountFileInto("-", counter, jobs);
     for (const std::string& file : options.files)

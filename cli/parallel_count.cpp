@@ -37,9 +37,11 @@ void BreakBefore(PhraseCounter& counter) {
     counter.breakPhrases();
 }
 
+/// Counts the pieces; with `checkUtf8`, also checks each piece as it is read, and gives up
+/// (false, `into` untouched) once one of them is not UTF-8 or holds a zero byte.
 template <class Counter>
-void CountPiecesWith(const InputFile& file, const TextLayout& layout, Counter& into, int jobs,
-                     std::size_t pieceSize) {
+bool CountPiecesWith(const InputFile& file, const TextLayout& layout, Counter& into, int jobs,
+                     std::size_t pieceSize, bool checkUtf8) {
     const bool utf16 =
         layout.encoding == TextEncoding::Utf16LE || layout.encoding == TextEncoding::Utf16BE;
     // Nominal pieces start on a character unit; each piece then counts the lines that start
@@ -49,7 +51,7 @@ void CountPiecesWith(const InputFile& file, const TextLayout& layout, Counter& i
     const std::uint64_t length = layout.end - layout.begin;
     const std::size_t pieces = static_cast<std::size_t>((length + size - 1) / size);
     if (pieces == 0)
-        return;
+        return true;
     const std::size_t threads = std::clamp<std::size_t>(static_cast<std::size_t>(jobs), 1, pieces);
     auto nominalStart = [&](std::size_t piece) {
         return layout.begin + std::min<std::uint64_t>(piece * size, length);
@@ -63,6 +65,7 @@ void CountPiecesWith(const InputFile& file, const TextLayout& layout, Counter& i
         std::size_t thread = 0;
         std::size_t entriesEnd = 0; ///< the thread's entries once this piece was counted
         std::exception_ptr error;
+        bool notUtf8 = false;
     };
     std::vector<Piece> done(pieces);
     std::atomic<std::size_t> next{0};
@@ -85,7 +88,13 @@ void CountPiecesWith(const InputFile& file, const TextLayout& layout, Counter& i
                     if (!buffers)
                         buffers = std::make_unique<PieceBuffers>();
                     BreakBefore(counter);
-                    FeedTextRange(file, layout.encoding, from, to, counter, *buffers);
+                    TextLayoutScanner check = TextLayoutScanner::ForTextAfterItsStart();
+                    if (!FeedTextRange(file, layout.encoding, from, to, counter, *buffers,
+                                       checkUtf8 ? &check : nullptr)) {
+                        done[piece].notUtf8 = true;
+                        failed = true;
+                        continue;
+                    }
                 }
                 done[piece].thread = thread;
                 done[piece].entriesEnd = EntriesOf(counter);
@@ -108,6 +117,9 @@ void CountPiecesWith(const InputFile& file, const TextLayout& layout, Counter& i
     for (const Piece& piece : done)
         if (piece.error)
             std::rethrow_exception(piece.error);
+    for (const Piece& piece : done)
+        if (piece.notUtf8)
+            return false;
 
     // A thread's entries are in the order it first met them, and it took its pieces in
     // increasing order: the entries it met first in a piece follow those of the pieces before.
@@ -124,18 +136,31 @@ void CountPiecesWith(const InputFile& file, const TextLayout& layout, Counter& i
     for (const Counter& counter : counters)
         if (counter.sawText())
             into.markText();
+    return true;
 }
 
 } // namespace
 
 void CountPieces(const InputFile& file, const TextLayout& layout, WordCounter& counter, int jobs,
                  std::size_t pieceSize) {
-    CountPiecesWith(file, layout, counter, jobs, pieceSize);
+    CountPiecesWith(file, layout, counter, jobs, pieceSize, false);
 }
 
 void CountPieces(const InputFile& file, const TextLayout& layout, PhraseCounter& counter, int jobs,
                  std::size_t pieceSize) {
-    CountPiecesWith(file, layout, counter, jobs, pieceSize);
+    CountPiecesWith(file, layout, counter, jobs, pieceSize, false);
+}
+
+bool CountUtf8Pieces(const InputFile& file, std::uint64_t begin, WordCounter& counter, int jobs,
+                     std::size_t pieceSize) {
+    return CountPiecesWith(file, {TextEncoding::Utf8, begin, file.size()}, counter, jobs, pieceSize,
+                           true);
+}
+
+bool CountUtf8Pieces(const InputFile& file, std::uint64_t begin, PhraseCounter& counter, int jobs,
+                     std::size_t pieceSize) {
+    return CountPiecesWith(file, {TextEncoding::Utf8, begin, file.size()}, counter, jobs, pieceSize,
+                           true);
 }
 
 int AvailableCores() noexcept {

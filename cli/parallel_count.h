@@ -21,6 +21,15 @@ void CountPieces(const InputFile& file, const TextLayout& layout, WordCounter& c
 void CountPieces(const InputFile& file, const TextLayout& layout, PhraseCounter& counter, int jobs,
                  std::size_t pieceSize);
 
+/// CountPieces over the text from `begin` (after any UTF-8 byte-order mark) to the end of the
+/// file, read once: each piece is checked as it is counted. False, with `counter` untouched,
+/// when the text turns out not to be UTF-8 or to hold a zero byte; it must then be counted by
+/// the layout a first pass finds.
+bool CountUtf8Pieces(const InputFile& file, std::uint64_t begin, WordCounter& counter, int jobs,
+                     std::size_t pieceSize);
+bool CountUtf8Pieces(const InputFile& file, std::uint64_t begin, PhraseCounter& counter, int jobs,
+                     std::size_t pieceSize);
+
 /// The number of processors this process may run on (at least 1).
 int AvailableCores() noexcept;
 

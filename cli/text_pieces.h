@@ -32,9 +32,12 @@ struct PieceBuffers {
 
 /// Feeds the text's bytes [from, to) to `counter`, read in blocks, decoded by `encoding` and
 /// cut into rows. `from` must be a line start, and `to` a line start or the text's end.
+/// With a `check`, each block goes through it before it is counted, and feeding stops (false)
+/// as soon as the bytes cannot be UTF-8 without a zero byte; true when they can.
 template <class Counter>
-void FeedTextRange(const InputFile& file, TextEncoding encoding, std::uint64_t from,
-                   std::uint64_t to, Counter& counter, PieceBuffers& buffers) {
+bool FeedTextRange(const InputFile& file, TextEncoding encoding, std::uint64_t from,
+                   std::uint64_t to, Counter& counter, PieceBuffers& buffers,
+                   TextLayoutScanner* check = nullptr) {
     LargeVector<char>& block = buffers.block;
     std::string& decoded = buffers.decoded;
     TextDecoder decoder(encoding);
@@ -52,6 +55,11 @@ void FeedTextRange(const InputFile& file, TextEncoding encoding, std::uint64_t f
         if (got == 0)
             break; // the file shrank since its first pass
         position += got;
+        if (check) {
+            check->feed(std::string_view(start, got));
+            if (check->complete() || !check->utf8SoFar())
+                return false;
+        }
         if (encoding == TextEncoding::Utf8) {
             splitter.feedStretches(decoder.decodeUtf8InPlace(start, got), sink);
             continue;
@@ -64,6 +72,7 @@ void FeedTextRange(const InputFile& file, TextEncoding encoding, std::uint64_t f
     decoder.finish(decoded);
     splitter.feedStretches(decoded, sink);
     splitter.finish(sink);
+    return !check || check->layout().encoding == TextEncoding::Utf8;
 }
 
 } // namespace lexiquant

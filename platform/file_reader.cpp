@@ -52,6 +52,13 @@ InputFile::~InputFile() {
         ::close(fd_);
 }
 
+std::uint64_t InputFile::size() const {
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0)
+        fail(errno);
+    return info.st_size > start_ ? static_cast<std::uint64_t>(info.st_size - start_) : 0;
+}
+
 void InputFile::fail(int errnum) const {
     if (ownsFd_ && fd_ >= 0)
         ::close(fd_);

@@ -36,6 +36,8 @@ public:
     /// offset it had when it was opened.
     void rewind();
     const std::string& path() const noexcept { return path_; }
+    /// For a rewindable file: its bytes from where reading started, as they are now.
+    std::uint64_t size() const;
 
 private:
     [[noreturn]] void fail(int errnum) const;

@@ -120,6 +120,12 @@ void AppendUtf8(char32_t c, std::string& out) {
 
 // ---- first pass ----------------------------------------------------------------------------
 
+TextLayoutScanner TextLayoutScanner::ForTextAfterItsStart() noexcept {
+    TextLayoutScanner scanner;
+    scanner.headDecided_ = true;
+    return scanner;
+}
+
 void TextLayoutScanner::feed(std::string_view block) {
     if (ended_ || block.empty())
         return;

@@ -22,9 +22,15 @@ struct TextLayout {
 /// of the text and whether the bytes before it are all valid UTF-8.
 class TextLayoutScanner {
 public:
+    /// A scanner for single-byte text that starts at a character of the text, such as a line
+    /// start: no byte-order mark is looked for.
+    static TextLayoutScanner ForTextAfterItsStart() noexcept;
+
     void feed(std::string_view block);
     /// True once the end of the text is known; later blocks change nothing.
     bool complete() const noexcept { return ended_; }
+    /// False once the bytes fed so far cannot be UTF-8 (a character may still be unfinished).
+    bool utf8SoFar() const noexcept { return validUtf8_; }
     TextLayout layout() const;
 
 private:

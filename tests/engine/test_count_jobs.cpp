@@ -115,6 +115,31 @@ private slots:
         }
     }
 
+    // Several threads count a large file as UTF-8 while they check it; a file found otherwise
+    // late (or holding a zero byte, where its text ends) is counted afresh by what it is,
+    // after a file counted the fast way.
+    void textFoundNotUtf8LateIsCountedByWhatItIs_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray text = MixedText(2'600'000, 14);
+        QTest::newRow("Windows-1252 near the end") << text + "caf\xe9 Caf\xc9\n";
+        QTest::newRow("Windows-1252 in the first line") << "na\xefve\n" + text;
+        QTest::newRow("zero byte in the middle") << text.left(1'300'000) + '\0' + text;
+        QTest::newRow("UTF-8 character cut at the end") << text + "end \xc3";
+        QTest::newRow("UTF-8 byte-order mark") << "\xef\xbb\xbf" + text;
+        QTest::newRow("Windows-1252 byte-order look-alike") << "\xef\xbb" + text;
+    }
+    void textFoundNotUtf8LateIsCountedByWhatItIs() {
+        QFETCH(QByteArray, bytes);
+        const QString file = write("late.txt", bytes);
+        for (const QStringList& args : {QStringList{}, QStringList{"-p", "2"}}) {
+            const Run one = Count(QStringList{"-j", "1"} + args + QStringList{files[0], file});
+            QCOMPARE(one.exitCode, 0);
+            const Run two = Count(QStringList{"-j", "2"} + args + QStringList{files[0], file});
+            QCOMPARE(two.exitCode, 0);
+            QVERIFY(two.out == one.out);
+        }
+    }
+
     // Standard input redirected from a file is counted in pieces from where its offset stands.
     void standardInputFromItsOffset() {
         const QString script =
