@@ -322,8 +322,13 @@ void TextStore::clear() {
 }
 
 void TextStore::appendRow(std::string_view row, bool continuation) {
-    if (chunks_.empty() || (!continuation && chunks_.back().text.size() >= kChunkSize))
+    if (chunks_.empty() || (!continuation && chunks_.back().text.size() >= kChunkSize)) {
+        if (!chunks_.empty())
+            chunks_.back().rows.shrink_to_fit();
         chunks_.emplace_back();
+        // Rows are at most 80 characters: a chunk seldom outgrows this.
+        chunks_.back().text.reserve(kChunkSize + 1024);
+    }
     Chunk& chunk = chunks_.back();
     if (chunk.text.size() + row.size() + 2 >= kContinuationBit)
         throw std::length_error("a line of the text is too long");

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "analysis/editor_phrases.h"
@@ -77,11 +76,7 @@ void TForm1::setupResultsPane(QWidget* tab) {
     showInContext->setShortcutContext(Qt::WidgetShortcut);
     ListView1->addAction(showInContext);
     connect(showInContext, &QAction::triggered, this, &TForm1::Showincontext1Click);
-    connect(AdvMemo1->document(), &QTextDocument::contentsChange, this,
-            [this](int, int removed, int added) {
-                if (removed != 0 || added != 0)
-                    noteEditorChange();
-            });
+    connect(AdvMemo1, &TAdvMemo::textChanged, this, &TForm1::noteEditorChange);
     ListView1->setContextMenu(PopupMenu1);
 
     chooseResultsFile = [this](const QString& proposed) {
