@@ -215,22 +215,43 @@ LinePlace TextStore::replace(LinePlace from, LinePlace to, std::string_view inse
     buildIndex();
     Chunk& chunk = chunks_[first.chunk];
 
-    // The lines from `from` to `to` make way for the new lines.
-    const std::string head = lineText(from.line);
-    const std::string tail = from.line == to.line ? head : lineText(to.line);
-    std::string joined = head.substr(0, std::min(from.offset, head.size()));
-    joined.append(insert);
-    joined.append(tail, std::min(to.offset, tail.size()));
-
+    // The lines from `from` to `to` make way for the new lines: what `from`'s line holds before
+    // it, the inserted text, and what `to`'s line holds after it, read from the rows.
     const std::size_t firstRow = lineStartRow(chunk, first.index);
     const std::size_t lastLine = first.index + static_cast<std::size_t>(to.line - from.line);
+    const std::size_t lastLineRow =
+        lastLine == first.index ? firstRow : lineStartRow(chunk, lastLine);
     const std::size_t endRow = lineStartRow(chunk, lastLine + 1);
     const std::size_t begin = rowStart(chunk, firstRow);
     const std::size_t end =
         endRow < chunk.rows.size() ? rowStart(chunk, endRow) : chunk.text.size();
 
-    std::string rowsText;
+    std::string& joined = joined_;
+    joined.clear();
+    joined.reserve(from.offset + insert.size() + (end - rowStart(chunk, lastLineRow)));
+    for (std::size_t row = firstRow, left = from.offset; left > 0 && row < endRow; ++row) {
+        const std::size_t length = std::min(left, rowEnd(chunk, row) - rowStart(chunk, row));
+        joined.append(chunk.text, rowStart(chunk, row), length);
+        left -= length;
+        if (row + 1 < chunk.rows.size() && !(chunk.rows[row + 1] & kContinuationBit))
+            break;
+    }
+    joined.append(insert);
+    for (std::size_t row = lastLineRow, skip = to.offset; row < endRow; ++row) {
+        const std::size_t length = rowEnd(chunk, row) - rowStart(chunk, row);
+        if (skip >= length) {
+            skip -= length;
+            continue;
+        }
+        joined.append(chunk.text, rowStart(chunk, row) + skip, length - skip);
+        skip = 0;
+    }
+
+    std::string& rowsText = rowsText_;
+    rowsText.clear();
     std::vector<std::uint32_t> rowStarts;
+    rowsText.reserve(joined.size() + joined.size() / 16 + 64);
+    rowStarts.reserve(joined.size() / 40 + 4);
     std::int64_t newLines = 0;
     for (std::string_view rest = joined;; ++newLines) {
         const std::size_t lineEnd = rest.find('\n');
@@ -250,6 +271,9 @@ LinePlace TextStore::replace(LinePlace from, LinePlace to, std::string_view inse
         chunk.rows[row] = static_cast<std::uint32_t>(chunk.rows[row] + shift);
     for (std::uint32_t& start : rowStarts)
         start = static_cast<std::uint32_t>(start + begin);
+    const std::size_t newSize = chunk.text.size() - (end - begin) + rowsText.size();
+    if (newSize > chunk.text.capacity())
+        chunk.text.reserve(newSize + newSize / 8); // room for the next keys
     chunk.text.replace(begin, end - begin, rowsText);
     const auto oldRows = static_cast<std::int64_t>(endRow - firstRow);
     chunk.rows.erase(chunk.rows.begin() + static_cast<std::ptrdiff_t>(firstRow),
@@ -285,6 +309,8 @@ void TextStore::joinChunks(std::size_t first, std::size_t last) {
 }
 
 void TextStore::splitChunk(std::size_t index) {
+    if (chunks_[index].lines < 2)
+        return; // one long line stays whole
     Chunk whole = std::move(chunks_[index]);
     std::vector<Chunk> parts;
     std::size_t row = 0;

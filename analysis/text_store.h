@@ -114,6 +114,9 @@ private:
     std::int64_t rowCount_ = 0;
     std::int64_t lineCount_ = 0;
     std::uint64_t byteCount_ = 0;
+    /// Kept from edit to edit: fresh memory for a long line at every key would cost its page
+    /// faults every time.
+    std::string joined_, rowsText_;
     mutable std::vector<std::int64_t> rowsBefore_, linesBefore_;
     mutable bool indexValid_ = false;
 };
