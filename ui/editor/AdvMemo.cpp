@@ -203,6 +203,9 @@ void TAdvMemo::takeLoadedText(lexiquant::TextStore& loaded) {
     store_.swap(loaded);
     loaded.clear();
     resetText();
+    // A loaded text is mostly counted next: its text for counting is made now, while the
+    // user waits for the text anyway, not when the count starts.
+    textForCounting();
 }
 
 void TAdvMemo::setPlainText(const QString& text) {
