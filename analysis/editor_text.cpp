@@ -54,6 +54,22 @@ std::size_t NextUtf8Row(std::string_view rest) noexcept {
     if (rest.size() <= kRightMargin)
         return rest.size();
     const auto* p = reinterpret_cast<const unsigned char*>(rest.data());
+    {
+        // 81 bytes of ASCII are 81 characters: the row ends after the last space among the
+        // first 79, or after 80.
+        std::uint64_t any = p[kRightMargin];
+        for (std::size_t i = 0; i < kRightMargin; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p + i, 8);
+            any |= word;
+        }
+        if (!(any & 0x8080808080808080ULL)) {
+            const void* space = memrchr(p, ' ', kRightMargin - 1);
+            return space
+                       ? static_cast<std::size_t>(static_cast<const unsigned char*>(space) - p) + 1
+                       : kRightMargin;
+        }
+    }
     const std::size_t size = rest.size();
     std::size_t chars = 0; // characters before the window
     std::size_t afterLastSpace = 0;

@@ -1,19 +1,28 @@
 // Speed of the editor control: opening a 40 MB text file against QPlainTextEdit::setPlainText of
-// the same text, and a keystroke in the middle of a 5 MB text (re-wrapped and painted).
+// the same text (each in a process of its own, with its peak memory), and keystrokes in texts of
+// short lines, long lines and one line without blanks (re-wrapped and painted).
+//   editor_bench                 all of it
+//   editor_bench --open FILE     opens FILE in the editor: "open: BYTES bytes, MS ms, peak RSS MIB
+//   MiB" editor_bench --plain FILE    the same with a bare QPlainTextEdit given the decoded text
+//   editor_bench --keys FILE     200 keystrokes at the start of FILE
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "bench/english_text.h"
+#include "platform/file_reader.h"
 #include "ui/editor/AdvMemo.h"
 
 namespace {
@@ -48,12 +57,28 @@ std::string WriteText(const QTemporaryDir& dir, const char* name, const std::str
     return path;
 }
 
-double PlainTextEditSeconds(const QString& text) {
+double PeakMebibytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+QFont EditorFont() {
+    QFont font(QStringLiteral("Courier New"), 10, QFont::Bold);
+    font.setStyleHint(QFont::Monospace);
+    return font;
+}
+
+/// Opens the file in a bare QPlainTextEdit (the editor's font, no wrap), painted.
+double PlainMilliseconds(const QString& path) {
     QPlainTextEdit edit;
+    edit.setFont(EditorFont());
+    edit.setLineWrapMode(QPlainTextEdit::NoWrap);
     ShowExposed(edit);
     QElapsedTimer timer;
     timer.start();
-    edit.setPlainText(text);
+    const std::string text = lexiquant::ReadTextFile(QFile::encodeName(path).toStdString());
+    edit.setPlainText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     edit.viewport()->repaint();
     return Milliseconds(timer);
 }
@@ -71,7 +96,7 @@ double OpenFileMilliseconds(const QString& path) {
 /// Milliseconds of each keystroke typed at the caret, re-wrapped and painted.
 std::vector<double> Keystrokes(TAdvMemo& memo, int count) {
     std::vector<double> times;
-    const int row = memo.textCursor().blockNumber();
+    const int row = memo.caretPosition().row;
     for (int i = 0; i < count; ++i) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
@@ -79,24 +104,53 @@ std::vector<double> Keystrokes(TAdvMemo& memo, int count) {
         timer.start();
         QCoreApplication::sendEvent(&memo, &press);
         QCoreApplication::sendEvent(&memo, &release);
-        memo.repaint();
+        memo.viewport()->repaint();
         times.push_back(Milliseconds(timer));
     }
-    if (!memo.document()->findBlockByNumber(row).text().contains(QStringLiteral("xxxx")) &&
-        !memo.document()->findBlockByNumber(row + 1).text().contains(QStringLiteral("xxxx")))
+    if (!memo.row(row).text.contains(QStringLiteral("xxxx")) &&
+        !memo.row(row + 1).text.contains(QStringLiteral("xxxx")))
         std::printf("the keys did not arrive\n");
     return times;
 }
 
 void PutCaretInRow(TAdvMemo& memo, int row, int column) {
-    QTextCursor cursor(memo.document()->findBlockByNumber(row));
-    cursor.setPosition(cursor.position() + std::min(column, cursor.block().length() - 1));
-    memo.setTextCursor(cursor);
+    memo.setSelection({row, column}, {row, column});
 }
 
 void ReportKeystrokes(const char* what, const std::vector<double>& times) {
     std::printf("%-52s median %6.2f ms, max %6.2f ms (%zu keys)\n", what, Median(times),
                 *std::max_element(times.begin(), times.end()), times.size());
+}
+
+/// Runs this program with `mode` on `path` and returns the line it prints.
+QString RunMode(const QString& mode, const QString& path) {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {mode, path});
+    child.waitForFinished(-1);
+    return QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+}
+
+double MillisecondsIn(const QString& line) {
+    const QStringList parts = line.split(QStringLiteral(", "));
+    return parts.size() > 1 ? parts[1].section(u' ', 0, 0).toDouble() : 0;
+}
+
+int OpenMode(const char* mode, const QString& path) {
+    const double ms =
+        std::string_view(mode) == "--plain" ? PlainMilliseconds(path) : OpenFileMilliseconds(path);
+    std::printf("%s: %lld bytes, %.0f ms, peak RSS %.0f MiB\n", mode + 2,
+                static_cast<long long>(QFile(path).size()), ms, PeakMebibytes());
+    return 0;
+}
+
+int KeysMode(const QString& path) {
+    TAdvMemo memo;
+    ShowExposed(memo);
+    memo.loadFromFile(path);
+    memo.setFocus();
+    PutCaretInRow(memo, 0, 0);
+    ReportKeystrokes("keystroke at the start of the file", Keystrokes(memo, 200));
+    return 0;
 }
 
 } // namespace
@@ -105,19 +159,27 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc == 3 &&
+        (std::string_view(argv[1]) == "--open" || std::string_view(argv[1]) == "--plain"))
+        return OpenMode(argv[1], QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && std::string_view(argv[1]) == "--keys")
+        return KeysMode(QString::fromLocal8Bit(argv[2]));
     QTemporaryDir dir;
 
-    // Opening 40 MB.
+    // Opening 40 MB, each in a process of its own.
     {
         const std::string text = lexiquant::bench::MakeEnglishText(40u << 20);
         const QString path = QString::fromStdString(WriteText(dir, "40mb.txt", text));
-        const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         std::vector<double> plain, open;
+        QString plainLine, openLine;
         for (int round = 0; round < kRounds; ++round) {
-            plain.push_back(PlainTextEditSeconds(qtext));
-            open.push_back(OpenFileMilliseconds(path));
+            plainLine = RunMode(QStringLiteral("--plain"), path);
+            openLine = RunMode(QStringLiteral("--open"), path);
+            plain.push_back(MillisecondsIn(plainLine));
+            open.push_back(MillisecondsIn(openLine));
         }
         const double p = Median(plain), o = Median(open);
+        std::printf("%s\n%s\n", qPrintable(plainLine), qPrintable(openLine));
         std::printf("%-52s %8.0f ms\n", "QPlainTextEdit::setPlainText, 40 MB, painted", p);
         std::printf("%-52s %8.0f ms (%.2f times setPlainText)\n",
                     "TAdvMemo::loadFromFile, 40 MB file, painted", o, o / p);
@@ -133,8 +195,7 @@ int main(int argc, char** argv) {
         memo.setFocus();
         const int middle = memo.rowCount() / 2;
         PutCaretInRow(memo, middle, 30);
-        memo.centerCursor();
-        memo.repaint();
+        memo.viewport()->repaint();
         ReportKeystrokes("keystroke in the middle of 5 MB (short lines)", Keystrokes(memo, 200));
 
         // The same text as one paragraph per 2000 words: every key re-wraps a long line.
@@ -145,18 +206,25 @@ int main(int argc, char** argv) {
                 c = ' ';
         memo.loadFromFile(QString::fromStdString(WriteText(dir, "5mb-long.txt", paragraphs)));
         PutCaretInRow(memo, memo.rowCount() / 2, 10);
-        memo.centerCursor();
-        memo.repaint();
+        memo.viewport()->repaint();
         ReportKeystrokes("keystroke in 5 MB of 20 KB lines", Keystrokes(memo, 200));
 
-        // The worst case: the whole 5 MB is one line of 65 000 rows.
+        // The whole 5 MB as one line of 65 000 rows.
         std::string oneLine = text;
         std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');
         memo.loadFromFile(QString::fromStdString(WriteText(dir, "5mb-one-line.txt", oneLine)));
         PutCaretInRow(memo, memo.rowCount() / 2, 10);
-        memo.centerCursor();
-        memo.repaint();
-        ReportKeystrokes("keystroke in 5 MB that is one line", Keystrokes(memo, 50));
+        memo.viewport()->repaint();
+        ReportKeystrokes("keystroke in 5 MB that is one line", Keystrokes(memo, 200));
+
+        // The worst case: 10 MB in one line without a blank; a key near its start moves every
+        // row after it.
+        memo.loadFromFile(QString::fromStdString(
+            WriteText(dir, "10mb-no-blank.txt", std::string(10u << 20, 'w'))));
+        PutCaretInRow(memo, 1, 10);
+        memo.viewport()->repaint();
+        ReportKeystrokes("keystroke near the start of a 10 MB line, no blank",
+                         Keystrokes(memo, 200));
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 // Speed of Count Words through the window: a 40 MB text with about 30,000 distinct words in the
 // editor, counted and shown in the results list, against CountWords alone on the same text.
+// results_bench --file FILE does the same with FILE's text, opened anew before each count.
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -41,17 +42,28 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    const std::string text = lexiquant::bench::MakeEnglishText(40u << 20, 30000);
+    // With --file FILE the text is that file's, loaded anew before each count, so that every
+    // count takes the editor's text as a count after opening a file does.
+    const bool ownFile = argc == 3 && std::string_view(argv[1]) == "--file";
     QTemporaryDir dir;
-    const QString path = dir.filePath("text.txt");
-    std::ofstream(path.toStdString(), std::ios::binary)
-        .write(text.data(), static_cast<std::streamsize>(text.size()));
+    QString path;
+    std::string text;
+    if (ownFile) {
+        path = QString::fromLocal8Bit(argv[2]);
+    } else {
+        text = lexiquant::bench::MakeEnglishText(40u << 20, 30000);
+        path = dir.filePath("text.txt");
+        std::ofstream(path.toStdString(), std::ios::binary)
+            .write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
 
     StartedWindows windows = StartWindows();
     TForm1& form = *windows.form1;
     form.AdvMemo1->loadFromFile(path);
     QCoreApplication::processEvents();
-    const std::string& counted = form.AdvMemo1->textForCounting();
+    const std::string counted = form.AdvMemo1->textForCounting();
+    if (ownFile)
+        text = counted;
     const lexiquant::WordCollator collator = lexiquant::WordCollator::ForEnvironment();
     const std::string separator = lexiquant::EnvironmentDecimalSeparator();
 
@@ -65,6 +77,8 @@ int main(int argc, char** argv) {
         rows = result.rows.size();
 
         form.PageControl1->setCurrentIndex(0);
+        if (ownFile)
+            form.AdvMemo1->loadFromFile(path);
         QCoreApplication::processEvents();
         timer.restart();
         form.ToolButton9Click();
@@ -78,6 +92,6 @@ int main(int argc, char** argv) {
     std::printf("CountWords alone:              %8.1f ms (%.0f MB/s)\n", engineMs,
                 text.size() / 1048576.0 / (engineMs / 1000.0));
     std::printf("Count Words through the window: %8.1f ms\n", windowMs);
-    std::printf("ratio: %.2f (the goal is at most 1.5)\n", windowMs / engineMs);
+    std::printf("ratio: %.2f\n", windowMs / engineMs);
     return 0;
 }

@@ -890,8 +890,7 @@ void SoakRun::checkChart() {
 void SoakRun::checkJump() {
     TForm1& form = *windows_.form1;
     ContextWindow* context = form.frmContext;
-    QString selected = form.AdvMemo1->textCursor().selectedText();
-    selected.remove(QChar(0x2029)); // between the rows of a wrapped line
+    const QString selected = form.AdvMemo1->selectedText();
     const bool jumped = form.PageControl1->currentIndex() == 0 &&
                         selected == QString::fromStdString(jumpedTo_->match);
     if (editorLines() == listedLines_) {

@@ -13,8 +13,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 
 #include "ui/Startup.h"
@@ -149,20 +147,18 @@ private slots:
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Return);
         QCOMPARE(form->PageControl1->currentIndex(), 0);
-        QCOMPARE(form->AdvMemo1->textCursor().selectedText(), QString("end"));
+        QCOMPARE(form->AdvMemo1->selectedText(), QString("end"));
         QCOMPARE(form->AdvMemo1->caretPosition().row, 2);
 
         // The line moves on: the status says so, and a jump that would select other text is
         // refused.
-        QTextCursor start = form->AdvMemo1->textCursor();
-        start.setPosition(form->AdvMemo1->document()->findBlockByNumber(2).position());
-        form->AdvMemo1->setTextCursor(start);
+        form->AdvMemo1->setSelection({2, 0}, {2, 0});
         form->AdvMemo1->pasteText("xx");
         QCOMPARE(window->statusText(), QString("The text has changed since this count."));
-        const int before = form->AdvMemo1->textCursor().position();
+        const lexiquant::RowPosition before = form->AdvMemo1->caretPosition();
         emit list->activated(window->model()->index(1, ContextModel::WordColumn));
-        QCOMPARE(form->AdvMemo1->textCursor().position(), before);
-        QVERIFY(!form->AdvMemo1->textCursor().hasSelection());
+        QCOMPARE(form->AdvMemo1->caretPosition(), before);
+        QVERIFY(!form->AdvMemo1->hasSelection());
     }
 
     void stripClickPicksTheNearestOccurrence() {

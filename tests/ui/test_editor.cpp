@@ -36,9 +36,7 @@ QString Continuations(const TAdvMemo& memo) {
 }
 
 void PutCaret(TAdvMemo& memo, int row, int column) {
-    QTextCursor cursor(memo.document()->findBlockByNumber(row));
-    cursor.setPosition(cursor.position() + column);
-    memo.setTextCursor(cursor);
+    memo.setSelection({row, column}, {row, column});
 }
 
 QString Letters(int count, char letter = 'a') {
@@ -210,7 +208,7 @@ void TestEditor::loadClearsUndoAndPutsCaretAtStart() {
     memo_->loadFromFile(writeFile("a.txt", "first\nsecond"));
     QVERIFY(!memo_->canUndo());
     QCOMPARE(memo_->caretPosition(), (lexiquant::RowPosition{0, 0}));
-    QVERIFY(!memo_->textCursor().hasSelection());
+    QVERIFY(!memo_->hasSelection());
 }
 
 void TestEditor::copyJoinsRowsOfALine() {
@@ -220,11 +218,7 @@ void TestEditor::copyJoinsRowsOfALine() {
     memo_->copyToClipboard();
     QCOMPARE(QGuiApplication::clipboard()->text(), Letters(100) + "\r\nnext");
     // A selection from inside the first row to inside the continuation row.
-    QTextCursor cursor = memo_->textCursor();
-    cursor.setPosition(78);
-    cursor.setPosition(memo_->document()->findBlockByNumber(1).position() + 2,
-                       QTextCursor::KeepAnchor);
-    memo_->setTextCursor(cursor);
+    memo_->setSelection({0, 78}, {1, 2});
     memo_->copyToClipboard();
     QCOMPARE(QGuiApplication::clipboard()->text(), "aaaa");
 }
@@ -257,10 +251,7 @@ void TestEditor::pasteBreaksLinesAsOneUndoStep() {
 
 void TestEditor::cutRemovesTheSelection() {
     memo_->pasteText("one two");
-    QTextCursor cursor = memo_->textCursor();
-    cursor.setPosition(3);
-    cursor.setPosition(7, QTextCursor::KeepAnchor);
-    memo_->setTextCursor(cursor);
+    memo_->setSelection({0, 3}, {0, 7});
     memo_->cutToClipboard();
     QCOMPARE(QGuiApplication::clipboard()->text(), " two");
     QCOMPARE(RowTexts(*memo_), QStringList{"one"});
@@ -282,7 +273,7 @@ void TestEditor::deleteThenDeleteLineThenTyping() {
     memo_->deleteRowAtSelectionStart();
     QCOMPARE(memo_->rowCount(), 0);
     memo_->selectAllText();
-    QVERIFY(!memo_->textCursor().hasSelection());
+    QVERIFY(!memo_->hasSelection());
     memo_->setFocus();
     QTest::keyClicks(memo_, "x");
     QCOMPARE(RowTexts(*memo_), QStringList{"x"});
@@ -324,11 +315,7 @@ void TestEditor::deleteLine() {
 void TestEditor::deleteLineIsOneUndoStep() {
     memo_->pasteText("one\ntwo\nthree");
     // The selection starts in row 0; the caret stands in row 2, below the removed row.
-    QTextCursor cursor = memo_->textCursor();
-    cursor.setPosition(1);
-    cursor.setPosition(memo_->document()->findBlockByNumber(2).position() + 3,
-                       QTextCursor::KeepAnchor);
-    memo_->setTextCursor(cursor);
+    memo_->setSelection({0, 1}, {2, 3});
     memo_->deleteRowAtSelectionStart();
     QCOMPARE(RowTexts(*memo_), (QStringList{"two", "three"}));
     QCOMPARE(memo_->caretPosition(), (lexiquant::RowPosition{1, 3}));
@@ -407,20 +394,28 @@ void TestEditor::addressClick() {
     memo_->setUrlOpener([&opened](const QString& url) { opened << url; });
     memo_->pasteText("go www.example.org, or example.org\nmailto:me@example.org");
     auto clickOn = [this](int row, int column) {
-        QTextCursor cursor(memo_->document()->findBlockByNumber(row));
-        cursor.setPosition(cursor.position() + column);
-        const QRect caret = memo_->cursorRect(cursor);
-        const int half = memo_->fontMetrics().horizontalAdvance(u'M') / 2;
-        QTest::mouseClick(memo_->viewport(), Qt::LeftButton, {},
-                          QPoint(caret.left() + half, caret.center().y()));
+        QTest::mouseClick(memo_->viewport(), Qt::LeftButton, {}, memo_->pointOf({row, column}));
     };
-    // Addresses are drawn blue and underlined, the text around them is not.
-    memo_->repaint();
-    auto underlined = [this](int row, int column) {
-        QTextCursor cursor(memo_->document()->findBlockByNumber(row));
-        cursor.setPosition(cursor.position() + column + 1);
-        return cursor.charFormat().fontUnderline() &&
-               cursor.charFormat().foreground().color() == QColor(Qt::blue);
+    // Addresses are drawn blue and underlined, the text around them is not: the character's
+    // cell holds blue, and blue runs along its bottom.
+    memo_->setSelection({1, 0}, {1, 0});
+    memo_->clearFocus();
+    const QImage drawn = memo_->viewport()->grab().toImage();
+    auto underlined = [this, &drawn](int row, int column) {
+        const QPoint middle = memo_->pointOf({row, column});
+        const int half = memo_->fontMetrics().horizontalAdvance(u'M') / 2;
+        const int height = memo_->fontMetrics().height();
+        const int top = middle.y() - height / 2;
+        bool blue = false, line = false;
+        for (int y = top; y < top + height; ++y) {
+            int run = 0;
+            for (int x = middle.x() - half; x <= middle.x() + half; ++x)
+                if (drawn.pixelColor(x, y) == QColor(Qt::blue))
+                    ++run;
+            blue = blue || run > 0;
+            line = line || run >= half;
+        }
+        return blue && line;
     };
     QVERIFY(underlined(0, 3));
     QVERIFY(underlined(0, 17));
@@ -462,15 +457,14 @@ void TestEditor::typingChangesOnlyItsLine() {
         text += "line " + QByteArray::number(i) + " of the text\n";
     memo_->loadFromFile(writeFile("big.txt", text));
     PutCaret(*memo_, 1000, 4);
-    const int rowStart = memo_->document()->findBlockByNumber(1000).position();
-    QSignalSpy changes(memo_->document(), &QTextDocument::contentsChange);
+    const QStringList before = RowTexts(*memo_);
+    QSignalSpy changes(memo_, &TAdvMemo::textChanged);
     memo_->setFocus();
     QTest::keyClicks(memo_, Letters(90, 'x'));
-    QVERIFY(!changes.isEmpty());
-    for (const QList<QVariant>& change : changes) {
-        QVERIFY(change.at(0).toInt() >= rowStart);
-        QVERIFY(change.at(1).toInt() < 200);
-    }
+    QCOMPARE(changes.size(), 90);
+    const QStringList after = RowTexts(*memo_);
+    QCOMPARE(after.mid(0, 1000), before.mid(0, 1000));
+    QCOMPARE(after.mid(1002), before.mid(1001));
     QCOMPARE(memo_->row(1000).text, "line" + Letters(76, 'x'));
     QCOMPARE(memo_->row(1001).text, Letters(14, 'x') + " 1000 of the text");
     QVERIFY(memo_->row(1001).continuation);
@@ -498,17 +492,15 @@ void TestEditor::editsInLongLinesWrapAsAWholeRewrap() {
     QString expected =
         randomText(6000) + u'\n' + QString("word ").repeated(800) + u'\n' + randomText(3000);
     memo_->pasteText(expected);
-    // The document position of an offset into the text with "\n" between lines.
+    // The row and column of an offset into the text with "\n" between lines.
     auto positionOf = [this](qsizetype offset) {
-        QTextBlock block = memo_->document()->firstBlock();
-        for (;;) {
-            const qsizetype length = block.length() - 1;
-            const QTextBlock next = block.next();
-            const bool breakAfter = next.isValid() && !memo_->row(next.blockNumber()).continuation;
-            if (offset < length || (offset == length && (breakAfter || !next.isValid())))
-                return block.position() + static_cast<int>(offset);
+        for (int row = 0;; ++row) {
+            const qsizetype length = memo_->row(row).text.size();
+            const bool last = row + 1 == memo_->rowCount();
+            const bool breakAfter = !last && !memo_->row(row + 1).continuation;
+            if (offset < length || (offset == length && (breakAfter || last)))
+                return lexiquant::RowPosition{row, static_cast<int>(offset)};
             offset -= length + (breakAfter ? 1 : 0);
-            block = next;
         }
     };
     for (int round = 0; round < 300; ++round) {
@@ -516,10 +508,7 @@ void TestEditor::editsInLongLinesWrapAsAWholeRewrap() {
         const auto to =
             std::min<qsizetype>(from + random.bounded(round % 3 == 0 ? 300 : 4), expected.size());
         const QString insert = round % 2 == 0 ? QString() : randomText(random.bounded(1, 120));
-        QTextCursor cursor = memo_->textCursor();
-        cursor.setPosition(positionOf(from));
-        cursor.setPosition(positionOf(to), QTextCursor::KeepAnchor);
-        memo_->setTextCursor(cursor);
+        memo_->setSelection(positionOf(from), positionOf(to));
         memo_->pasteText(insert);
         expected.replace(from, to - from, insert);
 
@@ -647,16 +636,16 @@ void TestEditor::contextMenu() {
 void TestEditor::selectAll() {
     memo_->pasteText("ab\ncd");
     memo_->selectAllText();
-    const QTextCursor cursor = memo_->textCursor();
-    QCOMPARE(cursor.selectionStart(), 0);
-    QCOMPARE(cursor.selectionEnd(), 5);
+    QCOMPARE(memo_->anchorPosition(), (lexiquant::RowPosition{0, 0}));
+    QCOMPARE(memo_->caretPosition(), (lexiquant::RowPosition{1, 2}));
+    QCOMPARE(memo_->selectedText(), "ab\r\ncd");
 }
 
-// Text that reaches the document without passing the editor (as when text dragged to another
-// program is moved away) is wrapped again, and the undo history that no longer fits is dropped.
+// A whole text put in from outside (as a load does) is wrapped, and the undo history that no
+// longer fits is dropped.
 void TestEditor::changeFromOutsideIsWrapped() {
     memo_->pasteText("one\ntwo");
-    QTextCursor(memo_->document()->findBlockByNumber(1)).insertText(Letters(85));
+    memo_->setPlainText("one\n" + Letters(85) + "two");
     QTRY_COMPARE(RowTexts(*memo_), (QStringList{"one", Letters(80), Letters(5) + "two"}));
     QCOMPARE(Continuations(*memo_), "001");
     QVERIFY(!memo_->canUndo());

@@ -108,8 +108,7 @@ void TestEditorCommands::openDialogIsGoneAndPaintedOverBeforeTheLoad() {
     PaintLog paints;
     paints.log = &log;
     window.AdvMemo1->viewport()->installEventFilter(&paints);
-    connect(window.AdvMemo1->document(), &QTextDocument::contentsChange, this,
-            [&log] { log.append("load"); });
+    connect(window.AdvMemo1, &TAdvMemo::textChanged, this, [&log] { log.append("load"); });
     bool answered = false;
     QTimer::singleShot(0, this, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());

@@ -1,23 +1,27 @@
 // The editor control of the Words tab: rows wrapped at column 80, a gutter with row numbers, the
 // right-margin line, clickable addresses, its own keys, and a horizontal scroll bar when needed.
+// The text lives in a TextStore; only the rows in view are laid out and painted, so a text of a
+// gigabyte opens, scrolls and takes keys as fast as a short one.
 #pragma once
 
-#include <QPlainTextEdit>
+#include <QAbstractScrollArea>
+#include <QBasicTimer>
 #include <QString>
 #include <QStringList>
-#include <QTextCharFormat>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "analysis/text_store.h"
 #include "ui/editor/EditorModel.h"
 
 class EditorGutter;
 class QMenu;
+class QTextLayout;
 
-class TAdvMemo : public QPlainTextEdit {
+class TAdvMemo : public QAbstractScrollArea {
     Q_OBJECT
 public:
     static constexpr int kUndoLimit = 100;
@@ -27,6 +31,9 @@ public:
     using UrlOpener = std::function<void(const QString& url)>;
     /// Asks the user for a file to open; an empty name means cancelled.
     using FileChooser = std::function<QString(QWidget* parent)>;
+    /// Reads a file into a text store, off the window's thread; by default ReadIntoStore
+    /// (ui/editor/EditorLoading.h). The window can run it with a progress bar.
+    using FileLoader = std::function<void(const QString& path, lexiquant::TextStore& into)>;
 
     explicit TAdvMemo(QWidget* parent = nullptr);
     ~TAdvMemo() override;
@@ -35,17 +42,35 @@ public:
     const std::string& textForCounting() const;
     /// For each row of the text for counting: whether it carries on the line of the row above.
     std::vector<bool> rowContinuations() const;
+    /// The text as held: rows in chunks, each chunk whole rows with their CR LF.
+    const lexiquant::TextStore& store() const { return store_; }
     /// Replaces the whole text with the file's; throws lexiquant::Error "Cannot open file ...".
     /// When the file cannot be read the text, the caret and the undo history stay as they were.
     void loadFromFile(const QString& path);
     /// Loads each file in turn (the last one's text stays); stops at the first that fails.
     void loadFiles(const QStringList& paths);
+    /// Replaces the whole text with `text` as a file's text is loaded (no undo step).
+    void setPlainText(const QString& text);
+    /// Takes a text read elsewhere (by the loader) as the editor's whole text.
+    void takeLoadedText(lexiquant::TextStore& loaded);
     /// Number of rows; 0 after clearAll().
     int rowCount() const;
     /// Row `row` (0 <= row < rowCount()).
     lexiquant::EditorRow row(int row) const;
     /// The caret as row and column.
-    lexiquant::RowPosition caretPosition() const;
+    lexiquant::RowPosition caretPosition() const { return caret_; }
+    /// The other end of the selection (the caret itself when nothing is selected).
+    lexiquant::RowPosition anchorPosition() const { return anchor_; }
+    bool hasSelection() const { return anchor_ != caret_; }
+    /// Selects from `anchor` to `caret` (clamped to the text) and scrolls the caret into view.
+    void setSelection(lexiquant::RowPosition anchor, lexiquant::RowPosition caret);
+    /// The selected text as Copy puts it on the clipboard (CR LF between lines).
+    QString selectedText() const;
+    /// The caret's rectangle in the view's coordinates.
+    QRect cursorRect() const;
+    /// The middle of the character cell at `position`, in the view's coordinates.
+    QPoint pointOf(lexiquant::RowPosition position) const;
+    bool overwriteMode() const { return overwrite_; }
 
     void cutToClipboard();
     void copyToClipboard();
@@ -75,6 +100,7 @@ public:
 
     void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
     void setFileChooser(FileChooser chooser) { fileChooser_ = std::move(chooser); }
+    void setFileLoader(FileLoader loader) { fileLoader_ = std::move(loader); }
     /// Runs the file chooser (by default the Open File dialog).
     QString chooseFileToOpen(QWidget* parent) const;
 
@@ -84,75 +110,118 @@ public:
     /// Paints the row numbers; called by the gutter.
     void paintGutter(QPaintEvent* event);
 
+signals:
+    /// The text changed: an edit, an undo or redo, a load or clearing.
+    void textChanged();
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    bool canInsertFromMimeData(const QMimeData* source) const override;
-    void insertFromMimeData(const QMimeData* source) override;
-    QMimeData* createMimeDataFromSelection() const override;
 
 private:
     enum class Merge { None, Typing, Erasing };
+    using RowPosition = lexiquant::RowPosition;
 
-    /// One undo step: rows [first, first + oldRows.size()) became newRows.
+    /// One undo step: `removed` at `from` became `inserted` (lines separated by "\n").
     struct UndoStep {
-        int first = 0;
-        std::vector<lexiquant::EditorRow> oldRows, newRows;
-        int anchorBefore = 0, caretBefore = 0, caretAfter = 0;
-        bool noRowsBefore = false, noRowsAfter = false;
+        lexiquant::LinePlace from;
+        std::string removed, inserted;
+        RowPosition anchorBefore, caretBefore, caretAfter;
+        bool noRowsBefore = false;
         Merge merge = Merge::None;
     };
 
-    std::vector<lexiquant::EditorRow> rowsAt(int first, int count) const;
-    /// Replaces `oldCount` blocks from `first` by `rows` in the document (no undo step).
-    void putRows(int first, int oldCount, const std::vector<lexiquant::EditorRow>& rows);
-    void formatAddresses(const QTextBlock& block, const QString& text);
-    /// Gives the addresses of the rows in view their look, once per row.
-    void showVisibleAddresses();
-    /// Replaces the document text between two positions and wraps the lines it touches.
-    void replaceText(int from, int to, const QString& insert, Merge merge = Merge::None);
-    /// Makes `newRows` out of rows [first, first + oldRows.size()), records the undo step and
-    /// puts the caret at `caret` (a row of the new text and a column, clamped to the row).
-    void applyRows(int first, std::vector<lexiquant::EditorRow> oldRows,
-                   std::vector<lexiquant::EditorRow> newRows, lexiquant::RowPosition caret,
-                   Merge merge);
+    // ---- places (AdvMemo.cpp)
+    QString rowString(int row) const;
+    /// The position clamped to the text, never between the halves of a surrogate pair.
+    RowPosition clamped(RowPosition position) const;
+    lexiquant::LinePlace linePlaceOf(RowPosition position) const;
+    RowPosition positionOf(lexiquant::LinePlace place) const;
+    RowPosition selectionStart() const { return std::min(anchor_, caret_, Less); }
+    RowPosition selectionEnd() const { return std::max(anchor_, caret_, Less); }
+    static bool Less(const RowPosition& a, const RowPosition& b) {
+        return a.row != b.row ? a.row < b.row : a.column < b.column;
+    }
+    /// The text between two positions; `lineBreak` between lines.
+    QString textBetween(RowPosition from, RowPosition to, QStringView lineBreak) const;
+    void textReplaced();
+
+    // ---- edits (AdvMemoEdits.cpp)
+    /// Replaces the text between two positions and wraps the lines it touches, as one undo
+    /// step (joined to the last one as `merge` allows).
+    void replaceText(RowPosition from, RowPosition to, const QString& insert,
+                     Merge merge = Merge::None);
+    /// The same between two line places; the caret goes to `caret`, or else after `insert`.
+    void replacePlaces(lexiquant::LinePlace from, lexiquant::LinePlace to, std::string insert,
+                       Merge merge, const RowPosition* caret = nullptr);
     void pushUndo(UndoStep step);
     void deleteRow(int row);
-    void setRowsFromText(const QString& text, int rowCount, const std::vector<int>& continuations);
-    void setCaret(int anchor, int position);
-    /// The text between two document positions; `lineBreak` between lines.
-    QString textBetween(int from, int to, QStringView lineBreak) const;
-    int positionOf(lexiquant::RowPosition position) const;
-
     void typeText(const QString& text);
     void deleteBackward();
     void deleteForward();
     void tabKey();
+    void resetText(); ///< after a new text: caret at the start, no history, view at the top
+
+    // ---- keys and caret (AdvMemoKeys.cpp)
+    /// Moves the caret (and with `select` only the caret, keeping the anchor).
+    void moveCaret(RowPosition to, bool select, bool keepColumnX = false);
+    RowPosition nextCharacter(RowPosition from) const;
+    RowPosition previousCharacter(RowPosition from) const;
+    RowPosition nextWord(RowPosition from) const;
+    RowPosition previousWord(RowPosition from) const;
+    bool moveKey(QKeyEvent* event);
+
+    // ---- view (AdvMemoView.cpp)
+    int rowHeight() const;
+    int rowsInView() const;
+    int firstRowInView() const;
+    int textLeft() const; ///< where column 0 is drawn, in the view's coordinates
+    void layOutRow(QTextLayout& layout, const QString& text) const;
+    qreal xOfColumn(int row, int column) const;
+    /// The column nearest to `x` (from column 0's left edge) in the row.
+    int columnAt(int row, qreal x) const;
+    /// The position under a point of the view (rows above and below clamp to the text).
+    RowPosition positionAt(const QPoint& point) const;
+    void ensureCaretVisible();
+    void updateScrollBars();
+    void restartBlink();
     void openAddressAt(const QPoint& point);
-    void onContentsChange(int position, int removed, int added);
-    void rewrapAfterOutsideChange(int from, int to);
-    void updateGutter(const QRect& rect, int dy);
-    /// The gutter beside the view, as high as the view (above the horizontal scroll bar).
     void placeGutter();
 
+    lexiquant::TextStore store_;
+    RowPosition caret_, anchor_;
+    qreal caretX_ = -1; ///< where Up and Down keep the caret; -1: the caret's own place
+    bool overwrite_ = false;
+    bool caretShown_ = true;
+    QBasicTimer blink_;
+    bool selecting_ = false;   ///< the left button selects as the mouse moves
+    bool dragPending_ = false; ///< pressed on the selection: a drag may start
+    QPoint dragStart_;
+    RowPosition dropCaret_{-1, 0}; ///< where dragged text would go, while over the view
+    int widest_ = 0;               ///< the widest row seen, in pixels
     EditorGutter* gutter_;
-    QTextCharFormat addressFormat_;
     std::deque<UndoStep> undo_, redo_;
-    bool noRows_ = false;
-    /// The text for counting, kept until the document changes: reading a large document back
-    /// out of Qt takes longer than counting it.
+    /// The text for counting, kept until the text changes.
     mutable std::string countingText_;
     mutable bool countingTextValid_ = false;
-    int ownEdits_ = 0; ///< >0 while the document is changed by this class
     UrlOpener urlOpener_;
     FileChooser fileChooser_;
+    FileLoader fileLoader_;
 };

@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
-#include <QTextDocument>
 #include <QVBoxLayout>
+#include <cstring>
 
 #include "analysis/editor_phrases.h"
 #include "analysis/occurrences.h"
@@ -27,8 +27,22 @@
 
 namespace {
 
+/// A fingerprint of the text, eight bytes at a time: it tells whether the text is still the one
+/// counted, and must not cost much next to the count of hundreds of megabytes.
 std::size_t TextHash(const std::string& text) {
-    return std::hash<std::string_view>()(text);
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
+    std::uint64_t hash = text.size();
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 29;
+    }
+    std::uint64_t last = 0;
+    std::memcpy(&last, text.data() + i, text.size() - i);
+    hash = (hash ^ last) * kMultiplier;
+    return static_cast<std::size_t>(hash ^ (hash >> 32));
 }
 
 constexpr int kWordsColumnWidth = 300;
@@ -77,11 +91,7 @@ void TForm1::setupResultsPane(QWidget* tab) {
     showInContext->setShortcutContext(Qt::WidgetShortcut);
     ListView1->addAction(showInContext);
     connect(showInContext, &QAction::triggered, this, &TForm1::Showincontext1Click);
-    connect(AdvMemo1->document(), &QTextDocument::contentsChange, this,
-            [this](int, int removed, int added) {
-                if (removed != 0 || added != 0)
-                    noteEditorChange();
-            });
+    connect(AdvMemo1, &TAdvMemo::textChanged, this, &TForm1::noteEditorChange);
     ListView1->setContextMenu(PopupMenu1);
 
     chooseResultsFile = [this](const QString& proposed) {

@@ -1,0 +1,25 @@
+// Reading a text file into the editor's text store: decoded as text files are, cut into rows
+// with the engine's rule, block by block, so that a file of a gigabyte needs no more memory than
+// its rows.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "analysis/text_store.h"
+
+namespace lexiquant {
+
+/// Told how far reading has come (`done` of `total`); false stops the reading.
+using LoadProgress = std::function<bool(std::uint64_t done, std::uint64_t total)>;
+
+/// Reads the file's text into `into` (emptied first). The characters that the editor keeps out of
+/// its rows (U+2028, U+2029, U+FDD0, U+FDD1) become U+FFFD. False when `progress` stopped it;
+/// throws the file's error ("Cannot open file ...").
+bool ReadIntoStore(const std::string& path, TextStore& into, const LoadProgress& progress = {});
+
+/// Replaces U+2028, U+2029, U+FDD0 and U+FDD1 in UTF-8 text with U+FFFD (as many bytes).
+void ReplaceRowBreakingCharacters(char* text, std::size_t size) noexcept;
+
+} // namespace lexiquant

@@ -1,0 +1,124 @@
+// The editor's text as it is held: every row followed by CR LF in UTF-8 (the text for counting
+// itself), in chunks of whole lines with the start of each row, so that a row is found by its
+// number at once and an edit rewrites only the lines it touches, however long the text.
+#pragma once
+
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lexiquant {
+
+/// A place in the text's lines: a line and a byte offset into that line's text (its rows
+/// joined, without breaks).
+struct LinePlace {
+    std::int64_t line = 0;
+    std::size_t offset = 0;
+    auto operator<=>(const LinePlace&) const = default;
+};
+
+/// A place in the text's rows: a row and a byte offset into that row.
+struct RowPlace {
+    std::int64_t row = 0;
+    std::size_t offset = 0;
+    auto operator<=>(const RowPlace&) const = default;
+};
+
+/// Where `text` ends when it is put at `from` ("\n" ends a line).
+LinePlace PlaceAfter(LinePlace from, std::string_view text) noexcept;
+
+class TextStore {
+public:
+    /// Rows (and lines) of a text with none: 0.
+    std::int64_t rowCount() const noexcept { return rowCount_; }
+    std::int64_t lineCount() const noexcept { return lineCount_; }
+    bool empty() const noexcept { return rowCount_ == 0; }
+
+    /// Row `row` (0 <= row < rowCount()) without its CR LF.
+    std::string_view rowText(std::int64_t row) const;
+    /// Whether the row carries on the line of the row above.
+    bool isContinuation(std::int64_t row) const;
+    /// The line that holds the row, and the first row of a line.
+    std::int64_t lineOfRow(std::int64_t row) const;
+    std::int64_t firstRowOfLine(std::int64_t line) const;
+    /// How many rows the line has.
+    std::int64_t rowsOfLine(std::int64_t line) const;
+    /// The line's text: its rows joined.
+    std::string lineText(std::int64_t line) const;
+    std::size_t lineLength(std::int64_t line) const;
+
+    /// The line place of a row place.
+    LinePlace linePlace(RowPlace place) const;
+    /// The row place of a line place; a place where one row of a line ends and the next begins
+    /// is the start of the later row.
+    RowPlace rowPlace(LinePlace place) const;
+
+    /// The text between two places, lines separated by "\n".
+    std::string textBetween(LinePlace from, LinePlace to) const;
+
+    /// Replaces the text between two places (from <= to) with `insert` ("\n" ends a line) and
+    /// wraps the lines that come of it. A text without rows gets one empty line first. Returns
+    /// where the inserted text ends.
+    LinePlace replace(LinePlace from, LinePlace to, std::string_view insert);
+
+    /// Leaves no rows.
+    void clear();
+    /// Adds a row at the end, as the engine's row splitter hands it on (no CR or LF in it).
+    void appendRow(std::string_view row, bool continuation);
+    /// Exchanges the texts (a text loaded on the side takes the place of this one at once).
+    void swap(TextStore& other) noexcept;
+
+    /// Every row followed by CR LF: the chunks one after the other.
+    std::string text() const;
+    /// The chunks in order; each holds whole lines, every row followed by CR LF.
+    std::size_t chunkCount() const noexcept { return chunks_.size(); }
+    std::string_view chunkText(std::size_t chunk) const { return chunks_[chunk].text; }
+    /// For each row: whether it carries on the line of the row above.
+    std::vector<bool> continuations() const;
+    /// Bytes of the text for counting.
+    std::uint64_t byteCount() const noexcept { return byteCount_; }
+
+private:
+    static constexpr std::uint32_t kContinuationBit = 0x80000000u;
+    struct Chunk {
+        std::string text;                ///< rows, each followed by CR LF
+        std::vector<std::uint32_t> rows; ///< where each row starts; the top bit: a continuation
+        std::int64_t lines = 0;
+    };
+    struct Located {
+        std::size_t chunk;
+        std::size_t index; ///< of the row (or line) inside the chunk
+    };
+
+    void buildIndex() const;
+    Located locateRow(std::int64_t row) const;
+    Located locateLine(std::int64_t line) const;
+    /// The row (inside the chunk) where the chunk's `line`-th line starts.
+    static std::size_t lineStartRow(const Chunk& chunk, std::size_t line);
+    static std::size_t rowStart(const Chunk& chunk, std::size_t row) {
+        return chunk.rows[row] & ~kContinuationBit;
+    }
+    static std::size_t rowEnd(const Chunk& chunk, std::size_t row) {
+        return (row + 1 < chunk.rows.size() ? rowStart(chunk, row + 1) : chunk.text.size()) - 2;
+    }
+    /// Joins chunks [first, last] into the first.
+    void joinChunks(std::size_t first, std::size_t last);
+    /// Cuts a chunk grown too large into chunks of whole lines.
+    void splitChunk(std::size_t chunk);
+    void changed() noexcept { indexValid_ = false; }
+
+    std::vector<Chunk> chunks_;
+    std::int64_t rowCount_ = 0;
+    std::int64_t lineCount_ = 0;
+    std::uint64_t byteCount_ = 0;
+    /// Kept from edit to edit: fresh memory for a long line at every key would cost its page
+    /// faults every time.
+    std::string joined_, rowsText_;
+    mutable std::vector<std::int64_t> rowsBefore_, linesBefore_;
+    mutable bool indexValid_ = false;
+};
+
+} // namespace lexiquant

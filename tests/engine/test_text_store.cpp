@@ -1,0 +1,206 @@
+// The editor's text store against a plain model of lines wrapped with the engine's rule: the same
+// rows, marks and text for counting after loads and edits, across chunks grown and cut again.
+#include <QTest>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "analysis/editor_text.h"
+#include "analysis/text_store.h"
+
+using lexiquant::LinePlace;
+using lexiquant::RowPlace;
+using lexiquant::TextStore;
+
+namespace {
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines(1);
+    for (char c : text) {
+        if (c == '\n')
+            lines.emplace_back();
+        else
+            lines.back() += c;
+    }
+    return lines;
+}
+
+/// The rows of the lines as the engine wraps them.
+std::vector<lexiquant::TextRow> RowsOf(const std::vector<std::string>& lines) {
+    std::vector<lexiquant::TextRow> rows;
+    for (const std::string& line : lines)
+        for (lexiquant::TextRow& row : lexiquant::WrapLine(line))
+            rows.push_back(std::move(row));
+    return rows;
+}
+
+void Load(TextStore& store, const std::vector<std::string>& lines) {
+    store.clear();
+    for (const lexiquant::TextRow& row : RowsOf(lines))
+        store.appendRow(row.text, row.continuation);
+}
+
+/// Words, blanks and now and then a long run without blanks or a character of several bytes.
+std::string RandomText(std::mt19937& random, std::size_t size, bool breaks) {
+    static const char* const kPieces[] = {
+        "word ", "a ", "blank  ", "x", "\xc3\xa9t\xc3\xa9 ", "\xe4\xb8\xad", "\xf0\x9f\x98\x80",
+        "long"};
+    std::string text;
+    while (text.size() < size) {
+        const unsigned pick = random() % 40;
+        if (breaks && pick == 0)
+            text += '\n';
+        else if (pick == 1)
+            text.append(100 + random() % 300, 'q');
+        else
+            text += kPieces[random() % std::size(kPieces)];
+    }
+    return text;
+}
+
+/// A place inside the model's lines, on a character boundary.
+LinePlace RandomPlace(std::mt19937& random, const std::vector<std::string>& lines) {
+    LinePlace place;
+    place.line = static_cast<std::int64_t>(random() % lines.size());
+    const std::string& line = lines[static_cast<std::size_t>(place.line)];
+    place.offset = line.empty() ? 0 : random() % (line.size() + 1);
+    while (place.offset < line.size() &&
+           (static_cast<unsigned char>(line[place.offset]) & 0xC0) == 0x80)
+        ++place.offset;
+    return place;
+}
+
+} // namespace
+
+class TestTextStore : public QObject {
+    Q_OBJECT
+
+    void compare(const TextStore& store, const std::vector<std::string>& lines) {
+        const std::vector<lexiquant::TextRow> rows = RowsOf(lines);
+        QCOMPARE(store.rowCount(), static_cast<std::int64_t>(rows.size()));
+        QCOMPARE(store.lineCount(), static_cast<std::int64_t>(lines.size()));
+        QVERIFY(store.text() == lexiquant::TextForCounting(rows));
+        QCOMPARE(store.byteCount(), store.text().size());
+        std::vector<bool> marks;
+        for (const auto& row : rows)
+            marks.push_back(row.continuation);
+        QVERIFY(store.continuations() == marks);
+        std::int64_t row = 0;
+        for (std::int64_t line = 0; line < store.lineCount(); ++line) {
+            QCOMPARE(store.firstRowOfLine(line), row);
+            QCOMPARE(store.lineOfRow(row), line);
+            QVERIFY(store.lineText(line) == lines[static_cast<std::size_t>(line)]);
+            row += store.rowsOfLine(line);
+        }
+    }
+
+private slots:
+    void placesOfRowsAndLines() {
+        TextStore store;
+        const std::string longLine = std::string(79, 'a') + " " + std::string(100, 'b');
+        Load(store, {"one", longLine, ""});
+        QCOMPARE(store.rowCount(), 5);
+        QCOMPARE(store.rowText(1), std::string_view(longLine).substr(0, 80));
+        QVERIFY(store.isContinuation(2));
+        // The place where a row ends and its continuation begins is the continuation's start.
+        QCOMPARE(store.rowPlace({1, 80}), (RowPlace{2, 0}));
+        QCOMPARE(store.rowPlace({1, longLine.size()}), (RowPlace{3, 20}));
+        QCOMPARE(store.linePlace({3, 5}), (LinePlace{1, 165}));
+        QCOMPARE(store.rowPlace({2, 0}), (RowPlace{4, 0}));
+        QCOMPARE(store.textBetween({0, 1}, {1, 3}), std::string("ne\naaa"));
+    }
+
+    void replaceMakesAndJoinsLines_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("fromLine");
+        QTest::addColumn<int>("fromOffset");
+        QTest::addColumn<int>("toLine");
+        QTest::addColumn<int>("toOffset");
+        QTest::addColumn<QString>("insert");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("typing") << "ab" << 0 << 1 << 0 << 1 << "x"
+                                << "axb";
+        QTest::newRow("new line") << "ab" << 0 << 1 << 0 << 1 << "\n"
+                                  << "a\nb";
+        QTest::newRow("join lines") << "a\nb\nc" << 0 << 1 << 2 << 0 << ""
+                                    << "ac";
+        QTest::newRow("lines in") << "ab" << 0 << 2 << 0 << 2 << "\n\nc\n"
+                                  << "ab\n\nc\n";
+        QTest::newRow("all away") << "a\nb" << 0 << 0 << 1 << 1 << ""
+                                  << "";
+    }
+    void replaceMakesAndJoinsLines() {
+        QFETCH(QString, before);
+        QFETCH(int, fromLine);
+        QFETCH(int, fromOffset);
+        QFETCH(int, toLine);
+        QFETCH(int, toOffset);
+        QFETCH(QString, insert);
+        QFETCH(QString, after);
+        TextStore store;
+        const std::vector<std::string> lines = SplitLines(before.toStdString());
+        Load(store, lines);
+        const LinePlace end = store.replace({fromLine, std::size_t(fromOffset)},
+                                            {toLine, std::size_t(toOffset)}, insert.toStdString());
+        compare(store, SplitLines(after.toStdString()));
+        QCOMPARE(end,
+                 lexiquant::PlaceAfter({fromLine, std::size_t(fromOffset)}, insert.toStdString()));
+    }
+
+    void typingIntoATextWithoutRowsMakesItsFirstLine() {
+        TextStore store;
+        QVERIFY(store.empty());
+        QCOMPARE(store.replace({}, {}, "hi"), (LinePlace{0, 2}));
+        compare(store, {"hi"});
+        store.clear();
+        QCOMPARE(store.rowCount(), 0);
+        QVERIFY(store.text().empty());
+    }
+
+    // Random edits of a text of several chunks, against the model, with lines far longer than a
+    // row and an edit now and then that spans many lines (and so several chunks).
+    void randomEditsMatchTheModel() {
+        std::mt19937 random(20261216);
+        std::vector<std::string> lines = SplitLines(RandomText(random, 700'000, true));
+        TextStore store;
+        Load(store, lines);
+        compare(store, lines);
+        QVERIFY(store.chunkCount() > 4);
+        for (int edit = 0; edit < 300; ++edit) {
+            LinePlace from = RandomPlace(random, lines);
+            LinePlace to = random() % 8 == 0 ? RandomPlace(random, lines) : from;
+            if (to < from)
+                std::swap(from, to);
+            if (random() % 3 == 0 && to.line == from.line) {
+                to.offset = std::min(lines[std::size_t(to.line)].size(), to.offset + random() % 5);
+                while (to.offset < lines[std::size_t(to.line)].size() &&
+                       (static_cast<unsigned char>(lines[std::size_t(to.line)][to.offset]) &
+                        0xC0) == 0x80)
+                    ++to.offset;
+            }
+            const std::string insert = random() % 20 == 0
+                                           ? RandomText(random, 300'000, true)
+                                           : RandomText(random, random() % 12, random() % 4 == 0);
+            std::string whole;
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                whole += (i ? "\n" : "") + lines[i];
+            auto offsetOf = [&](LinePlace place) {
+                std::size_t offset = 0;
+                for (std::int64_t i = 0; i < place.line; ++i)
+                    offset += lines[std::size_t(i)].size() + 1;
+                return offset + place.offset;
+            };
+            QCOMPARE(store.textBetween(from, to),
+                     whole.substr(offsetOf(from), offsetOf(to) - offsetOf(from)));
+            whole.replace(offsetOf(from), offsetOf(to) - offsetOf(from), insert);
+            store.replace(from, to, insert);
+            lines = SplitLines(whole);
+            if (edit % 25 == 0 || edit == 299)
+                compare(store, lines);
+            QCOMPARE(store.rowCount(), static_cast<std::int64_t>(RowsOf(lines).size()));
+        }
+    }
+};
+
+QTEST_MAIN(TestTextStore)
+#include "test_text_store.moc"

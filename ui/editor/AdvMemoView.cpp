@@ -1,0 +1,431 @@
+// The editor's view: the rows in view laid out and painted one by one, the gutter, the margin
+// line, the caret, scrolling, the mouse, dragging and dropping.
+#include <QApplication>
+#include <QDrag>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+#include <QUrl>
+#include <algorithm>
+
+#include "analysis/editor_text.h"
+#include "ui/editor/AdvMemo.h"
+#include "ui/editor/EditorGutter.h"
+
+using lexiquant::RowPosition;
+
+namespace {
+
+constexpr int kMargin = 4; ///< between the frame and the text, above and at the left
+const QColor kRightMarginColor(0xDF, 0xE7, 0xEF); // BGR 15722463
+const QColor kGutterBackground(0xF0, 0xF0, 0xF0);
+const QColor kGutterText(0x80, 0x80, 0x80);
+
+QStringList LocalFiles(const QMimeData* data) {
+    QStringList files;
+    if (data && data->hasUrls())
+        for (const QUrl& url : data->urls())
+            if (url.isLocalFile())
+                files << url.toLocalFile();
+    return files;
+}
+
+QTextCharFormat AddressFormat() {
+    QTextCharFormat format;
+    format.setForeground(Qt::blue);
+    format.setBackground(Qt::white);
+    format.setFontUnderline(true);
+    return format;
+}
+
+} // namespace
+
+// ---- geometry ------------------------------------------------------------------------------
+
+int TAdvMemo::rowHeight() const {
+    return std::max(1, fontMetrics().height());
+}
+
+int TAdvMemo::rowsInView() const {
+    return std::max(1, (viewport()->height() - kMargin) / rowHeight());
+}
+
+int TAdvMemo::firstRowInView() const {
+    return verticalScrollBar()->value();
+}
+
+int TAdvMemo::textLeft() const {
+    return kMargin - horizontalScrollBar()->value();
+}
+
+void TAdvMemo::layOutRow(QTextLayout& layout, const QString& text) const {
+    layout.setText(text);
+    layout.setFont(font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+}
+
+qreal TAdvMemo::xOfColumn(int row, int column) const {
+    if (store_.empty())
+        return 0;
+    QTextLayout layout;
+    layOutRow(layout, rowString(row));
+    return layout.lineAt(0).cursorToX(column);
+}
+
+int TAdvMemo::columnAt(int row, qreal x) const {
+    if (store_.empty())
+        return 0;
+    QTextLayout layout;
+    const QString text = rowString(row);
+    layOutRow(layout, text);
+    const int column = layout.lineAt(0).xToCursor(x, QTextLine::CursorBetweenCharacters);
+    return clamped({row, std::clamp(column, 0, static_cast<int>(text.size()))}).column;
+}
+
+RowPosition TAdvMemo::positionAt(const QPoint& point) const {
+    if (store_.empty())
+        return {};
+    const int offset = point.y() - kMargin;
+    const int row = firstRowInView() + (offset < 0 ? -1 : offset / rowHeight());
+    const int clampedRow = std::clamp(row, 0, rowCount() - 1);
+    return {clampedRow, columnAt(clampedRow, point.x() - textLeft())};
+}
+
+QRect TAdvMemo::cursorRect() const {
+    const int row = store_.empty() ? 0 : caret_.row;
+    const int x = textLeft() + static_cast<int>(xOfColumn(row, caret_.column));
+    const int width =
+        overwrite_ ? std::max(1, fontMetrics().horizontalAdvance(QLatin1Char('M'))) : 1;
+    return {x, kMargin + (row - firstRowInView()) * rowHeight(), width, rowHeight()};
+}
+
+QPoint TAdvMemo::pointOf(RowPosition position) const {
+    position = clamped(position);
+    const qreal left = xOfColumn(position.row, position.column);
+    const qreal right = xOfColumn(position.row, position.column + 1);
+    return {textLeft() + static_cast<int>((left + std::max(left + 1, right)) / 2),
+            kMargin + (position.row - firstRowInView()) * rowHeight() + rowHeight() / 2};
+}
+
+void TAdvMemo::updateScrollBars() {
+    QScrollBar* vertical = verticalScrollBar();
+    const int page = rowsInView();
+    vertical->setRange(0, std::max(0, rowCount() - page));
+    vertical->setPageStep(page);
+    vertical->setSingleStep(1);
+    QScrollBar* horizontal = horizontalScrollBar();
+    horizontal->setRange(0, std::max(0, widest_ + 2 * kMargin - viewport()->width()));
+    horizontal->setPageStep(viewport()->width());
+    horizontal->setSingleStep(std::max(1, fontMetrics().averageCharWidth()));
+}
+
+void TAdvMemo::ensureCaretVisible() {
+    if (store_.empty())
+        return;
+    QScrollBar* vertical = verticalScrollBar();
+    updateScrollBars();
+    if (caret_.row < vertical->value())
+        vertical->setValue(caret_.row);
+    else if (caret_.row >= vertical->value() + rowsInView())
+        vertical->setValue(caret_.row - rowsInView() + 1);
+    const int x = static_cast<int>(xOfColumn(caret_.row, caret_.column));
+    if (x + kMargin > widest_) {
+        widest_ = x + kMargin;
+        updateScrollBars();
+    }
+    QScrollBar* horizontal = horizontalScrollBar();
+    const int width = viewport()->width();
+    if (x + kMargin < horizontal->value())
+        horizontal->setValue(std::max(0, x + kMargin - width / 4));
+    else if (x + kMargin + 2 > horizontal->value() + width)
+        horizontal->setValue(x + kMargin + 2 - width + width / 4);
+}
+
+void TAdvMemo::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+    placeGutter();
+}
+
+void TAdvMemo::placeGutter() {
+    const QRect area = contentsRect();
+    gutter_->setGeometry(area.left(), area.top(), EditorGutter::kWidth, viewport()->height());
+}
+
+void TAdvMemo::scrollContentsBy(int, int) {
+    viewport()->update();
+    gutter_->update();
+}
+
+// ---- painting ------------------------------------------------------------------------------
+
+void TAdvMemo::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    const int height = rowHeight();
+    const int first = firstRowInView();
+    const int last = std::min(rowCount() - 1, first + rowsInView() + 1);
+    const RowPosition start = selectionStart();
+    const RowPosition end = selectionEnd();
+    const QPalette& colours = palette();
+    QTextCharFormat selected;
+    selected.setBackground(colours.brush(QPalette::Highlight));
+    selected.setForeground(colours.brush(QPalette::HighlightedText));
+    static const QTextCharFormat address = AddressFormat();
+    int widest = widest_;
+    for (int row = first; row <= last; ++row) {
+        const int top = kMargin + (row - first) * height;
+        if (top > event->rect().bottom() || top + height < event->rect().top())
+            continue;
+        const QString text = rowString(row);
+        QTextLayout layout;
+        if (lexiquant::MayHoldAddress(text)) {
+            QList<QTextLayout::FormatRange> looks;
+            for (const lexiquant::AddressRun& run : lexiquant::FindAddresses(text))
+                looks.append({run.start, run.length, address});
+            layout.setFormats(looks);
+        }
+        layOutRow(layout, text);
+        QList<QTextLayout::FormatRange> selection;
+        if (hasSelection() && row >= start.row && row <= end.row) {
+            const int from = row == start.row ? start.column : 0;
+            const int to = row == end.row ? end.column : static_cast<int>(text.size());
+            if (to > from)
+                selection.append({from, to - from, selected});
+        }
+        const QPointF at(textLeft(), top);
+        layout.draw(&painter, at, selection);
+        widest = std::max(widest, static_cast<int>(layout.lineAt(0).naturalTextWidth()) + 1);
+        if (row == caret_.row && caretShown_ && hasFocus())
+            layout.drawCursor(&painter, at, caret_.column, cursorRect().width());
+        if (row == dropCaret_.row)
+            layout.drawCursor(&painter, at, dropCaret_.column, 2);
+    }
+    if (store_.empty() && caretShown_ && hasFocus())
+        painter.fillRect(cursorRect(), colours.text());
+    // The right margin: a line 2 pixels wide after column 80.
+    const qreal x = textLeft() + QFontMetricsF(font()).horizontalAdvance(QString(
+                                     static_cast<qsizetype>(lexiquant::kRightMargin), u'M'));
+    painter.fillRect(QRectF(x + 1, 0, 2, viewport()->height()), kRightMarginColor);
+    if (widest > widest_) {
+        widest_ = widest;
+        QMetaObject::invokeMethod(
+            this, [this] { updateScrollBars(); }, Qt::QueuedConnection);
+    }
+}
+
+void TAdvMemo::paintGutter(QPaintEvent* event) {
+    QPainter painter(gutter_);
+    painter.fillRect(event->rect(), kGutterBackground);
+    if (store_.empty())
+        return;
+    QFont numbers(QStringLiteral("Courier New"), 10);
+    numbers.setStyleHint(QFont::Monospace);
+    painter.setPen(kGutterText);
+    const int first = firstRowInView();
+    const int last = std::min(rowCount() - 1, first + rowsInView() + 1);
+    const int width = gutter_->width() - 4;
+    // Numbers of six digits and more are drawn narrower so that they fit the gutter.
+    const qreal widest = QFontMetricsF(numbers).horizontalAdvance(QString::number(last + 1));
+    if (widest > width)
+        numbers.setStretch(std::max(50, static_cast<int>(100 * width / widest)));
+    painter.setFont(numbers);
+    const int height = rowHeight();
+    for (int row = first; row <= last; ++row)
+        painter.drawText(QRectF(0, kMargin + (row - first) * height, width, height),
+                         Qt::AlignRight | Qt::AlignVCenter, QString::number(row + 1));
+}
+
+// ---- caret blink and focus -----------------------------------------------------------------
+
+void TAdvMemo::restartBlink() {
+    caretShown_ = true;
+    const int flash = QApplication::cursorFlashTime();
+    if (flash > 0 && hasFocus())
+        blink_.start(flash / 2, this);
+    else
+        blink_.stop();
+    viewport()->update();
+}
+
+void TAdvMemo::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != blink_.timerId()) {
+        QAbstractScrollArea::timerEvent(event);
+        return;
+    }
+    caretShown_ = !caretShown_;
+    viewport()->update(cursorRect().adjusted(-2, 0, 2, 0));
+}
+
+void TAdvMemo::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    restartBlink();
+}
+
+void TAdvMemo::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    blink_.stop();
+    viewport()->update();
+}
+
+// ---- mouse ---------------------------------------------------------------------------------
+
+void TAdvMemo::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint point = event->position().toPoint();
+    const RowPosition hit = positionAt(point);
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const bool inSelection =
+        hasSelection() && !Less(hit, selectionStart()) && !Less(selectionEnd(), hit);
+    if (inSelection && !shift) {
+        // Pressed on the selection: dragging it moves it; a click without a drag puts the caret.
+        dragStart_ = point;
+        dragPending_ = true;
+        return;
+    }
+    moveCaret(hit, shift);
+    selecting_ = true;
+    if (!inSelection && !hasSelection())
+        openAddressAt(point);
+}
+
+void TAdvMemo::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    if (dragPending_) {
+        if ((point - dragStart_).manhattanLength() < QApplication::startDragDistance())
+            return;
+        dragPending_ = false;
+        auto* drag = new QDrag(this);
+        auto* data = new QMimeData;
+        data->setText(selectedText());
+        drag->setMimeData(data);
+        const Qt::DropAction done = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+        // A move into this editor was made by its drop; a move elsewhere takes the text away.
+        if (done == Qt::MoveAction && drag->target() != viewport() && drag->target() != this)
+            removeSelection();
+        return;
+    }
+    if (selecting_ && (event->buttons() & Qt::LeftButton))
+        moveCaret(positionAt(point), true);
+}
+
+void TAdvMemo::mouseReleaseEvent(QMouseEvent* event) {
+    if (dragPending_)
+        moveCaret(positionAt(event->position().toPoint()), false);
+    dragPending_ = false;
+    selecting_ = false;
+}
+
+void TAdvMemo::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || store_.empty())
+        return;
+    const RowPosition hit = positionAt(event->position().toPoint());
+    const QString text = rowString(hit.row);
+    QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
+    words.setPosition(hit.column);
+    int from = hit.column, to = hit.column;
+    if (!words.isAtBoundary() || (words.boundaryReasons() & QTextBoundaryFinder::StartOfItem)) {
+        const qsizetype next = words.toNextBoundary();
+        to = next < 0 ? static_cast<int>(text.size()) : static_cast<int>(next);
+        words.setPosition(hit.column);
+        if (!words.isAtBoundary()) {
+            const qsizetype previous = words.toPreviousBoundary();
+            from = previous < 0 ? 0 : static_cast<int>(previous);
+        }
+    }
+    setSelection({hit.row, from}, {hit.row, to});
+    selecting_ = false;
+}
+
+void TAdvMemo::openAddressAt(const QPoint& point) {
+    if (store_.empty())
+        return;
+    const int offset = point.y() - kMargin;
+    if (offset < 0)
+        return;
+    const int row = firstRowInView() + offset / rowHeight();
+    if (row >= rowCount())
+        return;
+    // The character under the pointer: the nearest caret place is at its left or right edge.
+    const qreal x = point.x() - textLeft();
+    int column = columnAt(row, x);
+    if (x < xOfColumn(row, column))
+        --column;
+    const QString text = rowString(row);
+    const lexiquant::AddressRun run = lexiquant::AddressAt(text, column);
+    if (run.length > 0)
+        urlOpener_(lexiquant::AddressToUrl(QStringView(text).sliced(run.start, run.length)));
+}
+
+void TAdvMemo::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createContextMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+// ---- dragging and dropping -----------------------------------------------------------------
+
+void TAdvMemo::dragEnterEvent(QDragEnterEvent* event) {
+    if (!LocalFiles(event->mimeData()).isEmpty() || event->mimeData()->hasText())
+        event->acceptProposedAction();
+}
+
+void TAdvMemo::dragMoveEvent(QDragMoveEvent* event) {
+    if (!LocalFiles(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+        return;
+    }
+    if (!event->mimeData()->hasText())
+        return;
+    event->acceptProposedAction();
+    dropCaret_ = positionAt(event->position().toPoint());
+    viewport()->update();
+}
+
+void TAdvMemo::dragLeaveEvent(QDragLeaveEvent*) {
+    dropCaret_ = {-1, 0};
+    viewport()->update();
+}
+
+void TAdvMemo::dropEvent(QDropEvent* event) {
+    dropCaret_ = {-1, 0};
+    viewport()->update();
+    const QStringList files = LocalFiles(event->mimeData());
+    if (!files.isEmpty()) {
+        event->acceptProposedAction();
+        loadFiles(files);
+        return;
+    }
+    // Text dropped: inserted where it falls, moved when it was dragged from this editor.
+    if (!event->mimeData()->hasText())
+        return;
+    const QString text = lexiquant::NormalizeInsertedText(event->mimeData()->text());
+    const RowPosition at = positionAt(event->position().toPoint());
+    const bool move = (event->source() == this || event->source() == viewport()) &&
+                      event->dropAction() == Qt::MoveAction && hasSelection();
+    event->acceptProposedAction();
+    const RowPosition start = selectionStart();
+    const RowPosition end = selectionEnd();
+    if (move && !Less(at, start) && !Less(end, at))
+        return;
+    if (!move) {
+        replaceText(at, at, text);
+    } else if (Less(at, start)) {
+        // One step: the stretch from the drop point to the selection's end, rearranged.
+        replaceText(at, end, textBetween(start, end, u"\n") + textBetween(at, start, u"\n"));
+    } else {
+        replaceText(start, at, textBetween(end, at, u"\n") + textBetween(start, end, u"\n"));
+    }
+}

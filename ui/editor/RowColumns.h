@@ -1,0 +1,35 @@
+// Columns of a row in UTF-16 code units (as the editor's positions count them) against byte
+// offsets into the row's UTF-8 (as the text store holds it).
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+
+namespace lexiquant {
+
+/// The byte offset of UTF-16 column `column` of the UTF-8 row (its end when the row is shorter).
+inline std::size_t Utf8OffsetOfColumn(std::string_view row, int column) noexcept {
+    std::size_t offset = 0;
+    for (int units = 0; units < column && offset < row.size();) {
+        const auto lead = static_cast<unsigned char>(row[offset]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        units += length == 4 ? 2 : 1;
+        offset += length;
+    }
+    return std::min(offset, row.size());
+}
+
+/// The UTF-16 column of a byte offset into the UTF-8 row.
+inline int ColumnOfUtf8Offset(std::string_view row, std::size_t offset) noexcept {
+    int column = 0;
+    offset = std::min(offset, row.size());
+    for (std::size_t i = 0; i < offset; ++i) {
+        const auto byte = static_cast<unsigned char>(row[i]);
+        if ((byte & 0xC0) != 0x80)
+            column += byte >= 0xF0 ? 2 : 1;
+    }
+    return column;
+}
+
+} // namespace lexiquant
