@@ -50,8 +50,10 @@ CountResult CountPhrasesOfRowsInSlices(std::string_view countingText,
     PhraseCounter counter(phraseLength);
     std::size_t sliceStart = 0;
     std::size_t start = 0;
+    // The rows are fed one by one with their continuation marks, as CountPhrasesOfRows feeds
+    // them; a slice's worth of them fed is the place to report and to stop.
     for (std::size_t row = 0; start < countingText.size(); ++row) {
-        if (start - sliceStart >= sliceBytes || start == 0) {
+        if (start == 0 || start - sliceStart >= sliceBytes) {
             progress.report(start, countingText.size());
             progress.stopIfCancelled();
             sliceStart = start;
