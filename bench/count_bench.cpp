@@ -1,12 +1,15 @@
-// Speed of CountWords, of phrase counting and of the text model on a 40 MB English-like text.
+// Speed of CountWords (at once and in slices), of phrase counting and of the text model on a 40 MB
+// English-like text.
 #include <benchmark/benchmark.h>
 
 #include "analysis/editor_text.h"
 #include "analysis/phrase_count.h"
+#include "analysis/sliced_count.h"
 #include "analysis/split_words.h"
 #include "analysis/word_count.h"
 #include "bench/english_text.h"
 #include "platform/collation.h"
+#include "platform/operation_progress.h"
 
 namespace {
 
@@ -25,6 +28,46 @@ void BM_CountWords(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_CountWords)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+/// The text as the editor hands it to Count Words: every line followed by CR LF.
+const std::string& CountingText() {
+    static const std::string text = [] {
+        std::string crlf;
+        crlf.reserve(Text().size() + Text().size() / 32);
+        for (char c : Text()) {
+            if (c == '\n')
+                crlf += '\r';
+            crlf += c;
+        }
+        return crlf;
+    }();
+    return text;
+}
+
+// Count Words as the window runs it: a slice at a time, reporting progress; against
+// BM_CountWords on the same text, what the slices cost.
+void BM_CountWordsInSlices(benchmark::State& state) {
+    const std::string& text = CountingText();
+    const lexiquant::WordCollator collator("en_US");
+    for (auto _ : state) {
+        lexiquant::OperationProgress progress;
+        auto result = lexiquant::CountWordsInSlices(text, {}, collator, ".", progress);
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_CountWordsInSlices)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_CountWordsOfCountingText(benchmark::State& state) {
+    const std::string& text = CountingText();
+    const lexiquant::WordCollator collator("en_US");
+    for (auto _ : state) {
+        auto result = lexiquant::CountWords(text, {}, collator, ".");
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_CountWordsOfCountingText)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_CounterWithoutCollation(benchmark::State& state) {
     const std::string& text = Text();

@@ -18,6 +18,7 @@
 
 #include "ui/about/Unit2.h"
 #include "ui/common/LinkLabel.h"
+#include "ui/common/LongOperation.h"
 #include "ui/common/MakerSettings.h"
 #include "ui/common/WebLink.h"
 #include "ui/common/WindowPlacement.h"
@@ -25,6 +26,7 @@
 #include "ui/filter/Unit3.h"
 #include "ui/main/MenuBand.h"
 #include "ui/main/PictureBand.h"
+#include "ui/main/StatusProgressBar.h"
 
 namespace {
 
@@ -292,6 +294,11 @@ void TForm1::createStatusBand() {
     connect(link, &LinkLabel::clicked, this, &TForm1::Label2Click);
     Label2 = link;
     Panel2->placeFromRight(Label2, 10, kLinkRightGap);
+
+    ProgressBar1 = new StatusProgressBar(Panel2, {Label4, Label1}, Label2);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setFont(totalsFont);
+    longOperation = new LongOperation(this, ProgressBar1);
 }
 
 void TForm1::arrangeBands() {

@@ -28,6 +28,8 @@ class TAdvMemo;
 class TfrmFilter;
 class ContextWindow;
 class ChartPane;
+class LongOperation;
+class StatusProgressBar;
 namespace lexiquant {
 struct CountResult;
 struct Occurrence;
@@ -96,6 +98,11 @@ public:
     PictureBand* Panel4 = nullptr;
     PictureBand* Panel5 = nullptr;
     PictureBand* Panel2 = nullptr;
+    /// In the status band between the totals and the web link, while a long command works.
+    StatusProgressBar* ProgressBar1 = nullptr;
+    /// Runs the long commands (Count Words) on a worker thread with ProgressBar1; tests set
+    /// its delay and hold its work up.
+    LongOperation* longOperation = nullptr;
 
     // The results pane: the rows of ListView1, and the locale they are counted and sorted in.
     ResultsModel* resultsModel = nullptr;

@@ -9,12 +9,16 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cstring>
+#include <optional>
 
-#include "analysis/editor_phrases.h"
 #include "analysis/occurrences.h"
+#include "analysis/sliced_count.h"
 #include "analysis/word_count.h"
 #include "output/report_printer.h"
 #include "output/results_csv.h"
+#include "platform/collation.h"
+#include "platform/operation_progress.h"
+#include "ui/common/LongOperation.h"
 #include "ui/common/UserLocale.h"
 #include "ui/common/WaitCursor.h"
 #include "ui/context/ContextWindow.h"
@@ -104,20 +108,31 @@ void TForm1::ToolButton9Click() {
     if (lexiquant::IsBlankText(text))
         throw lexiquant::NoTextError();
 
-    const bool phrases = countLength_ > 1;
-    lexiquant::CountResult result;
+    const int length = countLength_;
+    const bool phrases = length > 1;
+    const std::vector<bool> continuations =
+        phrases ? AdvMemo1->rowContinuations() : std::vector<bool>();
+    const lexiquant::FilterList filter = frmFilter->filterList();
+    // The count's own collator: a locale change read while the count works replaces the
+    // window's.
+    const lexiquant::WordCollator collator(userLocale->collator().localeName());
+    const std::string decimalSeparator = userLocale->decimalSeparator();
+    std::optional<lexiquant::CountResult> counted =
+        longOperation->compute([&](lexiquant::OperationProgress& progress) {
+            return phrases
+                       ? lexiquant::CountPhrasesOfRowsInSlices(text, continuations, length, filter,
+                                                               collator, decimalSeparator, progress)
+                       : lexiquant::CountWordsInSlices(text, filter, collator, decimalSeparator,
+                                                       progress);
+        });
+    if (!counted)
+        return; // cancelled: the table, the totals, the chart and the tab stay as they were
+    lexiquant::CountResult& result = *counted;
     {
         WaitCursor hourglass;
-        result =
-            phrases
-                ? lexiquant::CountPhrasesOfRows(text, AdvMemo1->rowContinuations(), countLength_,
-                                                frmFilter->filterList(), userLocale->collator(),
-                                                userLocale->decimalSeparator())
-                : lexiquant::CountWords(text, frmFilter->filterList(), userLocale->collator(),
-                                        userLocale->decimalSeparator());
         resultsModel->setRows(std::move(result.rows));
         resultsModel->setPhraseRows(phrases);
-        countedLength_ = countLength_;
+        countedLength_ = length;
         countedTextHash_ = TextHash(text);
         showCountInChart(result);
     }

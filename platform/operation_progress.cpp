@@ -1,0 +1,18 @@
+#include "platform/operation_progress.h"
+
+#include <algorithm>
+
+namespace lexiquant {
+
+void OperationProgress::report(std::uint64_t done, std::uint64_t total) noexcept {
+    reportFraction(total == 0 ? 1.0 : static_cast<double>(done) / static_cast<double>(total));
+}
+
+void OperationProgress::reportFraction(double fraction) noexcept {
+    // Only the work's thread writes, so a plain load and store cannot lose a larger share.
+    const double share = std::clamp(fraction, 0.0, 1.0);
+    if (share > fraction_.load(std::memory_order_relaxed))
+        fraction_.store(share, std::memory_order_relaxed);
+}
+
+} // namespace lexiquant

@@ -1,0 +1,43 @@
+// How far a long operation has got and whether the user asked it to stop: the work writes it on
+// its own thread, the window reads it and cancels through it on the other.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <exception>
+
+namespace lexiquant {
+
+/// Thrown by work that stopped because the user cancelled it. It is no error: nothing is shown
+/// for it, so it is not a lexiquant::Error.
+class OperationCancelled : public std::exception {
+public:
+    const char* what() const noexcept override { return "The operation was cancelled"; }
+};
+
+class OperationProgress {
+public:
+    /// `done` of `total` units (bytes, rows, files ...) are done; a total of 0 counts as all
+    /// done. Never goes back: a smaller share than the last one reported is ignored.
+    void report(std::uint64_t done, std::uint64_t total) noexcept;
+    /// The same as a share from 0 to 1.
+    void reportFraction(double fraction) noexcept;
+    /// The share done so far, from 0 to 1.
+    double fraction() const noexcept { return fraction_.load(std::memory_order_relaxed); }
+
+    /// Asks the work to stop at its next check.
+    void cancel() noexcept { cancelled_.store(true, std::memory_order_relaxed); }
+    bool cancelRequested() const noexcept { return cancelled_.load(std::memory_order_relaxed); }
+    /// Throws OperationCancelled once cancel() has been called; the work calls it where it can
+    /// stop.
+    void stopIfCancelled() const {
+        if (cancelRequested())
+            throw OperationCancelled();
+    }
+
+private:
+    std::atomic<double> fraction_{0.0};
+    std::atomic<bool> cancelled_{false};
+};
+
+} // namespace lexiquant

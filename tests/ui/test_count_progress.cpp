@@ -1,0 +1,195 @@
+// Count Words as a long command: its progress bar in the status band clear of the totals,
+// Escape and the close box cancelling a count with the results left as they were, and a count
+// held up on its way giving the rows of a count at once.
+#include <QLabel>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <thread>
+
+#include "analysis/chart_bars.h"
+#include "platform/operation_progress.h"
+#include "ui/Startup.h"
+#include "ui/chart/ChartPane.h"
+#include "ui/chart/StatisticsPanel.h"
+#include "ui/common/LongOperation.h"
+#include "ui/editor/AdvMemo.h"
+#include "ui/main/PictureBand.h"
+#include "ui/main/ProgressBarPlace.h"
+#include "ui/main/ResultsModel.h"
+#include "ui/main/StatusProgressBar.h"
+#include "ui/main/Unit1.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// What a count leaves in the window.
+struct Shown {
+    std::vector<lexiquant::ResultRow> rows;
+    std::vector<std::string> captions;
+    QString totalCount;
+    QString uniqueCount;
+    int tab = 0;
+    std::vector<lexiquant::ChartBar> bars;
+    std::vector<lexiquant::FigureLine> figures;
+};
+
+Shown ShownBy(const TForm1& form) {
+    return Shown{form.resultsModel->rows(),
+                 form.resultsModel->captions(),
+                 form.Label4->text(),
+                 form.Label1->text(),
+                 form.PageControl1->currentIndex(),
+                 form.ChartPane1->shownBars(),
+                 form.ChartPane1->statistics()->lines()};
+}
+
+void CompareShown(const Shown& actual, const Shown& expected) {
+    QCOMPARE(actual.rows, expected.rows);
+    QCOMPARE(actual.captions, expected.captions);
+    QCOMPARE(actual.totalCount, expected.totalCount);
+    QCOMPARE(actual.uniqueCount, expected.uniqueCount);
+    QCOMPARE(actual.tab, expected.tab);
+    QCOMPARE(actual.bars, expected.bars);
+    QVERIFY(actual.figures == expected.figures);
+}
+
+} // namespace
+
+class TestCountProgress : public QObject {
+    Q_OBJECT
+    StartedWindows windows;
+    TForm1* form = nullptr;
+    std::atomic<bool> released = false;
+
+    void type(const QString& text) {
+        form->AdvMemo1->clearAll();
+        form->AdvMemo1->pasteText(text);
+    }
+    /// Counts as the View menu's item for `length` does.
+    void count(int length) { form->CountMode[static_cast<std::size_t>(length - 1)]->trigger(); }
+    /// From now on each count waits on its worker thread until released or cancelled.
+    void holdCounts() {
+        released = false;
+        form->longOperation->setWorkPrelude([this](lexiquant::OperationProgress& progress) {
+            while (!released && !progress.cancelRequested())
+                std::this_thread::sleep_for(1ms);
+        });
+    }
+    /// Calls `step` from the message loop that the count runs in, once the progress bar shows.
+    void onceTheBarShows(std::function<void()> step) {
+        auto* poll = new QTimer(form);
+        connect(poll, &QTimer::timeout, poll, [this, poll, step] {
+            if (!form->ProgressBar1->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            step();
+        });
+        poll->start(1);
+    }
+
+private slots:
+    void init() {
+        windows = StartWindows();
+        form = windows.form1.get();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->longOperation->setProgressDelay(0ms);
+    }
+    void cleanup() { windows = {}; }
+
+    void cancelledCountLeavesTheResultsAsTheyWere_data() {
+        QTest::addColumn<int>("length");
+        QTest::newRow("words") << 1;
+        QTest::newRow("phrases of 3 words") << 3;
+    }
+    void cancelledCountLeavesTheResultsAsTheyWere() {
+        QFETCH(int, length);
+        type("one two two three. two three one");
+        count(1);
+        const Shown before = ShownBy(*form);
+        form->PageControl1->setCurrentIndex(0);
+        type("four five six four");
+
+        holdCounts();
+        onceTheBarShows([&] {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClicks(focus, "typed meanwhile");
+            QTest::keyClick(focus, Qt::Key_Escape);
+        });
+        count(length);
+        CompareShown(ShownBy(*form), Shown{before.rows, before.captions, before.totalCount,
+                                           before.uniqueCount, 0, before.bars, before.figures});
+        QCOMPARE(form->AdvMemo1->row(0).text, QString("four five six four"));
+        QVERIFY(!form->ProgressBar1->isVisible());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void heldCountGivesTheRowsOfACountAtOnce_data() {
+        QTest::addColumn<int>("length");
+        QTest::newRow("words") << 1;
+        QTest::newRow("phrases of 2 words") << 2;
+    }
+    void heldCountGivesTheRowsOfACountAtOnce() {
+        QFETCH(int, length);
+        type(QString::fromUtf8("Straße und STRASSE, naïve naive; Grüße aus Köln\n"
+                               "und Grüße aus Straße ")
+                 .repeated(30));
+        count(length);
+        const Shown atOnce = ShownBy(*form);
+        QVERIFY(!atOnce.rows.empty());
+        form->PageControl1->setCurrentIndex(0);
+        form->resultsModel->setRows({});
+
+        holdCounts();
+        QRect barPlace;
+        onceTheBarShows([&] {
+            barPlace = form->ProgressBar1->geometry();
+            released = true;
+        });
+        count(length);
+        CompareShown(ShownBy(*form), atOnce);
+        // In the status band, clear of both totals.
+        QVERIFY(form->Panel2->rect().contains(barPlace));
+        QVERIFY(!barPlace.intersects(form->Label4->geometry()));
+        QVERIFY(!barPlace.intersects(form->Label1->geometry()));
+        QVERIFY(!form->ProgressBar1->isVisible());
+    }
+
+    void closeBoxCancelsTheCountThenClosesTheWindow() {
+        type("one two");
+        holdCounts();
+        onceTheBarShows([&] { form->close(); });
+        form->ToolButton9Click();
+        QVERIFY(form->resultsModel->rows().empty());
+        QCOMPARE(form->Label4->text(), QString("Total Word Count: "));
+        QTRY_VERIFY(!form->isVisible());
+    }
+
+    void progressBarPlace_data() {
+        QTest::addColumn<QSize>("band");
+        QTest::addColumn<int>("totalsRight");
+        QTest::addColumn<int>("linkLeft");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("wide: centred between totals and link")
+            << QSize(773, 33) << 160 << 610 << QRect(275, 8, kProgressBarWidth, 17);
+        QTest::newRow("room for less than its width")
+            << QSize(500, 33) << 160 << 400 << QRect(176, 8, 208, 17);
+        QTest::newRow("no room: over the link")
+            << QSize(360, 33) << 200 << 260 << QRect(216, 8, 128, 17);
+        QTest::newRow("no room at all") << QSize(150, 33) << 200 << 10 << QRect(216, 8, 0, 17);
+    }
+    void progressBarPlace() {
+        QFETCH(QSize, band);
+        QFETCH(int, totalsRight);
+        QFETCH(int, linkLeft);
+        QFETCH(QRect, place);
+        QCOMPARE(ProgressBarPlace(band, totalsRight, linkLeft), place);
+    }
+};
+
+QTEST_MAIN(TestCountProgress)
+#include "test_count_progress.moc"
