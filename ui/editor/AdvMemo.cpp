@@ -33,8 +33,8 @@ QString RunOpenDialog(QWidget* parent) {
     return dialog.selectedFiles().constFirst();
 }
 
-void ReadFile(const QString& path, lexiquant::TextStore& into) {
-    lexiquant::ReadIntoStore(QFile::encodeName(path).toStdString(), into);
+bool ReadFile(const QString& path, lexiquant::TextStore& into) {
+    return lexiquant::ReadIntoStore(QFile::encodeName(path).toStdString(), into);
 }
 
 } // namespace
@@ -192,11 +192,13 @@ bool TAdvMemo::selectTextAt(int row, std::int64_t column, const QString& text) {
 
 // ---- loading -------------------------------------------------------------------------------
 
-void TAdvMemo::loadFromFile(const QString& path) {
+bool TAdvMemo::loadFromFile(const QString& path) {
     WaitCursor busy;
     lexiquant::TextStore loaded;
-    fileLoader_(path, loaded);
+    if (!fileLoader_(path, loaded))
+        return false;
     takeLoadedText(loaded);
+    return true;
 }
 
 void TAdvMemo::takeLoadedText(lexiquant::TextStore& loaded) {
@@ -225,7 +227,8 @@ void TAdvMemo::setPlainText(const QString& text) {
 
 void TAdvMemo::loadFiles(const QStringList& paths) {
     for (const QString& path : paths)
-        loadFromFile(path);
+        if (!loadFromFile(path))
+            return;
 }
 
 QString TAdvMemo::chooseFileToOpen(QWidget* parent) const {

@@ -31,9 +31,10 @@ public:
     using UrlOpener = std::function<void(const QString& url)>;
     /// Asks the user for a file to open; an empty name means cancelled.
     using FileChooser = std::function<QString(QWidget* parent)>;
-    /// Reads a file into a text store, off the window's thread; by default ReadIntoStore
-    /// (ui/editor/EditorLoading.h). The window can run it with a progress bar.
-    using FileLoader = std::function<void(const QString& path, lexiquant::TextStore& into)>;
+    /// Reads a file into a text store; false when the reading was cancelled. By default
+    /// ReadIntoStore (analysis/text_loading.h) at once; the main window runs it on a worker
+    /// thread with a progress bar and Escape.
+    using FileLoader = std::function<bool(const QString& path, lexiquant::TextStore& into)>;
 
     explicit TAdvMemo(QWidget* parent = nullptr);
     ~TAdvMemo() override;
@@ -45,9 +46,11 @@ public:
     /// The text as held: rows in chunks, each chunk whole rows with their CR LF.
     const lexiquant::TextStore& store() const { return store_; }
     /// Replaces the whole text with the file's; throws lexiquant::Error "Cannot open file ...".
-    /// When the file cannot be read the text, the caret and the undo history stay as they were.
-    void loadFromFile(const QString& path);
-    /// Loads each file in turn (the last one's text stays); stops at the first that fails.
+    /// When the file cannot be read, or the reading is cancelled (false), the text, the caret
+    /// and the undo history stay as they were.
+    bool loadFromFile(const QString& path);
+    /// Loads each file in turn (the last one's text stays); stops at the first that fails or is
+    /// cancelled.
     void loadFiles(const QStringList& paths);
     /// Replaces the whole text with `text` as a file's text is loaded (no undo step).
     void setPlainText(const QString& text);

@@ -1,8 +1,12 @@
 // The main window's editor commands: Open File, Paste, the Edit menu, View > Word Wrap, and the
 // files given on the command line. The editor itself (AdvMemo1) takes dropped files and its own
 // keys.
+#include <QFile>
 #include <QLayout>
 
+#include "analysis/text_loading.h"
+#include "platform/operation_progress.h"
+#include "ui/common/LongOperation.h"
 #include "ui/common/PaintNow.h"
 #include "ui/editor/AdvMemo.h"
 #include "ui/main/Unit1.h"
@@ -11,6 +15,18 @@ void TForm1::setupEditorPane(QWidget* tab) {
     AdvMemo1 = new TAdvMemo(tab);
     AdvMemo1->setObjectName(QStringLiteral("AdvMemo1"));
     tab->layout()->addWidget(AdvMemo1);
+    // Files are read on a worker thread: a long load shows its progress and Escape cancels it,
+    // leaving the editor's text as it was.
+    AdvMemo1->setFileLoader([this](const QString& path, lexiquant::TextStore& into) {
+        const std::string name = QFile::encodeName(path).toStdString();
+        return longOperation->run([&](lexiquant::OperationProgress& progress) {
+            lexiquant::ReadIntoStore(name, into, [&](std::uint64_t done, std::uint64_t total) {
+                progress.report(done, total);
+                return !progress.cancelRequested();
+            });
+            progress.stopIfCancelled();
+        });
+    });
 }
 
 // Open File: the chosen file replaces the editor's text; the tab in front stays in front.

@@ -1,0 +1,105 @@
+// Opening files as a long command: a load held up on its way shows the progress bar and gives
+// the file's text; Escape cancels it and leaves the editor's text, caret and undo history as
+// they were, and a cancelled load of several dropped files loads none of the rest.
+#include <QFile>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <thread>
+
+#include "platform/operation_progress.h"
+#include "ui/Startup.h"
+#include "ui/common/LongOperation.h"
+#include "ui/editor/AdvMemo.h"
+#include "ui/main/StatusProgressBar.h"
+#include "ui/main/Unit1.h"
+
+using namespace std::chrono_literals;
+
+class TestLoadProgress : public QObject {
+    Q_OBJECT
+    StartedWindows windows;
+    TForm1* form = nullptr;
+    QTemporaryDir dir;
+    std::atomic<bool> released = false;
+
+    QString write(const QString& name, const QByteArray& bytes) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(file.fileName()));
+        return file.fileName();
+    }
+    /// From now on each load waits on its worker thread until released or cancelled.
+    void holdLoads() {
+        released = false;
+        form->longOperation->setWorkPrelude([this](lexiquant::OperationProgress& progress) {
+            while (!released && !progress.cancelRequested())
+                std::this_thread::sleep_for(1ms);
+        });
+    }
+    /// Calls `step` from the message loop that the load runs in, once the progress bar shows.
+    void onceTheBarShows(std::function<void()> step) {
+        auto* poll = new QTimer(form);
+        connect(poll, &QTimer::timeout, poll, [this, poll, step] {
+            if (!form->ProgressBar1->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            step();
+        });
+        poll->start(1);
+    }
+
+private slots:
+    void init() {
+        windows = StartWindows();
+        form = windows.form1.get();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->longOperation->setProgressDelay(0ms);
+    }
+    void cleanup() { windows = {}; }
+
+    void heldLoadGivesTheFilesText() {
+        const QString path = write("held.txt", "first line\r\nsecond line\n");
+        form->AdvMemo1->setFileChooser([path](QWidget*) { return path; });
+        holdLoads();
+        bool barShown = false;
+        onceTheBarShows([&] {
+            barShown = true;
+            released = true;
+        });
+        form->ToolButton1Click();
+        QVERIFY(barShown);
+        QCOMPARE(form->AdvMemo1->textForCounting(), "first line\r\nsecond line\r\n");
+        QVERIFY(!form->ProgressBar1->isVisible());
+    }
+
+    void escapeLeavesTheTextAsItWas() {
+        form->AdvMemo1->pasteText("kept text");
+        form->AdvMemo1->setSelection({0, 1}, {0, 4});
+        const QString path = write("cancelled.txt", "never shown");
+        form->AdvMemo1->setFileChooser([path](QWidget*) { return path; });
+        holdLoads();
+        onceTheBarShows([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); });
+        form->ToolButton1Click();
+        QCOMPARE(form->AdvMemo1->textForCounting(), "kept text\r\n");
+        QCOMPARE(form->AdvMemo1->anchorPosition(), (lexiquant::RowPosition{0, 1}));
+        QCOMPARE(form->AdvMemo1->caretPosition(), (lexiquant::RowPosition{0, 4}));
+        QVERIFY(form->AdvMemo1->canUndo());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void cancelledFileStopsTheRest() {
+        form->AdvMemo1->pasteText("kept");
+        const QStringList paths{write("one.txt", "one"), write("two.txt", "two")};
+        holdLoads();
+        onceTheBarShows([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); });
+        form->openFiles(paths);
+        QCOMPARE(form->AdvMemo1->textForCounting(), "kept\r\n");
+    }
+};
+
+QTEST_MAIN(TestLoadProgress)
+#include "test_load_progress.moc"
