@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <cstring>
 #include <optional>
+#include <thread>
 
 #include "analysis/occurrences.h"
 #include "analysis/sliced_count.h"
@@ -117,8 +118,12 @@ void TForm1::ToolButton9Click() {
     // window's.
     const lexiquant::WordCollator collator(userLocale->collator().localeName());
     const std::string decimalSeparator = userLocale->decimalSeparator();
+    std::size_t textHash = 0;
     std::optional<lexiquant::CountResult> counted =
         longOperation->compute([&](lexiquant::OperationProgress& progress) {
+            // The fingerprint of the counted text is taken beside the count, on a processor
+            // of its own where there is one; the thread is joined on every way out.
+            std::jthread fingerprint([&] { textHash = TextHash(text); });
             return phrases
                        ? lexiquant::CountPhrasesOfRowsInSlices(text, continuations, length, filter,
                                                                collator, decimalSeparator, progress)
@@ -133,7 +138,7 @@ void TForm1::ToolButton9Click() {
         resultsModel->setRows(std::move(result.rows));
         resultsModel->setPhraseRows(phrases);
         countedLength_ = length;
-        countedTextHash_ = TextHash(text);
+        countedTextHash_ = textHash;
         showCountInChart(result);
     }
     Label4->setText((phrases ? QStringLiteral("Total Phrase Count: %1")
