@@ -249,7 +249,8 @@ LinePlace TextStore::replace(LinePlace from, LinePlace to, std::string_view inse
 
     std::string& rowsText = rowsText_;
     rowsText.clear();
-    std::vector<std::uint32_t> rowStarts;
+    std::vector<std::uint32_t>& rowStarts = rowStarts_;
+    rowStarts.clear();
     rowsText.reserve(joined.size() + joined.size() / 16 + 64);
     rowStarts.reserve(joined.size() / 40 + 4);
     std::int64_t newLines = 0;
@@ -342,6 +343,7 @@ void TextStore::splitChunk(std::size_t index) {
 
 void TextStore::clear() {
     chunks_.clear();
+    longestLine_ = lineSoFar_ = 0;
     rowCount_ = lineCount_ = 0;
     byteCount_ = 0;
     changed();
@@ -366,10 +368,29 @@ void TextStore::appendRow(std::string_view row, bool continuation) {
     if (!continuation) {
         ++chunk.lines;
         ++lineCount_;
+        lineSoFar_ = 0;
     }
+    lineSoFar_ += row.size() + 2;
+    longestLine_ = std::max(longestLine_, lineSoFar_);
     ++rowCount_;
     byteCount_ += row.size() + 2;
     changed();
+}
+
+void TextStore::prepareForEdits() {
+    // Written once, so that its pages are there; the strings keep their room when cleared.
+    if (joined_.capacity() < longestLine_) {
+        joined_.resize(longestLine_);
+        joined_.clear();
+    }
+    if (rowsText_.capacity() < longestLine_ + longestLine_ / 16 + 64) {
+        rowsText_.resize(longestLine_ + longestLine_ / 16 + 64);
+        rowsText_.clear();
+    }
+    if (rowStarts_.capacity() < longestLine_ / 40 + 4) {
+        rowStarts_.resize(longestLine_ / 40 + 4);
+        rowStarts_.clear();
+    }
 }
 
 void TextStore::swap(TextStore& other) noexcept {
@@ -377,6 +398,8 @@ void TextStore::swap(TextStore& other) noexcept {
     std::swap(rowCount_, other.rowCount_);
     std::swap(lineCount_, other.lineCount_);
     std::swap(byteCount_, other.byteCount_);
+    std::swap(longestLine_, other.longestLine_);
+    std::swap(lineSoFar_, other.lineSoFar_);
     changed();
     other.changed();
 }

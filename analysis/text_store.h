@@ -68,6 +68,9 @@ public:
     void clear();
     /// Adds a row at the end, as the engine's row splitter hands it on (no CR or LF in it).
     void appendRow(std::string_view row, bool continuation);
+    /// Readies the memory that an edit of the longest line needs, so that the first key in a
+    /// line of megabytes costs no more than the next.
+    void prepareForEdits();
     /// Exchanges the texts (a text loaded on the side takes the place of this one at once).
     void swap(TextStore& other) noexcept;
 
@@ -117,6 +120,9 @@ private:
     /// Kept from edit to edit: fresh memory for a long line at every key would cost its page
     /// faults every time.
     std::string joined_, rowsText_;
+    std::vector<std::uint32_t> rowStarts_;
+    std::size_t longestLine_ = 0; ///< bytes of the longest line appended, CR LFs of its rows too
+    std::size_t lineSoFar_ = 0;   ///< of the line being appended
     mutable std::vector<std::int64_t> rowsBefore_, linesBefore_;
     mutable bool indexValid_ = false;
 };

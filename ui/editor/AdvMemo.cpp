@@ -204,6 +204,7 @@ bool TAdvMemo::loadFromFile(const QString& path) {
 void TAdvMemo::takeLoadedText(lexiquant::TextStore& loaded) {
     store_.swap(loaded);
     loaded.clear();
+    store_.prepareForEdits();
     resetText();
     // A loaded text is mostly counted next: its text for counting is made now, while the
     // user waits for the text anyway, not when the count starts.
