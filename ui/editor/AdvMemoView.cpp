@@ -1,6 +1,7 @@
 // The editor's view: the rows in view laid out and painted one by one, the gutter, the margin
 // line, the caret, scrolling, the mouse, dragging and dropping.
 #include <QApplication>
+#include <QClipboard>
 #include <QDrag>
 #include <QMenu>
 #include <QMimeData>
@@ -282,6 +283,16 @@ void TAdvMemo::focusOutEvent(QFocusEvent* event) {
 // ---- mouse ---------------------------------------------------------------------------------
 
 void TAdvMemo::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        // X11's middle click: the text last selected anywhere goes where the pointer is.
+        const QString selected = QGuiApplication::clipboard()->text(QClipboard::Selection);
+        if (!selected.isEmpty()) {
+            const RowPosition at = positionAt(event->position().toPoint());
+            moveCaret(at, false);
+            pasteText(selected);
+        }
+        return;
+    }
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint point = event->position().toPoint();
@@ -324,6 +335,9 @@ void TAdvMemo::mouseMoveEvent(QMouseEvent* event) {
 void TAdvMemo::mouseReleaseEvent(QMouseEvent* event) {
     if (dragPending_)
         moveCaret(positionAt(event->position().toPoint()), false);
+    // Text selected with the mouse is X11's selection, for a middle click anywhere.
+    if (selecting_ && hasSelection() && QGuiApplication::clipboard()->supportsSelection())
+        QGuiApplication::clipboard()->setText(selectedText(), QClipboard::Selection);
     dragPending_ = false;
     selecting_ = false;
 }
