@@ -66,6 +66,9 @@ private slots:
     void deleteLine_data();
     void deleteLine();
     void deleteLineIsOneUndoStep();
+    void editsAtWrapPoints_data();
+    void editsAtWrapPoints();
+    void selectedTextJoinsRowsOfALine();
     void caretKeptFromARemovedRowNeverSplitsACharacter();
     void removingTheLastRowsKeepsTheLineAboveWhole_data();
     void removingTheLastRowsKeepsTheLineAboveWhole();
@@ -290,12 +293,21 @@ void TestEditor::deleteLine_data() {
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<int>("newRow");
     QTest::addColumn<int>("newColumn");
-    QTest::newRow("single row is emptied") << "abc" << 0 << 2 << QStringList{""} << 0 << 0;
+    QTest::addColumn<QString>("continuations");
+    QTest::newRow("single row is emptied") << "abc" << 0 << 2 << QStringList{""} << 0 << 0 << "0";
     QTest::newRow("last of several: caret on the new last row")
-        << "one\ntwo\nthree" << 2 << 4 << QStringList{"one", "two"} << 1 << 3;
+        << "one\ntwo\nthree" << 2 << 4 << QStringList{"one", "two"} << 1 << 3 << "00";
     QTest::newRow("middle row: the caret keeps its column")
-        << "one\ntwo\nthree" << 1 << 2 << QStringList{"one", "three"} << 1 << 2;
-    QTest::newRow("first row") << "one\ntwo" << 0 << 1 << QStringList{"two"} << 0 << 1;
+        << "one\ntwo\nthree" << 1 << 2 << QStringList{"one", "three"} << 1 << 2 << "00";
+    QTest::newRow("first row") << "one\ntwo" << 0 << 1 << QStringList{"two"} << 0 << 1 << "0";
+    const QString wrapped = Letters(80) + Letters(80, 'b') + "c";
+    QTest::newRow("first row of a wrapped line: the rest stands alone")
+        << wrapped << 0 << 0 << QStringList{Letters(80, 'b'), "c"} << 0 << 0 << "01";
+    // Without the middle row the line is 81 letters: wrapped again into 80 and 1.
+    QTest::newRow("middle row: the line is wrapped again")
+        << wrapped << 1 << 0 << QStringList{Letters(80), "c"} << 1 << 0 << "01";
+    QTest::newRow("last row of a line")
+        << Letters(80) + "c\nd" << 1 << 0 << QStringList{Letters(80), "d"} << 1 << 0 << "00";
 }
 
 void TestEditor::deleteLine() {
@@ -307,9 +319,60 @@ void TestEditor::deleteLine() {
     QFETCH(int, newColumn);
     memo_->pasteText(text);
     PutCaret(*memo_, caretRow, caretColumn);
+    QFETCH(QString, continuations);
     memo_->deleteRowAtSelectionStart();
     QCOMPARE(RowTexts(*memo_), rows);
     QCOMPARE(memo_->caretPosition(), (lexiquant::RowPosition{newRow, newColumn}));
+    QCOMPARE(Continuations(*memo_), continuations);
+}
+
+void TestEditor::editsAtWrapPoints_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<lexiquant::RowPosition>("from");
+    QTest::addColumn<lexiquant::RowPosition>("to");
+    QTest::addColumn<QString>("insert");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("continuations");
+    QTest::addColumn<lexiquant::RowPosition>("caret");
+    QTest::newRow("typing at a wrap point goes on the continuation row")
+        << Letters(80) + "bb" << lexiquant::RowPosition{0, 80} << lexiquant::RowPosition{0, 80}
+        << "x" << QStringList{Letters(80), "xbb"} << "01" << lexiquant::RowPosition{1, 1};
+    QTest::newRow("a selection across lines joins them")
+        << "abc\ndef" << lexiquant::RowPosition{0, 2} << lexiquant::RowPosition{1, 1} << ""
+        << QStringList{"abef"} << "0" << lexiquant::RowPosition{0, 2};
+    QTest::newRow("a break splits a wrapped line")
+        << Letters(100) << lexiquant::RowPosition{1, 10} << lexiquant::RowPosition{1, 10} << "\n"
+        << QStringList{Letters(80), Letters(10), Letters(10)} << "010"
+        << lexiquant::RowPosition{2, 0};
+}
+
+void TestEditor::editsAtWrapPoints() {
+    QFETCH(QString, text);
+    QFETCH(lexiquant::RowPosition, from);
+    QFETCH(lexiquant::RowPosition, to);
+    QFETCH(QString, insert);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, continuations);
+    QFETCH(lexiquant::RowPosition, caret);
+    memo_->pasteText(text);
+    const QStringList before = RowTexts(*memo_);
+    memo_->setSelection(from, to);
+    memo_->pasteText(insert);
+    QCOMPARE(RowTexts(*memo_), rows);
+    QCOMPARE(Continuations(*memo_), continuations);
+    QCOMPARE(memo_->caretPosition(), caret);
+    memo_->undoStep();
+    QCOMPARE(RowTexts(*memo_), before);
+}
+
+void TestEditor::selectedTextJoinsRowsOfALine() {
+    memo_->pasteText(Letters(80) + "bb\ncc");
+    memo_->setSelection({0, 78}, {2, 1});
+    QCOMPARE(memo_->selectedText(), "aabb\r\nc");
+    memo_->setSelection({0, 0}, {1, 2});
+    QCOMPARE(memo_->selectedText(), Letters(80) + "bb");
+    memo_->setSelection({2, 1}, {2, 1});
+    QCOMPARE(memo_->selectedText(), "");
 }
 
 void TestEditor::deleteLineIsOneUndoStep() {

@@ -1,5 +1,4 @@
-// The editor's row rules: inserted text, wrapping, replacing inside lines, removing a row, the
-// clipboard text and address runs.
+// The editor's row rules over Qt strings: inserted text, wrapping, and address runs.
 #include <QTest>
 
 #include "ui/editor/EditorModel.h"
@@ -26,12 +25,6 @@ private slots:
     void normalizeInsertedText();
     void wrapEditorLine_data();
     void wrapEditorLine();
-    void typingAtWrapPointGoesOnTheContinuationRow();
-    void replaceAcrossLinesJoinsThem();
-    void insertedBreakSplitsAWrappedLine();
-    void removeRow_data();
-    void removeRow();
-    void joinedText();
     void addresses_data();
     void addresses();
     void addressAt();
@@ -94,59 +87,6 @@ void TestEditorModel::wrapEditorLine() {
         QCOMPARE(row.continuation, &row != &wrapped.front());
     }
     QCOMPARE(texts, rows);
-}
-
-void TestEditorModel::typingAtWrapPointGoesOnTheContinuationRow() {
-    const Rows rows = {{Repeat("a", 80), false}, {"bb", true}};
-    const lexiquant::RowEdit edit = lexiquant::ReplaceInRows(rows, {0, 80}, {0, 80}, u"x");
-    QCOMPARE(edit.rows, (Rows{{Repeat("a", 80), false}, {"xbb", true}}));
-    QCOMPARE(edit.caret, (RowPosition{1, 1}));
-}
-
-void TestEditorModel::replaceAcrossLinesJoinsThem() {
-    const Rows rows = {{"abc", false}, {"def", false}};
-    const lexiquant::RowEdit edit = lexiquant::ReplaceInRows(rows, {0, 2}, {1, 1}, u"");
-    QCOMPARE(edit.rows, (Rows{{"abef", false}}));
-    QCOMPARE(edit.caret, (RowPosition{0, 2}));
-}
-
-void TestEditorModel::insertedBreakSplitsAWrappedLine() {
-    const Rows rows = lexiquant::WrapEditorLine(Repeat("a", 100));
-    const lexiquant::RowEdit edit = lexiquant::ReplaceInRows(rows, {1, 10}, {1, 10}, u"\n");
-    QCOMPARE(edit.rows,
-             (Rows{{Repeat("a", 80), false}, {Repeat("a", 10), true}, {Repeat("a", 10), false}}));
-    QCOMPARE(edit.caret, (RowPosition{2, 0}));
-}
-
-void TestEditorModel::removeRow_data() {
-    QTest::addColumn<Rows>("rows");
-    QTest::addColumn<int>("index");
-    QTest::addColumn<Rows>("expected");
-    QTest::newRow("a line of one row") << Rows{{"x", false}} << 0 << Rows{};
-    QTest::newRow("first row of a wrapped line: the rest stands alone")
-        << Rows{{Repeat("a", 80), false}, {Repeat("b", 80), true}, {"c", true}} << 0
-        << Rows{{Repeat("b", 80), false}, {"c", true}};
-    // Without the middle row the line is 81 letters: wrapped again into 80 and 1.
-    QTest::newRow("middle row: the line is wrapped again")
-        << Rows{{Repeat("a", 80), false}, {Repeat("b", 80), true}, {"c", true}} << 1
-        << Rows{{Repeat("a", 80), false}, {"c", true}};
-    QTest::newRow("last row of a line") << Rows{{Repeat("a", 80), false}, {"c", true}, {"d", false}}
-                                        << 1 << Rows{{Repeat("a", 80), false}, {"d", false}};
-}
-
-void TestEditorModel::removeRow() {
-    QFETCH(Rows, rows);
-    QFETCH(int, index);
-    QFETCH(Rows, expected);
-    QCOMPARE(lexiquant::RemoveRowFromLines(rows, index), expected);
-}
-
-void TestEditorModel::joinedText() {
-    const Rows rows = {{Repeat("a", 80), false}, {"bb", true}, {"cc", false}};
-    QCOMPARE(lexiquant::JoinedText(rows, {0, 78}, {2, 1}), "aabb\r\nc");
-    QCOMPARE(lexiquant::JoinedText(rows, {0, 0}, {1, 2}), Repeat("a", 80) + "bb");
-    QCOMPARE(lexiquant::JoinedText(rows, {1, 1}, {2, 2}, u"\n"), "b\ncc");
-    QCOMPARE(lexiquant::JoinedText(rows, {2, 1}, {2, 1}), "");
 }
 
 void TestEditorModel::addresses_data() {

@@ -23,23 +23,6 @@ bool IsAddressDelimiter(QChar c) {
     return c == u' ' || c == u'"' || c == u'\'' || c == u',';
 }
 
-/// The rows' text with "\n" between lines, and where each row starts in it.
-QString LogicalText(const std::vector<EditorRow>& rows, std::vector<qsizetype>& starts) {
-    QString text;
-    qsizetype size = 0;
-    for (const EditorRow& row : rows)
-        size += row.text.size() + 1;
-    text.reserve(size);
-    starts.clear();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (i > 0 && !rows[i].continuation)
-            text += u'\n';
-        starts.push_back(text.size());
-        text += rows[i].text;
-    }
-    return text;
-}
-
 } // namespace
 
 QString NormalizeInsertedText(QStringView text) {
@@ -80,110 +63,6 @@ std::vector<EditorRow> WrapEditorLine(QStringView line) {
         continuation = true;
     } while (!line.isEmpty());
     return rows;
-}
-
-RowSpanEdit ReplaceInRowSpan(const std::vector<EditorRow>& rows, bool endsLine, RowPosition from,
-                             RowPosition to, QStringView insert) {
-    std::vector<qsizetype> starts;
-    QString text = LogicalText(rows, starts);
-    const qsizetype begin = starts[from.row] + from.column;
-    const qsizetype end = starts[to.row] + to.column;
-    text.replace(begin, end - begin, insert.toString());
-    const qsizetype editEnd = begin + insert.size(); // in the new text; also the caret
-    const qsizetype delta = insert.size() - (end - begin);
-
-    RowSpanEdit edit;
-    bool caretPlaced = false;
-    qsizetype lineStart = 0;
-    std::size_t oldRow = 0; // the old row whose start is looked at for a meeting point
-    bool firstLine = true;
-    for (;;) {
-        qsizetype lineEnd = text.indexOf(u'\n', lineStart);
-        if (lineEnd < 0)
-            lineEnd = text.size();
-        QStringView line = QStringView(text).sliced(lineStart, lineEnd - lineStart);
-        qsizetype rowStart = lineStart;
-        bool continuation = firstLine && rows.front().continuation;
-        do {
-            // Behind the edit, a row that starts where an old row started (of the same kind)
-            // is that old row, and so is everything after it.
-            if (rowStart >= editEnd && rowStart > 0) {
-                const qsizetype oldStart = rowStart - delta;
-                while (oldRow < starts.size() && starts[oldRow] < oldStart)
-                    ++oldRow;
-                if (oldRow < starts.size() && starts[oldRow] == oldStart &&
-                    rows[oldRow].continuation == continuation) {
-                    edit.complete = true;
-                    edit.oldCount = static_cast<int>(oldRow);
-                    if (!caretPlaced)
-                        edit.caret = {static_cast<int>(edit.rows.size()), 0};
-                    return edit;
-                }
-            }
-            if (!endsLine && text.size() - rowStart < kRewrapReach)
-                return edit; // the row's break may depend on text beyond the stretch
-            const auto length =
-                static_cast<qsizetype>(NextRowLength(View(line.sliced(rowStart - lineStart))));
-            const qsizetype rowEnd = rowStart + length;
-            // At a wrap point the caret belongs to the continuation row that follows.
-            if (!caretPlaced && editEnd >= rowStart &&
-                (editEnd < rowEnd || (editEnd == rowEnd && rowEnd == lineEnd))) {
-                edit.caret = {static_cast<int>(edit.rows.size()),
-                              static_cast<int>(editEnd - rowStart)};
-                caretPlaced = true;
-            }
-            edit.rows.push_back({text.sliced(rowStart, length), continuation});
-            rowStart = rowEnd;
-            continuation = true;
-        } while (rowStart < lineEnd);
-        if (lineEnd == text.size())
-            break;
-        lineStart = lineEnd + 1;
-        firstLine = false;
-    }
-    edit.complete = endsLine;
-    edit.oldCount = static_cast<int>(rows.size());
-    return edit;
-}
-
-RowEdit ReplaceInRows(const std::vector<EditorRow>& rows, RowPosition from, RowPosition to,
-                      QStringView insert) {
-    RowSpanEdit span = ReplaceInRowSpan(rows, true, from, to, insert);
-    std::vector<EditorRow> result = std::move(span.rows);
-    result.insert(result.end(), rows.begin() + span.oldCount, rows.end());
-    return {std::move(result), span.caret};
-}
-
-std::vector<EditorRow> RemoveRowFromLines(const std::vector<EditorRow>& rows, int index) {
-    std::vector<EditorRow> rest = rows;
-    const bool beganLine = !rest[index].continuation;
-    rest.erase(rest.begin() + index);
-    if (beganLine && index < static_cast<int>(rest.size()))
-        rest[index].continuation = false;
-    if (rest.empty())
-        return rest;
-    std::vector<qsizetype> starts;
-    const QString text = LogicalText(rest, starts);
-    std::vector<EditorRow> result;
-    for (QStringView line : QStringView(text).split(u'\n')) {
-        std::vector<EditorRow> wrapped = WrapEditorLine(line);
-        result.insert(result.end(), std::make_move_iterator(wrapped.begin()),
-                      std::make_move_iterator(wrapped.end()));
-    }
-    return result;
-}
-
-QString JoinedText(const std::vector<EditorRow>& rows, RowPosition from, RowPosition to,
-                   QStringView lineBreak) {
-    if (from.row == to.row)
-        return rows[from.row].text.mid(from.column, to.column - from.column);
-    QString text = rows[from.row].text.mid(from.column);
-    for (int i = from.row + 1; i <= to.row; ++i) {
-        if (!rows[i].continuation)
-            text += lineBreak;
-        text += i == to.row ? rows[i].text.first(to.column) : rows[i].text;
-    }
-    return text;
 }
 
 std::vector<AddressRun> FindAddresses(QStringView row) {
