@@ -5,7 +5,6 @@
 
 using lexiquant::AddressRun;
 using lexiquant::EditorRow;
-using lexiquant::RowPosition;
 using Rows = std::vector<EditorRow>;
 
 Q_DECLARE_METATYPE(Rows)
