@@ -14,40 +14,12 @@
 #include "cli/count_options.h"
 #include "output/results_csv.h"
 #include "platform/collation.h"
+#include "tests/engine/counter_process.h"
+
+using lexiquant::test::Count;
+using lexiquant::test::Run;
 
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-/// Starts `program` (the counter when empty) in the locale given; `prepare` may redirect its
-/// channels before it starts.
-void Start(QProcess& process, const QStringList& args, const QString& locale = "C.UTF-8",
-           const QString& program = {}) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("LC_COLLATE");
-    env.remove("LC_NUMERIC");
-    env.insert("LC_ALL", locale);
-    process.setProcessEnvironment(env);
-    process.start(program.isEmpty() ? QStringLiteral(LEXIQUANT_COUNT_EXE) : program, args);
-}
-
-Run Finish(QProcess& process) {
-    process.waitForFinished(120000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-Run Count(const QStringList& args, const QByteArray& input = {},
-          const QString& locale = "C.UTF-8") {
-    QProcess process;
-    Start(process, args, locale);
-    process.write(input);
-    process.closeWriteChannel();
-    return Finish(process);
-}
 
 const QByteArray kTryHelp = "Try 'lexiquant-count --help' for more information.\n";
 
@@ -495,8 +467,8 @@ private slots:
         QFETCH(QString, option);
         QProcess process;
         process.setStandardOutputFile("/dev/full");
-        Start(process, {option});
-        Run run = Finish(process);
+        lexiquant::test::StartCounter(process, {option});
+        Run run = lexiquant::test::FinishCounter(process);
         QCOMPARE(run.err, QByteArray("lexiquant-count: I/O error 112.\n"));
         QCOMPARE(run.exitCode, 3);
     }
@@ -512,11 +484,12 @@ private slots:
         QFETCH(QByteArray, rest);
         const QString file = write("headed.txt", "skipped header\n" + rest);
         QProcess process;
-        Start(process,
-              {"-c", "(head -n 1 >/dev/null; exec \"$0\" --totals) < \"$1\"", LEXIQUANT_COUNT_EXE,
-               file},
-              "C.UTF-8", "/bin/sh");
-        Run run = Finish(process);
+        lexiquant::test::StartCounter(process,
+                                      {"-c",
+                                       "(head -n 1 >/dev/null; exec \"$0\" --totals) < \"$1\"",
+                                       LEXIQUANT_COUNT_EXE, file},
+                                      "C.UTF-8", "/bin/sh");
+        Run run = lexiquant::test::FinishCounter(process);
         Run expected = Count({"--totals", write("rest.txt", rest)});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.err, expected.err);
@@ -529,7 +502,7 @@ private slots:
         QFile::remove(fifo);
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         QProcess process;
-        Start(process, {fifo});
+        lexiquant::test::StartCounter(process, {fifo});
         QVERIFY(process.waitForStarted());
         QTest::qWait(300); // the counter now waits in open, with no writer yet
         int fd = -1;
@@ -545,7 +518,7 @@ private slots:
         const QByteArray text = "alpha beta alpha";
         QCOMPARE(::write(fd, text.constData(), size_t(text.size())), ssize_t(text.size()));
         ::close(fd);
-        Run run = Finish(process);
+        Run run = lexiquant::test::FinishCounter(process);
         QCOMPARE(run.err, QByteArray());
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, kHeader + "alpha,2,   66.67%\r\nbeta,1,   33.33%\r\n");
@@ -570,8 +543,8 @@ private slots:
     void dashOutputIsStandardOutput() {
         QProcess process;
         process.setWorkingDirectory(dir.path());
-        Start(process, {"-o", "-", write("o.txt", "x")});
-        Run run = Finish(process);
+        lexiquant::test::StartCounter(process, {"-o", "-", write("o.txt", "x")});
+        Run run = lexiquant::test::FinishCounter(process);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, kHeader + "x,1,  100.00%\r\n");
         QVERIFY(!QFile::exists(dir.filePath("-")));

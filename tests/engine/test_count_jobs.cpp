@@ -6,26 +6,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "tests/engine/counter_process.h"
+
+using lexiquant::test::Count;
+using lexiquant::test::Run;
+
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run Count(const QStringList& args) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("LC_COLLATE");
-    env.remove("LC_NUMERIC");
-    env.insert("LC_ALL", "C.UTF-8");
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(LEXIQUANT_COUNT_EXE), args);
-    process.closeWriteChannel();
-    process.waitForFinished(300000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 /// About `size` bytes of words of varied spelling and script between blanks, commas, sentence
 /// ends, colons, tabs and all three line ends; some words too long for a row.

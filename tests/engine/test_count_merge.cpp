@@ -6,26 +6,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "tests/engine/counter_process.h"
+
+using lexiquant::test::Count;
+using lexiquant::test::Run;
+
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run Count(const QStringList& args, const QString& locale = "C.UTF-8") {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("LC_COLLATE");
-    env.remove("LC_NUMERIC");
-    env.insert("LC_ALL", locale);
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(LEXIQUANT_COUNT_EXE), args);
-    process.closeWriteChannel();
-    process.waitForFinished(120000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 const QByteArray kTryHelp = "Try 'lexiquant-count --help' for more information.\n";
 
@@ -148,7 +134,7 @@ private slots:
     void partialCountNeedsNoLocale() {
         const QString locale = "de_DE" + QString(200, 'x') + ".UTF-8";
         const Run plain = Count({"--format", "counts", texts[0]});
-        const Run run = Count({"--format", "counts", texts[0]}, locale);
+        const Run run = Count({"--format", "counts", texts[0]}, {}, locale);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, plain.out);
     }

@@ -9,13 +9,11 @@
 
 #include <csignal>
 
-namespace {
+#include "tests/engine/counter_process.h"
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using lexiquant::test::Run;
+
+namespace {
 
 /// Runs lexiquant-count; `fileSizeLimit` (bytes) stands in for a disk that fills up.
 Run Count(const QStringList& args, const QString& standardOutputFile = {},
