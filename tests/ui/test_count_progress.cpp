@@ -11,6 +11,7 @@
 
 #include "analysis/chart_bars.h"
 #include "platform/operation_progress.h"
+#include "tests/ui/held_work.h"
 #include "ui/Startup.h"
 #include "ui/chart/ChartPane.h"
 #include "ui/chart/StatisticsPanel.h"
@@ -63,7 +64,7 @@ class TestCountProgress : public QObject {
     Q_OBJECT
     StartedWindows windows;
     TForm1* form = nullptr;
-    std::atomic<bool> released = false;
+    HeldWork held;
 
     void type(const QString& text) {
         form->AdvMemo1->clearAll();
@@ -72,24 +73,9 @@ class TestCountProgress : public QObject {
     /// Counts as the View menu's item for `length` does.
     void count(int length) { form->CountMode[static_cast<std::size_t>(length - 1)]->trigger(); }
     /// From now on each count waits on its worker thread until released or cancelled.
-    void holdCounts() {
-        released = false;
-        form->longOperation->setWorkPrelude([this](lexiquant::OperationProgress& progress) {
-            while (!released && !progress.cancelRequested())
-                std::this_thread::sleep_for(1ms);
-        });
-    }
-    /// Calls `step` from the message loop that the count runs in, once the progress bar shows.
+    void holdCounts() { held.hold(*form->longOperation); }
     void onceTheBarShows(std::function<void()> step) {
-        auto* poll = new QTimer(form);
-        connect(poll, &QTimer::timeout, poll, [this, poll, step] {
-            if (!form->ProgressBar1->isVisible())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            step();
-        });
-        poll->start(1);
+        HeldWork::OnceTheBarShows(form->ProgressBar1, std::move(step));
     }
 
 private slots:
@@ -148,7 +134,7 @@ private slots:
         QRect barPlace;
         onceTheBarShows([&] {
             barPlace = form->ProgressBar1->geometry();
-            released = true;
+            held.release();
         });
         count(length);
         CompareShown(ShownBy(*form), atOnce);

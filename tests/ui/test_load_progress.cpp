@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/operation_progress.h"
+#include "tests/ui/held_work.h"
 #include "ui/Startup.h"
 #include "ui/common/LongOperation.h"
 #include "ui/editor/AdvMemo.h"
@@ -23,7 +24,7 @@ class TestLoadProgress : public QObject {
     StartedWindows windows;
     TForm1* form = nullptr;
     QTemporaryDir dir;
-    std::atomic<bool> released = false;
+    HeldWork held;
 
     QString write(const QString& name, const QByteArray& bytes) {
         QFile file(dir.filePath(name));
@@ -32,24 +33,9 @@ class TestLoadProgress : public QObject {
         return file.fileName();
     }
     /// From now on each load waits on its worker thread until released or cancelled.
-    void holdLoads() {
-        released = false;
-        form->longOperation->setWorkPrelude([this](lexiquant::OperationProgress& progress) {
-            while (!released && !progress.cancelRequested())
-                std::this_thread::sleep_for(1ms);
-        });
-    }
-    /// Calls `step` from the message loop that the load runs in, once the progress bar shows.
+    void holdLoads() { held.hold(*form->longOperation); }
     void onceTheBarShows(std::function<void()> step) {
-        auto* poll = new QTimer(form);
-        connect(poll, &QTimer::timeout, poll, [this, poll, step] {
-            if (!form->ProgressBar1->isVisible())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            step();
-        });
-        poll->start(1);
+        HeldWork::OnceTheBarShows(form->ProgressBar1, std::move(step));
     }
 
 private slots:
@@ -68,7 +54,7 @@ private slots:
         bool barShown = false;
         onceTheBarShows([&] {
             barShown = true;
-            released = true;
+            held.release();
         });
         form->ToolButton1Click();
         QVERIFY(barShown);

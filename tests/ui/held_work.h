@@ -1,0 +1,44 @@
+// Holding a window's long command on its worker thread from a test: the work waits until the
+// test releases it or cancels it, and a step runs from the command's message loop once the
+// progress bar shows, so that no test depends on how fast the machine is.
+#pragma once
+
+#include <QProgressBar>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "platform/operation_progress.h"
+#include "ui/common/LongOperation.h"
+
+class HeldWork {
+public:
+    /// From now on each work of `operation` waits on its worker thread until released or
+    /// cancelled.
+    void hold(LongOperation& operation) {
+        released_ = false;
+        operation.setWorkPrelude([this](lexiquant::OperationProgress& progress) {
+            while (!released_ && !progress.cancelRequested())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+    }
+    void release() { released_ = true; }
+
+    /// Calls `step` from the message loop that the work runs in, once `bar` shows.
+    static void OnceTheBarShows(QProgressBar* bar, std::function<void()> step) {
+        auto* poll = new QTimer(bar);
+        QObject::connect(poll, &QTimer::timeout, poll, [bar, poll, step] {
+            if (!bar->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            step();
+        });
+        poll->start(1);
+    }
+
+private:
+    std::atomic<bool> released_ = false;
+};
