@@ -6,7 +6,7 @@
 
 #include "analysis/editor_text.h"
 #include "platform/file_reader.h"
-#include "platform/large_memory.h"
+#include "platform/text_blocks.h"
 #include "platform/text_decoding.h"
 
 namespace lexiquant {
@@ -29,12 +29,6 @@ void ReplaceRowBreakingCharacters(char* text, std::size_t size) noexcept {
     }
 }
 
-namespace {
-
-constexpr std::size_t kBlockSize = std::size_t{1} << 20;
-
-} // namespace
-
 bool ReadIntoStore(const std::string& path, TextStore& into, const LoadProgress& progress) {
     into.clear();
     InputFile file(path);
@@ -52,7 +46,7 @@ bool ReadIntoStore(const std::string& path, TextStore& into, const LoadProgress&
         // where its text ends, so that an endless device does not fill memory.
         std::string bytes;
         TextLayoutScanner end;
-        std::vector<char> block(kBlockSize);
+        std::vector<char> block(kReadBlockSize);
         for (std::size_t got;
              !end.complete() && (got = file.read(block.data(), block.size())) > 0;) {
             bytes.append(block.data(), got);
@@ -67,12 +61,12 @@ bool ReadIntoStore(const std::string& path, TextStore& into, const LoadProgress&
     // The first pass decides how the bytes are read; it costs an eighth of the progress.
     const std::uint64_t size = file.size();
     const std::uint64_t total = size * 8;
-    LargeVector<char> buffer(TextDecoder::kUtf8Headroom + kBlockSize);
-    char* const block = buffer.data() + TextDecoder::kUtf8Headroom;
+    TextBlockBuffers buffers;
+    char* const block = buffers.block.data() + TextDecoder::kUtf8Headroom;
     TextLayoutScanner scanner;
     std::uint64_t position = 0;
     while (!scanner.complete()) {
-        const std::size_t got = file.read(block, kBlockSize);
+        const std::size_t got = file.read(block, kReadBlockSize);
         if (got == 0)
             break;
         position += got;
@@ -81,37 +75,14 @@ bool ReadIntoStore(const std::string& path, TextStore& into, const LoadProgress&
             return false;
     }
     const TextLayout layout = scanner.layout();
-    file.rewind();
 
-    TextDecoder decoder(layout.encoding);
-    std::string decoded;
-    position = 0;
-    while (position < layout.end) {
-        const std::size_t got = file.read(block, kBlockSize);
-        if (got == 0)
-            break; // the file shrank since the first pass
-        const std::uint64_t blockStart = position;
-        position += got;
-        if (position <= layout.begin)
-            continue;
-        const std::uint64_t begin = std::max(blockStart, layout.begin);
-        const std::uint64_t end = std::min(position, layout.end);
-        char* const from = block + (begin - blockStart);
-        const auto length = static_cast<std::size_t>(end - begin);
-        if (layout.encoding == TextEncoding::Utf8) {
-            const std::string_view text = decoder.decodeUtf8InPlace(from, length);
-            take(const_cast<char*>(text.data()), text.size());
-        } else {
-            decoded.clear();
-            decoder.decode(std::string_view(from, length), decoded);
-            take(decoded.data(), decoded.size());
-        }
-        if (progress && !progress(size + position * 7, total))
-            return false;
-    }
-    decoded.clear();
-    decoder.finish(decoded);
-    take(decoded.data(), decoded.size());
+    std::uint64_t read = layout.begin;
+    if (!ReadTextRange(file, layout.encoding, layout.begin, layout.end, buffers, take,
+                       [&](std::string_view bytes) {
+                           read += bytes.size();
+                           return !progress || progress(size + read * 7, total);
+                       }))
+        return false;
     splitter.finish(sink);
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include <span>
 #include <type_traits>
-#include <vector>
 
 #include "analysis/editor_text.h"
 #include "analysis/phrase_count.h"
@@ -10,8 +9,8 @@
 #include "cli/context_search.h"
 #include "cli/parallel_count.h"
 #include "cli/row_batcher.h"
+#include "cli/text_pieces.h"
 #include "platform/file_reader.h"
-#include "platform/large_memory.h"
 #include "platform/text_decoding.h"
 
 namespace lexiquant {
@@ -23,19 +22,9 @@ constexpr std::size_t kPieceSize = kReadBlockSize;
 
 template <class Counter> void FeedFile(const std::string& path, Counter& counter, int jobs = 1) {
     InputFile file(path, FifoOpen::WaitForWriter);
-    // Blocks are read behind a few free bytes, where a UTF-8 character cut by the last block's
-    // end is put back together without copying the block.
-    LargeVector<char> buffer(TextDecoder::kUtf8Headroom + kReadBlockSize);
-    const std::span<char> block(buffer.data() + TextDecoder::kUtf8Headroom, kReadBlockSize);
-    RowSplitter splitter;
-    // Rows that stand one after another in the decoded block, with only line breaks between
-    // them, go to the counter as one stretch: the breaks separate words (and phrases) just as
-    // the rows' own line ends would, and the counter works faster on long texts.
-    const RowSplitter::Sink sink = [&counter](std::string_view stretch, bool continuation) {
-        AddStretch(counter, stretch, continuation);
-    };
+    TextBlockBuffers buffers;
+    const std::span<char> block(buffers.block.data() + TextDecoder::kUtf8Headroom, kReadBlockSize);
 
-    std::string decoded;
     if (!file.rewindable()) {
         // A pipe can be read only once: hold it whole to decide how its bytes are read. Reading
         // stops where the text ends, so an endless device (/dev/zero) does not fill memory.
@@ -46,8 +35,14 @@ template <class Counter> void FeedFile(const std::string& path, Counter& counter
             bytes.append(block.data(), got);
             end.feed(std::string_view(block.data(), got));
         }
-        decoded = DecodeText(bytes);
-        splitter.feedStretches(decoded, sink);
+        // Rows that stand one after another, with only line breaks between them, go to the
+        // counter as one stretch: the breaks separate words (and phrases) just as the rows'
+        // own line ends would, and the counter works faster on long texts.
+        const RowSplitter::Sink sink = [&counter](std::string_view stretch, bool continuation) {
+            AddStretch(counter, stretch, continuation);
+        };
+        RowSplitter splitter;
+        splitter.feedStretches(DecodeText(bytes), sink);
         splitter.finish(sink);
         return;
     }
@@ -81,37 +76,7 @@ template <class Counter> void FeedFile(const std::string& path, Counter& counter
             return;
         }
     }
-    file.rewind();
-
-    TextDecoder decoder(layout.encoding);
-    std::uint64_t position = 0;
-    while (position < layout.end) {
-        std::size_t got = file.read(block.data(), block.size());
-        if (got == 0)
-            break; // the file shrank since the first pass
-        std::string_view bytes(block.data(), got);
-        std::uint64_t blockStart = position;
-        position += got;
-        if (position <= layout.begin)
-            continue;
-        if (blockStart < layout.begin)
-            bytes.remove_prefix(layout.begin - blockStart);
-        if (position > layout.end)
-            bytes.remove_suffix(position - layout.end);
-        if (layout.encoding == TextEncoding::Utf8) {
-            splitter.feedStretches(decoder.decodeUtf8InPlace(
-                                       block.data() + (bytes.data() - block.data()), bytes.size()),
-                                   sink);
-            continue;
-        }
-        decoded.clear();
-        decoder.decode(bytes, decoded);
-        splitter.feedStretches(decoded, sink);
-    }
-    decoded.clear();
-    decoder.finish(decoded);
-    splitter.feedStretches(decoded, sink);
-    splitter.finish(sink);
+    FeedTextRange(file, layout.encoding, layout.begin, layout.end, counter, buffers);
 }
 
 } // namespace

@@ -73,7 +73,7 @@ bool CountPiecesWith(const InputFile& file, const TextLayout& layout, Counter& i
 
     auto work = [&](std::size_t thread) {
         Counter& counter = counters[thread];
-        std::unique_ptr<PieceBuffers> buffers; // made inside the try: it may fail
+        std::unique_ptr<TextBlockBuffers> buffers; // made inside the try: it may fail
         std::size_t endKnownFor = pieces; // the start of this piece is the end of the one before
         std::uint64_t endKnown = 0;
         for (std::size_t piece; !failed && (piece = next.fetch_add(1)) < pieces;) {
@@ -86,7 +86,7 @@ bool CountPiecesWith(const InputFile& file, const TextLayout& layout, Counter& i
                 endKnown = to;
                 if (from < to) {
                     if (!buffers)
-                        buffers = std::make_unique<PieceBuffers>();
+                        buffers = std::make_unique<TextBlockBuffers>();
                     BreakBefore(counter);
                     TextLayoutScanner check = TextLayoutScanner::ForTextAfterItsStart();
                     if (!FeedTextRange(file, layout.encoding, from, to, counter, *buffers,

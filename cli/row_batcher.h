@@ -1,5 +1,4 @@
-// Handing stretches of rows (rows with only line breaks between them) to a counter, and the
-// blocks that files are read in.
+// Handing stretches of rows (rows with only line breaks between them) to a counter.
 #pragma once
 
 #include <cstddef>
@@ -11,9 +10,6 @@
 #include "cli/context_search.h"
 
 namespace lexiquant {
-
-/// Files are read in blocks of this many bytes, so that memory stays flat in a file's size.
-inline constexpr std::size_t kReadBlockSize = std::size_t{1} << 20;
 
 /// A stretch of rows separated by line breaks; `continuation` is that of its first row.
 inline void AddStretch(WordCounter& counter, std::string_view stretch, bool /*continuation*/) {
