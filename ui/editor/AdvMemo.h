@@ -43,8 +43,6 @@ public:
     const std::string& textForCounting() const;
     /// For each row of the text for counting: whether it carries on the line of the row above.
     std::vector<bool> rowContinuations() const;
-    /// The text as held: rows in chunks, each chunk whole rows with their CR LF.
-    const lexiquant::TextStore& store() const { return store_; }
     /// Replaces the whole text with the file's; throws lexiquant::Error "Cannot open file ...".
     /// When the file cannot be read, or the reading is cancelled (false), the text, the caret
     /// and the undo history stay as they were.
@@ -73,7 +71,6 @@ public:
     QRect cursorRect() const;
     /// The middle of the character cell at `position`, in the view's coordinates.
     QPoint pointOf(lexiquant::RowPosition position) const;
-    bool overwriteMode() const { return overwrite_; }
 
     void cutToClipboard();
     void copyToClipboard();
