@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
+#include <thread>
 #include <unordered_set>
 
 #include "analysis/count_statistics.h"
@@ -271,7 +273,7 @@ LargeVector<std::int64_t> WordCounter::countsByForm() const {
 }
 
 CountResult WordCounter::finish(const FilterList& filter, const WordCollator& collator,
-                                std::string_view decimalSeparator) const {
+                                std::string_view decimalSeparator, int threads) const {
     if (!sawText_)
         throw NoTextError();
 
@@ -280,12 +282,48 @@ CountResult WordCounter::finish(const FilterList& filter, const WordCollator& co
     // One collation key per distinct form; forms with equal keys are one word.
     LargeVector<char> keys;
     LargeVector<std::pair<std::uint64_t, std::uint32_t>> keySpans(forms_.size());
-    keys.reserve(arena_.size() * 3);
-    for (std::size_t i = 0; i < forms_.size(); ++i) {
-        const std::size_t start = keys.size();
-        collator.appendWordKey(std::string_view(arena_.data() + forms_[i].offset, forms_[i].length),
-                               keys);
-        keySpans[i] = {start, static_cast<std::uint32_t>(keys.size() - start)};
+    auto makeKeys = [&](const WordCollator& with, std::size_t from, std::size_t to,
+                        LargeVector<char>& into) {
+        into.reserve((forms_[to - 1].offset + forms_[to - 1].length - forms_[from].offset) * 3);
+        for (std::size_t i = from; i < to; ++i) {
+            const std::size_t start = into.size();
+            with.appendWordKey(std::string_view(arena_.data() + forms_[i].offset, forms_[i].length),
+                               into);
+            keySpans[i] = {start, static_cast<std::uint32_t>(into.size() - start)};
+        }
+    };
+    // The second half's keys, on a thread with a collator of its own, are appended after the
+    // first half's.
+    constexpr std::size_t kFormsWorthAThread = 4096;
+    const std::size_t half =
+        threads > 1 && forms_.size() >= kFormsWorthAThread ? forms_.size() / 2 : forms_.size();
+    LargeVector<char> secondKeys;
+    std::exception_ptr secondFailure;
+    std::thread second;
+    if (half < forms_.size())
+        second = std::thread([&] {
+            try {
+                makeKeys(WordCollator(collator.localeName()), half, forms_.size(), secondKeys);
+            } catch (...) {
+                secondFailure = std::current_exception();
+            }
+        });
+    try {
+        if (half > 0)
+            makeKeys(collator, 0, half, keys);
+    } catch (...) {
+        if (second.joinable())
+            second.join();
+        throw;
+    }
+    if (second.joinable()) {
+        second.join();
+        if (secondFailure)
+            std::rethrow_exception(secondFailure);
+        const std::size_t base = keys.size();
+        keys.insert(keys.end(), secondKeys.begin(), secondKeys.end());
+        for (std::size_t i = half; i < forms_.size(); ++i)
+            keySpans[i].first += base;
     }
     auto keyOf = [&](std::uint32_t i) {
         return std::string_view(keys.data() + keySpans[i].first, keySpans[i].second);

@@ -76,9 +76,10 @@ public:
     void markText() noexcept { sawText_ = true; }
 
     /// The rows in word order with the words of `filter` left out, and the totals.
-    /// Throws NoTextError when no byte above the blank was fed.
+    /// Throws NoTextError when no byte above the blank was fed. With `threads` above 1 the
+    /// collation keys of many forms are made by two threads.
     CountResult finish(const FilterList& filter, const WordCollator& collator,
-                       std::string_view decimalSeparator) const;
+                       std::string_view decimalSeparator, int threads = 1) const;
 
 private:
     struct Form {

@@ -125,9 +125,14 @@ void WriteReport(const CountResult& result, int phraseLength, FileWriter& writer
         writer.write(JoinPieces(line) + "\n");
 }
 
+/// The threads a count may use.
+int JobsOf(const CountOptions& options) {
+    return options.jobs ? options.jobs : AvailableCores();
+}
+
 /// Feeds the files (standard input when none) to `counter`.
 template <class Counter> void CountFiles(Counter& counter, const CountOptions& options) {
-    const int jobs = options.jobs ? options.jobs : AvailableCores();
+    const int jobs = JobsOf(options);
     if (options.files.empty())
         CountFileInto("-", counter, jobs);
     for (const std::string& file : options.files)
@@ -139,6 +144,15 @@ std::int64_t TotalOf(const WordCounter& counter) {
 }
 std::int64_t TotalOf(const PhraseCounter& counter) {
     return counter.totalPhrases();
+}
+
+CountResult FinishCount(const WordCounter& counter, const FilterList& filter,
+                        const WordCollator& collator, const CountOptions& options) {
+    return counter.finish(filter, collator, EnvironmentDecimalSeparator(), JobsOf(options));
+}
+CountResult FinishCount(const PhraseCounter& counter, const FilterList& filter,
+                        const WordCollator& collator, const CountOptions&) {
+    return counter.finish(filter, collator, EnvironmentDecimalSeparator());
 }
 
 /// Writes the count in the format asked for: a partial count as it stands, or the table made
@@ -153,7 +167,7 @@ void WriteCount(const Counter& counter, int phraseLength, const CountOptions& op
         writer.close();
         return;
     }
-    CountResult result = counter.finish(filter, *collator, EnvironmentDecimalSeparator());
+    CountResult result = FinishCount(counter, filter, *collator, options);
     if (options.sort == CountOptions::Sort::Count)
         SortRowsByCount(result.rows);
 
