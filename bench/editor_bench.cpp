@@ -4,7 +4,7 @@
 //   editor_bench                 all of it
 //   editor_bench --open FILE     opens FILE in the editor: "open: BYTES bytes, MS ms, peak RSS MIB
 //   MiB" editor_bench --plain FILE    the same with a bare QPlainTextEdit given the decoded text
-//   editor_bench --keys FILE     200 keystrokes at the start of FILE
+//   editor_bench --keys FILE     200 keystrokes at the start of FILE, then paging and jumps
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -150,6 +150,24 @@ int KeysMode(const QString& path) {
     memo.setFocus();
     PutCaretInRow(memo, 0, 0);
     ReportKeystrokes("keystroke at the start of the file", Keystrokes(memo, 200));
+    // Scrolling: pages down from the start, then to the end and back, each painted.
+    std::vector<double> pages;
+    auto press = [&memo](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QElapsedTimer timer;
+        timer.start();
+        QCoreApplication::sendEvent(&memo, &event);
+        memo.viewport()->repaint();
+        return Milliseconds(timer);
+    };
+    for (int i = 0; i < 200; ++i)
+        pages.push_back(press(Qt::Key_PageDown, Qt::NoModifier));
+    ReportKeystrokes("Page Down from the start", pages);
+    const double toEnd = press(Qt::Key_End, Qt::ControlModifier);
+    const double toStart = press(Qt::Key_Home, Qt::ControlModifier);
+    std::printf("%-52s %6.2f ms, back to the start %6.2f ms (row %d of %d)\n",
+                "Ctrl+End to the last row", toEnd, toStart, memo.caretPosition().row + 1,
+                memo.rowCount());
     return 0;
 }
 
