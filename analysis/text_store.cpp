@@ -8,16 +8,6 @@
 
 namespace lexiquant {
 
-namespace {
-
-/// Chunks are filled to about this size when loading, and cut again when edits grow them to
-/// several times as much: small enough that an edit copies little, large enough that a text of
-/// a gigabyte has few of them.
-constexpr std::size_t kChunkSize = std::size_t{64} << 10;
-constexpr std::size_t kLargestChunk = 4 * kChunkSize;
-
-} // namespace
-
 LinePlace PlaceAfter(LinePlace from, std::string_view text) noexcept {
     const std::size_t lastBreak = text.rfind('\n');
     if (lastBreak == std::string_view::npos)
@@ -287,7 +277,7 @@ LinePlace TextStore::replace(LinePlace from, LinePlace to, std::string_view inse
     lineCount_ += newLines - oldLines;
     byteCount_ = static_cast<std::uint64_t>(static_cast<std::int64_t>(byteCount_) + shift);
     changed();
-    if (chunk.text.size() > kLargestChunk)
+    if (chunk.text.size() > 4 * chunkSize_)
         splitChunk(first.chunk);
     return PlaceAfter(from, insert);
 }
@@ -326,7 +316,7 @@ void TextStore::splitChunk(std::size_t index) {
             ++end;
             while (end < whole.rows.size() && (whole.rows[end] & kContinuationBit))
                 ++end;
-        } while (end < whole.rows.size() && rowStart(whole, end) - begin < kChunkSize);
+        } while (end < whole.rows.size() && rowStart(whole, end) - begin < chunkSize_);
         const std::size_t stop = end < whole.rows.size() ? rowStart(whole, end) : whole.text.size();
         part.text.assign(whole.text, begin, stop - begin);
         part.rows.reserve(end - row);
@@ -350,12 +340,12 @@ void TextStore::clear() {
 }
 
 void TextStore::appendRow(std::string_view row, bool continuation) {
-    if (chunks_.empty() || (!continuation && chunks_.back().text.size() >= kChunkSize)) {
+    if (chunks_.empty() || (!continuation && chunks_.back().text.size() >= chunkSize_)) {
         if (!chunks_.empty())
             chunks_.back().rows.shrink_to_fit();
         chunks_.emplace_back();
         // Rows are at most 80 characters: a chunk seldom outgrows this.
-        chunks_.back().text.reserve(kChunkSize + 1024);
+        chunks_.back().text.reserve(chunkSize_ + 1024);
     }
     Chunk& chunk = chunks_.back();
     if (chunk.text.size() + row.size() + 2 >= kContinuationBit)
@@ -395,6 +385,7 @@ void TextStore::prepareForEdits() {
 
 void TextStore::swap(TextStore& other) noexcept {
     chunks_.swap(other.chunks_);
+    std::swap(chunkSize_, other.chunkSize_);
     std::swap(rowCount_, other.rowCount_);
     std::swap(lineCount_, other.lineCount_);
     std::swap(byteCount_, other.byteCount_);

@@ -32,6 +32,14 @@ LinePlace PlaceAfter(LinePlace from, std::string_view text) noexcept;
 
 class TextStore {
 public:
+    /// Chunks are filled to about this size when loading, and cut again when edits grow them to
+    /// four times as much: small enough that an edit copies little, large enough that a text of
+    /// a gigabyte has few of them.
+    static constexpr std::size_t kChunkSize = std::size_t{64} << 10;
+
+    /// `chunkSize` other than the usual only for tests, which want many chunks of a short text.
+    explicit TextStore(std::size_t chunkSize = kChunkSize) : chunkSize_(chunkSize) {}
+
     /// Rows (and lines) of a text with none: 0.
     std::int64_t rowCount() const noexcept { return rowCount_; }
     std::int64_t lineCount() const noexcept { return lineCount_; }
@@ -113,6 +121,7 @@ private:
     void splitChunk(std::size_t chunk);
     void changed() noexcept { indexValid_ = false; }
 
+    std::size_t chunkSize_;
     std::vector<Chunk> chunks_;
     std::int64_t rowCount_ = 0;
     std::int64_t lineCount_ = 0;

@@ -159,10 +159,16 @@ private slots:
 
     // Random edits of a text of several chunks, against the model, with lines far longer than a
     // row and an edit now and then that spans many lines (and so several chunks).
+    void randomEditsMatchTheModel_data() {
+        QTest::addColumn<int>("chunkSize");
+        QTest::newRow("chunks of the usual size") << int(TextStore::kChunkSize);
+        QTest::newRow("chunks of 256 bytes") << 256;
+    }
     void randomEditsMatchTheModel() {
+        QFETCH(int, chunkSize);
         std::mt19937 random(20261216);
         std::vector<std::string> lines = SplitLines(RandomText(random, 700'000, true));
-        TextStore store;
+        TextStore store(static_cast<std::size_t>(chunkSize));
         Load(store, lines);
         compare(store, lines);
         QVERIFY(store.chunkCount() > 4);
