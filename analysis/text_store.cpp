@@ -5,8 +5,22 @@
 #include <utility>
 
 #include "analysis/editor_text.h"
+#include "platform/errors.h"
 
 namespace lexiquant {
+
+namespace {
+
+/// A chunk counts its bytes in 31 bits: a line of 2 GiB or more cannot be held, nor the
+/// rows of one edit that make that much.
+Error LineTooLong() {
+    return Error("A line of the text is too long for the editor (2 GB or more).");
+}
+Error EditTooLarge() {
+    return Error("An edit of 2 GB or more at once is too large for the editor.");
+}
+
+} // namespace
 
 LinePlace PlaceAfter(LinePlace from, std::string_view text) noexcept {
     const std::size_t lastBreak = text.rfind('\n');
@@ -155,14 +169,45 @@ std::string TextStore::textBetween(LinePlace from, LinePlace to) const {
     std::string text;
     if (empty() || !(from < to))
         return text;
-    for (std::int64_t line = from.line; line <= to.line; ++line) {
-        const std::string whole = lineText(line);
-        const std::size_t begin = line == from.line ? std::min(from.offset, whole.size()) : 0;
-        const std::size_t end = line == to.line ? std::min(to.offset, whole.size()) : whole.size();
-        if (line > from.line)
+    to.line = std::min(to.line, lineCount_ - 1);
+    const Located at = locateLine(from.line);
+    const Located last = locateLine(to.line);
+    if (last.chunk > at.chunk + 1) {
+        std::size_t bytes = 0;
+        for (std::size_t c = at.chunk; c <= last.chunk; ++c)
+            bytes += chunks_[c].text.size();
+        text.reserve(bytes);
+    }
+    // Row by row from the first line's start, chunk after chunk: a selection of the whole of a
+    // large text is read in one pass.
+    std::size_t chunk = at.chunk;
+    std::size_t row = lineStartRow(chunks_[chunk], at.index);
+    std::int64_t line = from.line;
+    std::size_t lineOffset = 0; // of the row's start in its line
+    for (;;) {
+        const Chunk& holder = chunks_[chunk];
+        const std::size_t start = rowStart(holder, row);
+        const std::size_t length = rowEnd(holder, row) - start;
+        const std::size_t a = line == from.line ? std::max(from.offset, lineOffset) : lineOffset;
+        const std::size_t b =
+            line == to.line ? std::min(to.offset, lineOffset + length) : lineOffset + length;
+        if (b > a)
+            text.append(holder.text, start + (a - lineOffset), b - a);
+        lineOffset += length;
+        if (++row == holder.rows.size()) {
+            row = 0;
+            if (++chunk == chunks_.size())
+                break;
+        }
+        if (!(chunks_[chunk].rows[row] & kContinuationBit)) {
+            if (line == to.line)
+                break;
+            ++line;
+            lineOffset = 0;
             text += '\n';
-        if (end > begin)
-            text.append(whole, begin, end - begin);
+        } else if (line == to.line && lineOffset >= to.offset) {
+            break;
+        }
     }
     return text;
 }
@@ -199,7 +244,22 @@ LinePlace TextStore::replace(LinePlace from, LinePlace to, std::string_view inse
     to.line = std::min(to.line, lineCount_ - 1);
     from.line = std::min(from.line, to.line);
     const Located first = locateLine(from.line);
-    const Located last = locateLine(to.line);
+    Located last = locateLine(to.line);
+    if (last.chunk > first.chunk + 1) {
+        // The chunks between the first and the last go whole, without being copied.
+        std::int64_t removedLines = 0;
+        for (std::size_t c = first.chunk + 1; c < last.chunk; ++c) {
+            rowCount_ -= static_cast<std::int64_t>(chunks_[c].rows.size());
+            lineCount_ -= chunks_[c].lines;
+            byteCount_ -= chunks_[c].text.size();
+            removedLines += chunks_[c].lines;
+        }
+        chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(first.chunk + 1),
+                      chunks_.begin() + static_cast<std::ptrdiff_t>(last.chunk));
+        changed();
+        to.line -= removedLines;
+        last = locateLine(to.line);
+    }
     if (last.chunk != first.chunk)
         joinChunks(first.chunk, last.chunk);
     buildIndex();
@@ -254,7 +314,7 @@ LinePlace TextStore::replace(LinePlace from, LinePlace to, std::string_view inse
         rest.remove_prefix(lineEnd + 1);
     }
     if (chunk.text.size() - (end - begin) + rowsText.size() >= kContinuationBit)
-        throw std::length_error("a line of the text is too long");
+        throw EditTooLarge();
 
     const auto shift =
         static_cast<std::int64_t>(rowsText.size()) - static_cast<std::int64_t>(end - begin);
@@ -287,7 +347,7 @@ void TextStore::joinChunks(std::size_t first, std::size_t last) {
     for (std::size_t i = first + 1; i <= last; ++i) {
         Chunk& next = chunks_[i];
         if (into.text.size() + next.text.size() >= kContinuationBit)
-            throw std::length_error("a line of the text is too long");
+            throw EditTooLarge();
         const auto offset = static_cast<std::uint32_t>(into.text.size());
         into.text += next.text;
         for (std::uint32_t start : next.rows)
@@ -349,7 +409,7 @@ void TextStore::appendRow(std::string_view row, bool continuation) {
     }
     Chunk& chunk = chunks_.back();
     if (chunk.text.size() + row.size() + 2 >= kContinuationBit)
-        throw std::length_error("a line of the text is too long");
+        throw LineTooLong();
     continuation = continuation && !chunk.rows.empty();
     chunk.rows.push_back(static_cast<std::uint32_t>(chunk.text.size()) |
                          (continuation ? kContinuationBit : 0));

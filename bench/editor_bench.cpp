@@ -168,6 +168,17 @@ int KeysMode(const QString& path) {
     std::printf("%-52s %6.2f ms, back to the start %6.2f ms (row %d of %d)\n",
                 "Ctrl+End to the last row", toEnd, toStart, memo.caretPosition().row + 1,
                 memo.rowCount());
+    // The whole text replaced by one key, and back.
+    press(Qt::Key_A, Qt::ControlModifier);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QElapsedTimer timer;
+    timer.start();
+    QCoreApplication::sendEvent(&memo, &key);
+    memo.viewport()->repaint();
+    const double replaced = Milliseconds(timer);
+    const double undone = press(Qt::Key_Backspace, Qt::AltModifier);
+    std::printf("%-52s %6.0f ms, undone in %.0f ms (%d rows again), peak RSS %.0f MiB\n",
+                "Select All, then a key", replaced, undone, memo.rowCount(), PeakMebibytes());
     return 0;
 }
 

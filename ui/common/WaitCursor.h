@@ -1,6 +1,7 @@
 // The hourglass for the whole program while a command works, put back on every way out.
 #pragma once
 
+#include <QCursor>
 #include <QGuiApplication>
 
 class WaitCursor {

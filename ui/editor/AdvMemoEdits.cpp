@@ -1,8 +1,10 @@
 // The editor's edits: replacing text between two places as one undo step, typing, erasing,
 // Delete Line, and the undo history of 100 steps.
 #include <algorithm>
+#include <optional>
 
 #include "analysis/editor_text.h"
+#include "ui/common/WaitCursor.h"
 #include "ui/editor/AdvMemo.h"
 
 using lexiquant::LinePlace;
@@ -10,6 +12,10 @@ using lexiquant::PlaceAfter;
 using lexiquant::RowPosition;
 
 namespace {
+
+/// An edit of this many bytes or lines and more may take a while: the busy cursor shows.
+constexpr std::size_t kLargeEditBytes = std::size_t{1} << 20;
+constexpr std::int64_t kLargeEditLines = 10000;
 
 /// Length of the character that ends before `column` (a surrogate pair is one character).
 int PreviousCharLength(const QString& text, int column) {
@@ -37,6 +43,9 @@ void TAdvMemo::replaceText(RowPosition from, RowPosition to, const QString& inse
 
 void TAdvMemo::replacePlaces(LinePlace from, LinePlace to, std::string insert, Merge merge,
                              const RowPosition* caret) {
+    std::optional<WaitCursor> busy;
+    if (insert.size() >= kLargeEditBytes || to.line - from.line >= kLargeEditLines)
+        busy.emplace();
     UndoStep step;
     step.noRowsBefore = store_.empty();
     step.anchorBefore = anchor_;
@@ -94,6 +103,9 @@ void TAdvMemo::undoStep() {
         return;
     UndoStep step = std::move(undo_.back());
     undo_.pop_back();
+    std::optional<WaitCursor> busy;
+    if (step.removed.size() + step.inserted.size() >= kLargeEditBytes)
+        busy.emplace();
     store_.replace(step.from, PlaceAfter(step.from, step.inserted), step.removed);
     if (step.noRowsBefore)
         store_.clear();
@@ -110,6 +122,9 @@ void TAdvMemo::redoStep() {
         return;
     UndoStep step = std::move(redo_.back());
     redo_.pop_back();
+    std::optional<WaitCursor> busy;
+    if (step.removed.size() + step.inserted.size() >= kLargeEditBytes)
+        busy.emplace();
     store_.replace(step.from, PlaceAfter(step.from, step.removed), step.inserted);
     anchor_ = caret_ = clamped(step.caretAfter);
     caretX_ = -1;
