@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QRandomGenerator>
@@ -69,6 +70,7 @@ private slots:
     void editsAtWrapPoints_data();
     void editsAtWrapPoints();
     void selectedTextJoinsRowsOfALine();
+    void inputMethodComposesAtTheCaret();
     void caretKeptFromARemovedRowNeverSplitsACharacter();
     void removingTheLastRowsKeepsTheLineAboveWhole_data();
     void removingTheLastRowsKeepsTheLineAboveWhole();
@@ -363,6 +365,41 @@ void TestEditor::editsAtWrapPoints() {
     QCOMPARE(memo_->caretPosition(), caret);
     memo_->undoStep();
     QCOMPARE(RowTexts(*memo_), before);
+}
+
+// What the input method composes shows at the caret without entering the text; what it commits
+// is typed.
+void TestEditor::inputMethodComposesAtTheCaret() {
+    memo_->pasteText("ab");
+    memo_->setSelection({0, 1}, {0, 1});
+    memo_->setFocus();
+    // Right of "ab", above where an underline goes: blank until the composed text pushes "b"
+    // there.
+    const QPoint afterB = memo_->pointOf({0, 2});
+    const int column = memo_->fontMetrics().horizontalAdvance(u'M');
+    const int height = memo_->fontMetrics().height();
+    const QRect area(afterB.x() + column / 2 + 1, afterB.y() - height / 2, 2 * column,
+                     height * 3 / 5);
+    auto inkIn = [this, &area] {
+        const QImage image = memo_->viewport()->grab().toImage();
+        int dark = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                dark += image.pixelColor(x, y).lightness() < 128;
+        return dark;
+    };
+    QCOMPARE(inkIn(), 0);
+    QInputMethodEvent composing(QString::fromUtf8("\xe3\x81\xab\xe3\x81\xbb"), {});
+    QCoreApplication::sendEvent(memo_, &composing);
+    QCOMPARE(RowTexts(*memo_), QStringList{"ab"});
+    QCOMPARE(memo_->undoDepth(), 1);
+    QVERIFY(inkIn() > 2 * height); // more than a caret's line
+    QInputMethodEvent committed;
+    committed.setCommitString(QString::fromUtf8("\xe6\x97\xa5\xe6\x9c\xac"));
+    QCoreApplication::sendEvent(memo_, &committed);
+    QCOMPARE(RowTexts(*memo_), QStringList{QString::fromUtf8("a\xe6\x97\xa5\xe6\x9c\xac"
+                                                             "b")});
+    QCOMPARE(memo_->caretPosition(), (lexiquant::RowPosition{0, 3}));
 }
 
 void TestEditor::selectedTextJoinsRowsOfALine() {

@@ -193,7 +193,10 @@ private:
     int rowsInView() const;
     int firstRowInView() const;
     int textLeft() const; ///< where column 0 is drawn, in the view's coordinates
-    void layOutRow(QTextLayout& layout, const QString& text) const;
+    /// Lays out one row; with a `preedit`, the input method's text being composed stands at
+    /// `preeditColumn`.
+    void layOutRow(QTextLayout& layout, const QString& text, const QString& preedit = {},
+                   int preeditColumn = 0) const;
     qreal xOfColumn(int row, int column) const;
     /// The column nearest to `x` (from column 0's left edge) in the row.
     int columnAt(int row, qreal x) const;
@@ -209,6 +212,8 @@ private:
     RowPosition caret_, anchor_;
     qreal caretX_ = -1; ///< where Up and Down keep the caret; -1: the caret's own place
     bool overwrite_ = false;
+    QString preedit_;      ///< what the input method composes at the caret, not yet typed
+    int preeditCaret_ = 0; ///< where in it the input method's caret stands
     bool caretShown_ = true;
     QBasicTimer blink_;
     bool selecting_ = false;   ///< the left button selects as the mouse moves

@@ -323,6 +323,13 @@ void TAdvMemo::keyPressEvent(QKeyEvent* event) {
 void TAdvMemo::inputMethodEvent(QInputMethodEvent* event) {
     if (!event->commitString().isEmpty())
         typeText(event->commitString());
+    // The text being composed is shown at the caret, underlined, until it is typed.
+    preedit_ = event->preeditString();
+    preeditCaret_ = static_cast<int>(preedit_.size());
+    for (const QInputMethodEvent::Attribute& attribute : event->attributes())
+        if (attribute.type == QInputMethodEvent::Cursor)
+            preeditCaret_ = std::clamp(attribute.start, 0, static_cast<int>(preedit_.size()));
+    viewport()->update();
     event->accept();
 }
 

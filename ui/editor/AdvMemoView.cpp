@@ -63,8 +63,11 @@ int TAdvMemo::textLeft() const {
     return kMargin - horizontalScrollBar()->value();
 }
 
-void TAdvMemo::layOutRow(QTextLayout& layout, const QString& text) const {
+void TAdvMemo::layOutRow(QTextLayout& layout, const QString& text, const QString& preedit,
+                         int preeditColumn) const {
     layout.setText(text);
+    if (!preedit.isEmpty())
+        layout.setPreeditArea(preeditColumn, preedit);
     layout.setFont(font());
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -190,14 +193,22 @@ void TAdvMemo::paintEvent(QPaintEvent* event) {
         if (top > event->rect().bottom() || top + height < event->rect().top())
             continue;
         const QString text = rowString(row);
+        const bool composing = row == caret_.row && !preedit_.isEmpty();
         QTextLayout layout;
-        if (lexiquant::MayHoldAddress(text)) {
-            QList<QTextLayout::FormatRange> looks;
+        QList<QTextLayout::FormatRange> looks;
+        if (lexiquant::MayHoldAddress(text))
             for (const lexiquant::AddressRun& run : lexiquant::FindAddresses(text))
-                looks.append({run.start, run.length, address});
-            layout.setFormats(looks);
+                looks.append({run.start + (composing && run.start >= caret_.column
+                                               ? static_cast<int>(preedit_.size())
+                                               : 0),
+                              run.length, address});
+        if (composing) {
+            QTextCharFormat underlined;
+            underlined.setFontUnderline(true);
+            looks.append({caret_.column, static_cast<int>(preedit_.size()), underlined});
         }
-        layOutRow(layout, text);
+        layout.setFormats(looks);
+        layOutRow(layout, text, composing ? preedit_ : QString(), caret_.column);
         QList<QTextLayout::FormatRange> selection;
         if (hasSelection() && row >= start.row && row <= end.row) {
             const int from = row == start.row ? start.column : 0;
@@ -209,7 +220,8 @@ void TAdvMemo::paintEvent(QPaintEvent* event) {
         layout.draw(&painter, at, selection);
         widest = std::max(widest, static_cast<int>(layout.lineAt(0).naturalTextWidth()) + 1);
         if (row == caret_.row && caretShown_ && hasFocus())
-            layout.drawCursor(&painter, at, caret_.column, cursorRect().width());
+            layout.drawCursor(&painter, at, caret_.column + (composing ? preeditCaret_ : 0),
+                              cursorRect().width());
         if (row == dropCaret_.row)
             layout.drawCursor(&painter, at, dropCaret_.column, 2);
     }
@@ -276,6 +288,7 @@ void TAdvMemo::focusInEvent(QFocusEvent* event) {
 
 void TAdvMemo::focusOutEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusOutEvent(event);
+    preedit_.clear();
     blink_.stop();
     viewport()->update();
 }
