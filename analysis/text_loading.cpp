@@ -1,10 +1,7 @@
 #include "analysis/text_loading.h"
 
 #include <cstring>
-#include <span>
-#include <vector>
 
-#include "analysis/editor_text.h"
 #include "platform/file_reader.h"
 #include "platform/text_blocks.h"
 #include "platform/text_decoding.h"
@@ -29,32 +26,28 @@ void ReplaceRowBreakingCharacters(char* text, std::size_t size) noexcept {
     }
 }
 
+StoreFiller::StoreFiller(TextStore& into)
+    : sink_([&into](std::string_view row, bool continuation) {
+          into.appendRow(row, continuation);
+      }) {}
+
+void StoreFiller::take(char* text, std::size_t size) {
+    ReplaceRowBreakingCharacters(text, size);
+    splitter_.feed(std::string_view(text, size), sink_);
+}
+
+void StoreFiller::finish() {
+    splitter_.finish(sink_);
+}
+
 bool ReadIntoStore(const std::string& path, TextStore& into, const LoadProgress& progress) {
     into.clear();
     InputFile file(path);
-    RowSplitter splitter;
-    const RowSplitter::Sink sink = [&into](std::string_view row, bool continuation) {
-        into.appendRow(row, continuation);
-    };
-    auto take = [&](char* text, std::size_t size) {
-        ReplaceRowBreakingCharacters(text, size);
-        splitter.feed(std::string_view(text, size), sink);
-    };
-
+    StoreFiller filler(into);
     if (!file.rewindable()) {
-        // A pipe or device is read once: held whole to decide how its bytes are read, up to
-        // where its text ends, so that an endless device does not fill memory.
-        std::string bytes;
-        TextLayoutScanner end;
-        std::vector<char> block(kReadBlockSize);
-        for (std::size_t got;
-             !end.complete() && (got = file.read(block.data(), block.size())) > 0;) {
-            bytes.append(block.data(), got);
-            end.feed(std::string_view(block.data(), got));
-        }
-        std::string decoded = DecodeText(bytes);
-        take(decoded.data(), decoded.size());
-        splitter.finish(sink);
+        std::string text = ReadText(file);
+        filler.take(text.data(), text.size());
+        filler.finish();
         return true;
     }
 
@@ -77,13 +70,14 @@ bool ReadIntoStore(const std::string& path, TextStore& into, const LoadProgress&
     const TextLayout layout = scanner.layout();
 
     std::uint64_t read = layout.begin;
+    const auto take = [&filler](char* text, std::size_t size) { filler.take(text, size); };
     if (!ReadTextRange(file, layout.encoding, layout.begin, layout.end, buffers, take,
                        [&](std::string_view bytes) {
                            read += bytes.size();
                            return !progress || progress(size + read * 7, total);
                        }))
         return false;
-    splitter.finish(sink);
+    filler.finish();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "analysis/editor_text.h"
 #include "analysis/text_store.h"
 
 namespace lexiquant {
@@ -21,5 +22,19 @@ bool ReadIntoStore(const std::string& path, TextStore& into, const LoadProgress&
 
 /// Replaces U+2028, U+2029, U+FDD0 and U+FDD1 in UTF-8 text with U+FFFD (as many bytes).
 void ReplaceRowBreakingCharacters(char* text, std::size_t size) noexcept;
+
+/// Puts UTF-8 text, handed over in pieces of whole characters, into a store as rows, with the
+/// characters the editor keeps out of its rows replaced (in the pieces themselves).
+class StoreFiller {
+public:
+    explicit StoreFiller(TextStore& into);
+    void take(char* text, std::size_t size);
+    /// The rest of the last line.
+    void finish();
+
+private:
+    RowSplitter splitter_;
+    RowSplitter::Sink sink_;
+};
 
 } // namespace lexiquant

@@ -26,15 +26,6 @@ template <class Counter> void FeedFile(const std::string& path, Counter& counter
     const std::span<char> block(buffers.block.data() + TextDecoder::kUtf8Headroom, kReadBlockSize);
 
     if (!file.rewindable()) {
-        // A pipe can be read only once: hold it whole to decide how its bytes are read. Reading
-        // stops where the text ends, so an endless device (/dev/zero) does not fill memory.
-        std::string bytes;
-        TextLayoutScanner end;
-        for (std::size_t got;
-             !end.complete() && (got = file.read(block.data(), block.size())) > 0;) {
-            bytes.append(block.data(), got);
-            end.feed(std::string_view(block.data(), got));
-        }
         // Rows that stand one after another, with only line breaks between them, go to the
         // counter as one stretch: the breaks separate words (and phrases) just as the rows'
         // own line ends would, and the counter works faster on long texts.
@@ -42,7 +33,7 @@ template <class Counter> void FeedFile(const std::string& path, Counter& counter
             AddStretch(counter, stretch, continuation);
         };
         RowSplitter splitter;
-        splitter.feedStretches(DecodeText(bytes), sink);
+        splitter.feedStretches(ReadText(file), sink);
         splitter.finish(sink);
         return;
     }

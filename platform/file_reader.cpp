@@ -108,8 +108,12 @@ std::string ReadFileBytes(const std::string& path) {
 }
 
 std::string ReadTextFile(const std::string& path, FifoOpen fifo) {
-    // Reading stops where the text ends, so an endless device (/dev/zero) does not fill memory.
     InputFile file(path, fifo);
+    return ReadText(file);
+}
+
+std::string ReadText(InputFile& file) {
+    // Reading stops where the text ends, so an endless device (/dev/zero) does not fill memory.
     TextLayoutScanner scanner;
     std::string bytes;
     std::size_t used = 0;

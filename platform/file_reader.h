@@ -55,4 +55,8 @@ std::string ReadFileBytes(const std::string& path);
 /// A text file's text as UTF-8 (byte-order marks, zero byte, Windows-1252 fallback).
 std::string ReadTextFile(const std::string& path, FifoOpen fifo = FifoOpen::NoWait);
 
+/// ReadTextFile for a file already open, read from where it stands: how a pipe, which can be
+/// read only once, is held whole to decide how its bytes are read.
+std::string ReadText(InputFile& file);
+
 } // namespace lexiquant

@@ -213,16 +213,10 @@ void TAdvMemo::takeLoadedText(lexiquant::TextStore& loaded) {
 
 void TAdvMemo::setPlainText(const QString& text) {
     lexiquant::TextStore loaded;
-    if (!text.isEmpty()) {
-        lexiquant::RowSplitter splitter;
-        const lexiquant::RowSplitter::Sink sink = [&](std::string_view row, bool continuation) {
-            loaded.appendRow(row, continuation);
-        };
-        std::string utf8 = text.toStdString();
-        lexiquant::ReplaceRowBreakingCharacters(utf8.data(), utf8.size());
-        splitter.feed(utf8, sink);
-        splitter.finish(sink);
-    }
+    lexiquant::StoreFiller filler(loaded);
+    std::string utf8 = text.toStdString();
+    filler.take(utf8.data(), utf8.size());
+    filler.finish();
     takeLoadedText(loaded);
 }
 
