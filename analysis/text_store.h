@@ -84,9 +84,8 @@ public:
 
     /// Every row followed by CR LF: the chunks one after the other.
     std::string text() const;
-    /// The chunks in order; each holds whole lines, every row followed by CR LF.
+    /// How many chunks of whole lines hold the text.
     std::size_t chunkCount() const noexcept { return chunks_.size(); }
-    std::string_view chunkText(std::size_t chunk) const { return chunks_[chunk].text; }
     /// For each row: whether it carries on the line of the row above.
     std::vector<bool> continuations() const;
     /// Bytes of the text for counting.

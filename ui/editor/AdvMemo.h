@@ -172,6 +172,8 @@ private:
     void replacePlaces(lexiquant::LinePlace from, lexiquant::LinePlace to, std::string insert,
                        Merge merge, const RowPosition* caret = nullptr);
     void pushUndo(UndoStep step);
+    /// Undo and Redo: the text `present` at `from` becomes `wanted` again.
+    void putBack(lexiquant::LinePlace from, const std::string& present, const std::string& wanted);
     void deleteRow(int row);
     void typeText(const QString& text);
     void deleteBackward();

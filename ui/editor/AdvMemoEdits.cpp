@@ -98,15 +98,19 @@ void TAdvMemo::pushUndo(UndoStep step) {
         undo_.pop_front();
 }
 
+void TAdvMemo::putBack(LinePlace from, const std::string& present, const std::string& wanted) {
+    std::optional<WaitCursor> busy;
+    if (present.size() + wanted.size() >= kLargeEditBytes)
+        busy.emplace();
+    store_.replace(from, PlaceAfter(from, present), wanted);
+}
+
 void TAdvMemo::undoStep() {
     if (undo_.empty())
         return;
     UndoStep step = std::move(undo_.back());
     undo_.pop_back();
-    std::optional<WaitCursor> busy;
-    if (step.removed.size() + step.inserted.size() >= kLargeEditBytes)
-        busy.emplace();
-    store_.replace(step.from, PlaceAfter(step.from, step.inserted), step.removed);
+    putBack(step.from, step.inserted, step.removed);
     if (step.noRowsBefore)
         store_.clear();
     anchor_ = clamped(step.anchorBefore);
@@ -122,10 +126,7 @@ void TAdvMemo::redoStep() {
         return;
     UndoStep step = std::move(redo_.back());
     redo_.pop_back();
-    std::optional<WaitCursor> busy;
-    if (step.removed.size() + step.inserted.size() >= kLargeEditBytes)
-        busy.emplace();
-    store_.replace(step.from, PlaceAfter(step.from, step.removed), step.inserted);
+    putBack(step.from, step.removed, step.inserted);
     anchor_ = caret_ = clamped(step.caretAfter);
     caretX_ = -1;
     undo_.push_back(std::move(step));
