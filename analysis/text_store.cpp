@@ -39,8 +39,8 @@ void TextStore::buildIndex() const {
     for (std::size_t i = 0; i < chunks_.size(); ++i) {
         rowsBefore_[i] = rows;
         linesBefore_[i] = lines;
-        rows += static_cast<std::int64_t>(chunks_[i].rows.size());
-        lines += chunks_[i].lines;
+        rows += static_cast<std::int64_t>(chunks_[i]->rows.size());
+        lines += chunks_[i]->lines;
     }
     rowsBefore_[chunks_.size()] = rows;
     linesBefore_[chunks_.size()] = lines;
@@ -77,19 +77,19 @@ std::size_t TextStore::lineStartRow(const Chunk& chunk, std::size_t line) {
 
 std::string_view TextStore::rowText(std::int64_t row) const {
     const Located at = locateRow(row);
-    const Chunk& chunk = chunks_[at.chunk];
+    const Chunk& chunk = *chunks_[at.chunk];
     const std::size_t start = rowStart(chunk, at.index);
     return std::string_view(chunk.text).substr(start, rowEnd(chunk, at.index) - start);
 }
 
 bool TextStore::isContinuation(std::int64_t row) const {
     const Located at = locateRow(row);
-    return chunks_[at.chunk].rows[at.index] & kContinuationBit;
+    return chunks_[at.chunk]->rows[at.index] & kContinuationBit;
 }
 
 std::int64_t TextStore::lineOfRow(std::int64_t row) const {
     const Located at = locateRow(row);
-    const Chunk& chunk = chunks_[at.chunk];
+    const Chunk& chunk = *chunks_[at.chunk];
     std::int64_t line = linesBefore_[at.chunk] - 1;
     for (std::size_t i = 0; i <= at.index; ++i)
         if (!(chunk.rows[i] & kContinuationBit))
@@ -100,12 +100,12 @@ std::int64_t TextStore::lineOfRow(std::int64_t row) const {
 std::int64_t TextStore::firstRowOfLine(std::int64_t line) const {
     const Located at = locateLine(line);
     return rowsBefore_[at.chunk] +
-           static_cast<std::int64_t>(lineStartRow(chunks_[at.chunk], at.index));
+           static_cast<std::int64_t>(lineStartRow(*chunks_[at.chunk], at.index));
 }
 
 std::int64_t TextStore::rowsOfLine(std::int64_t line) const {
     const Located at = locateLine(line);
-    const Chunk& chunk = chunks_[at.chunk];
+    const Chunk& chunk = *chunks_[at.chunk];
     std::size_t row = lineStartRow(chunk, at.index) + 1;
     std::int64_t rows = 1;
     for (; row < chunk.rows.size() && (chunk.rows[row] & kContinuationBit); ++row)
@@ -115,7 +115,7 @@ std::int64_t TextStore::rowsOfLine(std::int64_t line) const {
 
 std::string TextStore::lineText(std::int64_t line) const {
     const Located at = locateLine(line);
-    const Chunk& chunk = chunks_[at.chunk];
+    const Chunk& chunk = *chunks_[at.chunk];
     std::size_t row = lineStartRow(chunk, at.index);
     std::string text;
     do {
@@ -127,7 +127,7 @@ std::string TextStore::lineText(std::int64_t line) const {
 
 std::size_t TextStore::lineLength(std::int64_t line) const {
     const Located at = locateLine(line);
-    const Chunk& chunk = chunks_[at.chunk];
+    const Chunk& chunk = *chunks_[at.chunk];
     std::size_t row = lineStartRow(chunk, at.index);
     std::size_t length = 0;
     do {
@@ -139,7 +139,7 @@ std::size_t TextStore::lineLength(std::int64_t line) const {
 
 LinePlace TextStore::linePlace(RowPlace place) const {
     const Located at = locateRow(place.row);
-    const Chunk& chunk = chunks_[at.chunk];
+    const Chunk& chunk = *chunks_[at.chunk];
     std::size_t offset = place.offset;
     std::size_t row = at.index;
     while (chunk.rows[row] & kContinuationBit) {
@@ -151,7 +151,7 @@ LinePlace TextStore::linePlace(RowPlace place) const {
 
 RowPlace TextStore::rowPlace(LinePlace place) const {
     const Located at = locateLine(place.line);
-    const Chunk& chunk = chunks_[at.chunk];
+    const Chunk& chunk = *chunks_[at.chunk];
     std::size_t row = lineStartRow(chunk, at.index);
     std::size_t offset = place.offset;
     for (;;) {
@@ -166,50 +166,38 @@ RowPlace TextStore::rowPlace(LinePlace place) const {
 }
 
 std::string TextStore::textBetween(LinePlace from, LinePlace to) const {
-    std::string text;
+    return piece(from, to).text("\n");
+}
+
+TextPiece TextStore::piece(LinePlace from, LinePlace to) const {
+    TextPiece piece;
     if (empty() || !(from < to))
-        return text;
+        return piece;
     to.line = std::min(to.line, lineCount_ - 1);
     const Located at = locateLine(from.line);
     const Located last = locateLine(to.line);
-    if (last.chunk > at.chunk + 1) {
-        std::size_t bytes = 0;
-        for (std::size_t c = at.chunk; c <= last.chunk; ++c)
-            bytes += chunks_[c].text.size();
-        text.reserve(bytes);
-    }
-    // Row by row from the first line's start, chunk after chunk: a selection of the whole of a
-    // large text is read in one pass.
-    std::size_t chunk = at.chunk;
-    std::size_t row = lineStartRow(chunks_[chunk], at.index);
-    std::int64_t line = from.line;
-    std::size_t lineOffset = 0; // of the row's start in its line
-    for (;;) {
-        const Chunk& holder = chunks_[chunk];
-        const std::size_t start = rowStart(holder, row);
-        const std::size_t length = rowEnd(holder, row) - start;
-        const std::size_t a = line == from.line ? std::max(from.offset, lineOffset) : lineOffset;
-        const std::size_t b =
-            line == to.line ? std::min(to.offset, lineOffset + length) : lineOffset + length;
-        if (b > a)
-            text.append(holder.text, start + (a - lineOffset), b - a);
-        lineOffset += length;
-        if (++row == holder.rows.size()) {
-            row = 0;
-            if (++chunk == chunks_.size())
-                break;
-        }
-        if (!(chunks_[chunk].rows[row] & kContinuationBit)) {
-            if (line == to.line)
-                break;
-            ++line;
-            lineOffset = 0;
-            text += '\n';
-        } else if (line == to.line && lineOffset >= to.offset) {
-            break;
-        }
-    }
-    return text;
+    piece.chunks_.assign(chunks_.begin() + static_cast<std::ptrdiff_t>(at.chunk),
+                         chunks_.begin() + static_cast<std::ptrdiff_t>(last.chunk + 1));
+    piece.firstLine_ = at.index;
+    piece.firstOffset_ = from.offset;
+    piece.lineSpan_ = to.line - from.line;
+    piece.lastOffset_ = to.offset;
+    return piece;
+}
+
+TextSnapshot TextStore::snapshot() const {
+    TextSnapshot snapshot;
+    snapshot.chunks_.assign(chunks_.begin(), chunks_.end());
+    snapshot.byteCount_ = byteCount_;
+    snapshot.rowCount_ = rowCount_;
+    return snapshot;
+}
+
+TextStore::Chunk& TextStore::own(std::size_t chunk) {
+    std::shared_ptr<Chunk>& held = chunks_[chunk];
+    if (held.use_count() > 1)
+        held = std::make_shared<Chunk>(*held);
+    return *held;
 }
 
 namespace {
@@ -233,7 +221,7 @@ void AppendWrappedLine(std::string_view line, std::uint32_t continuationBit, std
 
 LinePlace TextStore::replace(LinePlace from, LinePlace to, std::string_view insert) {
     if (empty()) {
-        chunks_.push_back(Chunk{"\r\n", {0}, 1});
+        chunks_.push_back(std::make_shared<Chunk>(Chunk{"\r\n", {0}, 1}));
         rowCount_ = lineCount_ = 1;
         byteCount_ = 2;
         changed();
@@ -249,10 +237,10 @@ LinePlace TextStore::replace(LinePlace from, LinePlace to, std::string_view inse
         // The chunks between the first and the last go whole, without being copied.
         std::int64_t removedLines = 0;
         for (std::size_t c = first.chunk + 1; c < last.chunk; ++c) {
-            rowCount_ -= static_cast<std::int64_t>(chunks_[c].rows.size());
-            lineCount_ -= chunks_[c].lines;
-            byteCount_ -= chunks_[c].text.size();
-            removedLines += chunks_[c].lines;
+            rowCount_ -= static_cast<std::int64_t>(chunks_[c]->rows.size());
+            lineCount_ -= chunks_[c]->lines;
+            byteCount_ -= chunks_[c]->text.size();
+            removedLines += chunks_[c]->lines;
         }
         chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(first.chunk + 1),
                       chunks_.begin() + static_cast<std::ptrdiff_t>(last.chunk));
@@ -263,7 +251,7 @@ LinePlace TextStore::replace(LinePlace from, LinePlace to, std::string_view inse
     if (last.chunk != first.chunk)
         joinChunks(first.chunk, last.chunk);
     buildIndex();
-    Chunk& chunk = chunks_[first.chunk];
+    Chunk& chunk = own(first.chunk);
 
     // The lines from `from` to `to` make way for the new lines: what `from`'s line holds before
     // it, the inserted text, and what `to`'s line holds after it, read from the rows.
@@ -343,9 +331,9 @@ LinePlace TextStore::replace(LinePlace from, LinePlace to, std::string_view inse
 }
 
 void TextStore::joinChunks(std::size_t first, std::size_t last) {
-    Chunk& into = chunks_[first];
+    Chunk& into = own(first);
     for (std::size_t i = first + 1; i <= last; ++i) {
-        Chunk& next = chunks_[i];
+        const Chunk& next = *chunks_[i];
         if (into.text.size() + next.text.size() >= kContinuationBit)
             throw EditTooLarge();
         const auto offset = static_cast<std::uint32_t>(into.text.size());
@@ -360,14 +348,16 @@ void TextStore::joinChunks(std::size_t first, std::size_t last) {
 }
 
 void TextStore::splitChunk(std::size_t index) {
-    if (chunks_[index].lines < 2)
+    if (chunks_[index]->lines < 2)
         return; // one long line stays whole
-    Chunk whole = std::move(chunks_[index]);
-    std::vector<Chunk> parts;
+    const std::shared_ptr<Chunk> held = std::move(chunks_[index]);
+    const Chunk& whole = *held;
+    std::vector<std::shared_ptr<Chunk>> parts;
     std::size_t row = 0;
     while (row < whole.rows.size()) {
         // A part takes whole lines until it reaches the usual size.
-        Chunk part;
+        auto made = std::make_shared<Chunk>();
+        Chunk& part = *made;
         const std::size_t begin = rowStart(whole, row);
         std::size_t end = row;
         do {
@@ -382,7 +372,7 @@ void TextStore::splitChunk(std::size_t index) {
         part.rows.reserve(end - row);
         for (std::size_t i = row; i < end; ++i)
             part.rows.push_back(static_cast<std::uint32_t>(whole.rows[i] - begin));
-        parts.push_back(std::move(part));
+        parts.push_back(std::move(made));
         row = end;
     }
     chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(index));
@@ -400,14 +390,14 @@ void TextStore::clear() {
 }
 
 void TextStore::appendRow(std::string_view row, bool continuation) {
-    if (chunks_.empty() || (!continuation && chunks_.back().text.size() >= chunkSize_)) {
+    if (chunks_.empty() || (!continuation && chunks_.back()->text.size() >= chunkSize_)) {
         if (!chunks_.empty())
-            chunks_.back().rows.shrink_to_fit();
-        chunks_.emplace_back();
+            own(chunks_.size() - 1).rows.shrink_to_fit();
+        chunks_.push_back(std::make_shared<Chunk>());
         // Rows are at most 80 characters: a chunk seldom outgrows this.
-        chunks_.back().text.reserve(chunkSize_ + 1024);
+        chunks_.back()->text.reserve(chunkSize_ + 1024);
     }
-    Chunk& chunk = chunks_.back();
+    Chunk& chunk = own(chunks_.size() - 1);
     if (chunk.text.size() + row.size() + 2 >= kContinuationBit)
         throw LineTooLong();
     continuation = continuation && !chunk.rows.empty();
@@ -458,16 +448,16 @@ void TextStore::swap(TextStore& other) noexcept {
 std::string TextStore::text() const {
     std::string text;
     text.reserve(byteCount_);
-    for (const Chunk& chunk : chunks_)
-        text += chunk.text;
+    for (const std::shared_ptr<Chunk>& chunk : chunks_)
+        text += chunk->text;
     return text;
 }
 
 std::vector<bool> TextStore::continuations() const {
     std::vector<bool> marks;
     marks.reserve(static_cast<std::size_t>(rowCount_));
-    for (const Chunk& chunk : chunks_)
-        for (std::uint32_t start : chunk.rows)
+    for (const std::shared_ptr<Chunk>& chunk : chunks_)
+        for (std::uint32_t start : chunk->rows)
             marks.push_back(start & kContinuationBit);
     return marks;
 }

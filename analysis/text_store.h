@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/text_snapshot.h"
+
 namespace lexiquant {
 
 /// A place in the text's lines: a line and a byte offset into that line's text (its rows
@@ -84,6 +86,10 @@ public:
 
     /// Every row followed by CR LF: the chunks one after the other.
     std::string text() const;
+    /// The whole text as it stands now, sharing the chunks (see TextSnapshot).
+    TextSnapshot snapshot() const;
+    /// The text between two places as it stands now, sharing the chunks (see TextPiece).
+    TextPiece piece(LinePlace from, LinePlace to) const;
     /// How many chunks of whole lines hold the text.
     std::size_t chunkCount() const noexcept { return chunks_.size(); }
     /// For each row: whether it carries on the line of the row above.
@@ -92,12 +98,8 @@ public:
     std::uint64_t byteCount() const noexcept { return byteCount_; }
 
 private:
-    static constexpr std::uint32_t kContinuationBit = 0x80000000u;
-    struct Chunk {
-        std::string text;                ///< rows, each followed by CR LF
-        std::vector<std::uint32_t> rows; ///< where each row starts; the top bit: a continuation
-        std::int64_t lines = 0;
-    };
+    static constexpr std::uint32_t kContinuationBit = detail::TextChunk::kContinuationBit;
+    using Chunk = detail::TextChunk;
     struct Located {
         std::size_t chunk;
         std::size_t index; ///< of the row (or line) inside the chunk
@@ -108,12 +110,10 @@ private:
     Located locateLine(std::int64_t line) const;
     /// The row (inside the chunk) where the chunk's `line`-th line starts.
     static std::size_t lineStartRow(const Chunk& chunk, std::size_t line);
-    static std::size_t rowStart(const Chunk& chunk, std::size_t row) {
-        return chunk.rows[row] & ~kContinuationBit;
-    }
-    static std::size_t rowEnd(const Chunk& chunk, std::size_t row) {
-        return (row + 1 < chunk.rows.size() ? rowStart(chunk, row + 1) : chunk.text.size()) - 2;
-    }
+    static std::size_t rowStart(const Chunk& chunk, std::size_t row) { return chunk.rowStart(row); }
+    static std::size_t rowEnd(const Chunk& chunk, std::size_t row) { return chunk.rowEnd(row); }
+    /// The chunk to change: copied first when a snapshot or piece shares it.
+    Chunk& own(std::size_t chunk);
     /// Joins chunks [first, last] into the first.
     void joinChunks(std::size_t first, std::size_t last);
     /// Cuts a chunk grown too large into chunks of whole lines.
@@ -121,7 +121,8 @@ private:
     void changed() noexcept { indexValid_ = false; }
 
     std::size_t chunkSize_;
-    std::vector<Chunk> chunks_;
+    /// Shared with the snapshots and pieces taken; never changed while shared (see own()).
+    std::vector<std::shared_ptr<Chunk>> chunks_;
     std::int64_t rowCount_ = 0;
     std::int64_t lineCount_ = 0;
     std::uint64_t byteCount_ = 0;

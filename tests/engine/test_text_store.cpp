@@ -172,6 +172,15 @@ private slots:
         Load(store, lines);
         compare(store, lines);
         QVERIFY(store.chunkCount() > 4);
+        // What was taken now and then (the whole text, a stretch) must stay as it was taken,
+        // whatever the edits after it do to the chunks it shares.
+        struct Taken {
+            lexiquant::TextSnapshot snapshot;
+            std::string text;
+            lexiquant::TextPiece piece;
+            std::string pieceText;
+        };
+        std::vector<Taken> taken;
         for (int edit = 0; edit < 300; ++edit) {
             LinePlace from = RandomPlace(random, lines);
             LinePlace to = random() % 8 == 0 ? RandomPlace(random, lines) : from;
@@ -196,13 +205,25 @@ private slots:
                     offset += lines[std::size_t(i)].size() + 1;
                 return offset + place.offset;
             };
-            QCOMPARE(store.textBetween(from, to),
-                     whole.substr(offsetOf(from), offsetOf(to) - offsetOf(from)));
+            const std::string between = whole.substr(offsetOf(from), offsetOf(to) - offsetOf(from));
+            QCOMPARE(store.textBetween(from, to), between);
+            if (edit % 10 == 0) {
+                std::string crlf;
+                for (char c : between)
+                    crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+                taken.push_back({store.snapshot(), store.text(), store.piece(from, to), crlf});
+            }
             whole.replace(offsetOf(from), offsetOf(to) - offsetOf(from), insert);
             store.replace(from, to, insert);
             lines = SplitLines(whole);
-            if (edit % 25 == 0 || edit == 299)
+            if (edit % 25 == 0 || edit == 299) {
                 compare(store, lines);
+                for (const Taken& was : taken) {
+                    QVERIFY(was.snapshot.text() == was.text);
+                    QCOMPARE(was.snapshot.byteCount(), was.text.size());
+                    QVERIFY(was.piece.text("\r\n") == was.pieceText);
+                }
+            }
             QCOMPARE(store.rowCount(), static_cast<std::int64_t>(RowsOf(lines).size()));
         }
     }
