@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/phrase_count.h"
+#include "analysis/text_snapshot.h"
 #include "analysis/word_count.h"
 #include "platform/operation_progress.h"
 
@@ -68,6 +69,51 @@ CountResult CountPhrasesOfRowsInSlices(std::string_view countingText,
     }
     progress.report(countingText.size(), countingText.size());
     progress.stopIfCancelled();
+    return counter.finish(filter, collator, decimalSeparator);
+}
+
+CountResult CountWordsInSlices(const TextSnapshot& text, const FilterList& filter,
+                               const WordCollator& collator, std::string_view decimalSeparator,
+                               OperationProgress& progress, std::size_t sliceBytes) {
+    // Chunks hold whole rows, so counting them one after another meets the words of the text
+    // for counting in its order.
+    progress.enterStep("count");
+    WordCounter counter;
+    std::uint64_t done = 0, checked = 0;
+    for (std::size_t chunk = 0; chunk < text.chunkCount(); ++chunk) {
+        if (done - checked >= sliceBytes || chunk == 0) {
+            progress.report(done, text.byteCount());
+            progress.stopIfCancelled();
+            checked = done;
+        }
+        counter.addText(text.chunkText(chunk));
+        done += text.chunkText(chunk).size();
+    }
+    progress.report(done, text.byteCount());
+    progress.stopIfCancelled();
+    progress.enterStep("rows");
+    return counter.finish(filter, collator, decimalSeparator);
+}
+
+CountResult CountPhrasesOfRowsInSlices(const TextSnapshot& text, int phraseLength,
+                                       const FilterList& filter, const WordCollator& collator,
+                                       std::string_view decimalSeparator,
+                                       OperationProgress& progress, std::size_t sliceBytes) {
+    progress.enterStep("count");
+    PhraseCounter counter(phraseLength);
+    std::uint64_t done = 0, checked = 0;
+    text.forEachRow([&](std::string_view row, bool continuation) {
+        if (done - checked >= sliceBytes || done == 0) {
+            progress.report(done, text.byteCount());
+            progress.stopIfCancelled();
+            checked = done;
+        }
+        counter.addRow(row, continuation);
+        done += row.size() + kRowEnd.size();
+    });
+    progress.report(done, text.byteCount());
+    progress.stopIfCancelled();
+    progress.enterStep("rows");
     return counter.finish(filter, collator, decimalSeparator);
 }
 

@@ -12,6 +12,7 @@
 namespace lexiquant {
 
 class OperationProgress;
+class TextSnapshot;
 class WordCollator;
 
 /// Slices of this many bytes or a little more: a few dozen reports on a large text, and too few
@@ -34,6 +35,22 @@ CountResult CountWordsInSlices(std::string_view countingText, const FilterList& 
 /// progress reported and the cancel checked once a slice's worth of rows has been fed.
 CountResult CountPhrasesOfRowsInSlices(std::string_view countingText,
                                        const std::vector<bool>& continuations, int phraseLength,
+                                       const FilterList& filter, const WordCollator& collator,
+                                       std::string_view decimalSeparator,
+                                       OperationProgress& progress,
+                                       std::size_t sliceBytes = kCountSliceBytes);
+
+/// CountWords over the editor's text as taken, chunk by chunk, reporting the bytes counted and
+/// checking the cancel once a slice's worth has been counted; enters the steps "count" and
+/// "rows" (the rows made from the counts). The same counts as the text for counting gives.
+CountResult CountWordsInSlices(const TextSnapshot& text, const FilterList& filter,
+                               const WordCollator& collator, std::string_view decimalSeparator,
+                               OperationProgress& progress,
+                               std::size_t sliceBytes = kCountSliceBytes);
+
+/// CountPhrasesOfRows over the editor's text as taken, its rows fed with their continuation
+/// marks, in the same way.
+CountResult CountPhrasesOfRowsInSlices(const TextSnapshot& text, int phraseLength,
                                        const FilterList& filter, const WordCollator& collator,
                                        std::string_view decimalSeparator,
                                        OperationProgress& progress,

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/file_reader.h"
+#include "platform/operation_progress.h"
 #include "platform/text_blocks.h"
 #include "platform/text_decoding.h"
 
@@ -40,7 +41,12 @@ void StoreFiller::finish() {
     splitter_.finish(sink_);
 }
 
-bool ReadIntoStore(const std::string& path, TextStore& into, const LoadProgress& progress) {
+namespace {
+
+using EnterStep = std::function<void(std::string_view step)>;
+
+bool ReadSteps(const std::string& path, TextStore& into, const LoadProgress& progress,
+               const EnterStep& enterStep) {
     into.clear();
     InputFile file(path);
     StoreFiller filler(into);
@@ -54,6 +60,8 @@ bool ReadIntoStore(const std::string& path, TextStore& into, const LoadProgress&
     // The first pass decides how the bytes are read; it costs an eighth of the progress.
     const std::uint64_t size = file.size();
     const std::uint64_t total = size * 8;
+    if (enterStep)
+        enterStep("scan");
     TextBlockBuffers buffers;
     char* const block = buffers.block.data() + TextDecoder::kUtf8Headroom;
     TextLayoutScanner scanner;
@@ -68,6 +76,8 @@ bool ReadIntoStore(const std::string& path, TextStore& into, const LoadProgress&
             return false;
     }
     const TextLayout layout = scanner.layout();
+    if (enterStep)
+        enterStep("rows");
 
     std::uint64_t read = layout.begin;
     const auto take = [&filler](char* text, std::size_t size) { filler.take(text, size); };
@@ -79,6 +89,25 @@ bool ReadIntoStore(const std::string& path, TextStore& into, const LoadProgress&
         return false;
     filler.finish();
     return true;
+}
+
+} // namespace
+
+bool ReadIntoStore(const std::string& path, TextStore& into, const LoadProgress& progress) {
+    return ReadSteps(path, into, progress, {});
+}
+
+void ReadIntoStore(const std::string& path, TextStore& into, OperationProgress& progress) {
+    const bool whole = ReadSteps(
+        path, into,
+        [&](std::uint64_t done, std::uint64_t total) {
+            progress.report(done, total);
+            return !progress.cancelRequested();
+        },
+        [&](std::string_view step) { progress.enterStep(step); });
+    if (!whole)
+        throw OperationCancelled();
+    progress.stopIfCancelled();
 }
 
 } // namespace lexiquant

@@ -12,6 +12,8 @@
 
 namespace lexiquant {
 
+class OperationProgress;
+
 /// Told how far reading has come (`done` of `total`); false stops the reading.
 using LoadProgress = std::function<bool(std::uint64_t done, std::uint64_t total)>;
 
@@ -19,6 +21,10 @@ using LoadProgress = std::function<bool(std::uint64_t done, std::uint64_t total)
 /// its rows (U+2028, U+2029, U+FDD0, U+FDD1) become U+FFFD. False when `progress` stopped it;
 /// throws the file's error ("Cannot open file ...").
 bool ReadIntoStore(const std::string& path, TextStore& into, const LoadProgress& progress = {});
+/// The same as a long command's work: reports to `progress`, enters its steps "scan" (the first
+/// pass over the file, which decides how its bytes are read) and "rows", and throws
+/// OperationCancelled once the user has cancelled.
+void ReadIntoStore(const std::string& path, TextStore& into, OperationProgress& progress);
 
 /// Replaces U+2028, U+2029, U+FDD0 and U+FDD1 in UTF-8 text with U+FFFD (as many bytes).
 void ReplaceRowBreakingCharacters(char* text, std::size_t size) noexcept;

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cstdint>
 #include <exception>
+#include <functional>
+#include <string_view>
 
 namespace lexiquant {
 
@@ -17,6 +19,18 @@ public:
 
 class OperationProgress {
 public:
+    /// Called on the work's thread as it enters each of its steps; tests hold the work there.
+    using StepHook = std::function<void(std::string_view step, const OperationProgress&)>;
+
+    OperationProgress() = default;
+    explicit OperationProgress(StepHook hook) : stepHook_(std::move(hook)) {}
+
+    /// The work enters one of its steps ("scan", "rows", "count" ...).
+    void enterStep(std::string_view step) const {
+        if (stepHook_)
+            stepHook_(step, *this);
+    }
+
     /// `done` of `total` units (bytes, rows, files ...) are done; a total of 0 counts as all
     /// done. Never goes back: a smaller share than the last one reported is ignored.
     void report(std::uint64_t done, std::uint64_t total) noexcept;
@@ -36,6 +50,7 @@ public:
     }
 
 private:
+    StepHook stepHook_;
     std::atomic<double> fraction_{0.0};
     std::atomic<bool> cancelled_{false};
 };

@@ -8,6 +8,8 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "platform/operation_progress.h"
@@ -24,6 +26,21 @@ public:
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         });
     }
+    /// From now on each work of `operation` waits when it enters `step` (see
+    /// OperationProgress::enterStep) until released or cancelled; heldAt() then names it.
+    void holdAtStep(LongOperation& operation, std::string step) {
+        released_ = false;
+        operation.setStepHook(
+            [this, step](std::string_view entered, const lexiquant::OperationProgress& progress) {
+                if (entered != step)
+                    return;
+                heldAt_ = true;
+                while (!released_ && !progress.cancelRequested())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            });
+    }
+    /// Whether a work has waited at the step given to holdAtStep().
+    bool heldAtStep() const { return heldAt_; }
     void release() { released_ = true; }
 
     /// Calls `step` from the message loop that the work runs in, once `bar` shows.
@@ -41,4 +58,5 @@ public:
 
 private:
     std::atomic<bool> released_ = false;
+    std::atomic<bool> heldAt_ = false;
 };

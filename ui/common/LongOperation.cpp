@@ -73,7 +73,7 @@ bool LongOperation::run(const Work& work) {
         throw lexiquant::Error("Another command is still at work");
 
     WaitCursor hourglass;
-    lexiquant::OperationProgress progress;
+    lexiquant::OperationProgress progress(stepHook_);
     bool cancelled = false;
     std::exception_ptr failure;
     {

@@ -32,6 +32,8 @@ public:
     void setProgressDelay(std::chrono::milliseconds delay) { progressDelay_ = delay; }
     /// Runs on the worker thread before each work; tests hold the work up here.
     void setWorkPrelude(Work prelude) { prelude_ = std::move(prelude); }
+    /// Runs as each work enters one of its steps; tests hold the work up there.
+    void setStepHook(lexiquant::OperationProgress::StepHook hook) { stepHook_ = std::move(hook); }
 
     /// Runs `work` on a worker thread under the wait cursor and returns once it has ended; the
     /// windows are painted meanwhile and take no input but Escape and the close box, which
@@ -61,6 +63,7 @@ private:
     QPointer<QProgressBar> progressBar_;
     std::chrono::milliseconds progressDelay_ = kDefaultProgressDelay;
     Work prelude_;
+    lexiquant::OperationProgress::StepHook stepHook_;
     lexiquant::OperationProgress* progress_ = nullptr; ///< of the work running, else null
     bool closeWanted_ = false;
 };

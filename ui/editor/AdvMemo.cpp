@@ -15,6 +15,7 @@
 #include "ui/common/WebLink.h"
 #include "ui/editor/EditorGutter.h"
 #include "ui/editor/RowColumns.h"
+#include "ui/editor/TextPieceMimeData.h"
 
 using lexiquant::EditorRow;
 using lexiquant::LinePlace;
@@ -37,12 +38,21 @@ bool ReadFile(const QString& path, lexiquant::TextStore& into) {
     return lexiquant::ReadIntoStore(QFile::encodeName(path).toStdString(), into);
 }
 
+void OfferToSystemSelection(QMimeData* selected) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection())
+        clipboard->setMimeData(selected, QClipboard::Selection);
+    else
+        delete selected;
+}
+
 } // namespace
 
 TAdvMemo::TAdvMemo(QWidget* parent)
     : QAbstractScrollArea(parent), gutter_(new EditorGutter(this)),
       urlOpener_([](const QString& url) { lexiquant::OpenWebAddress(url); }),
-      fileChooser_(&RunOpenDialog), fileLoader_(&ReadFile) {
+      selectionOwner_(&OfferToSystemSelection), fileChooser_(&RunOpenDialog),
+      fileLoader_(&ReadFile) {
     QFont font(QStringLiteral("Courier New"), 10, QFont::Bold);
     font.setStyleHint(QFont::Monospace);
     setFont(font);
@@ -90,14 +100,6 @@ EditorRow TAdvMemo::row(int row) const {
     return {rowString(row), store_.isContinuation(row)};
 }
 
-const std::string& TAdvMemo::textForCounting() const {
-    if (!countingTextValid_) {
-        countingText_ = store_.text();
-        countingTextValid_ = true;
-    }
-    return countingText_;
-}
-
 std::vector<bool> TAdvMemo::rowContinuations() const {
     return store_.continuations();
 }
@@ -137,14 +139,25 @@ RowPosition TAdvMemo::positionOf(LinePlace place) const {
 QString TAdvMemo::textBetween(RowPosition from, RowPosition to, QStringView lineBreak) const {
     if (store_.empty() || !Less(from, to))
         return {};
-    QString text = QString::fromStdString(store_.textBetween(linePlaceOf(from), linePlaceOf(to)));
-    if (lineBreak != u"\n")
-        text.replace(u'\n', lineBreak.toString());
-    return text;
+    const std::string text =
+        store_.piece(linePlaceOf(from), linePlaceOf(to)).text(lineBreak.toUtf8().toStdString());
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString TAdvMemo::selectedText() const {
     return textBetween(selectionStart(), selectionEnd(), u"\r\n");
+}
+
+QMimeData* TAdvMemo::selectedMimeData() const {
+    if (!hasSelection())
+        return new TextPieceMimeData({});
+    return new TextPieceMimeData(
+        store_.piece(linePlaceOf(selectionStart()), linePlaceOf(selectionEnd())));
+}
+
+void TAdvMemo::offerSelection() {
+    if (hasSelection() && selectionOwner_)
+        selectionOwner_(selectedMimeData());
 }
 
 void TAdvMemo::setSelection(RowPosition anchor, RowPosition caret) {
@@ -206,9 +219,6 @@ void TAdvMemo::takeLoadedText(lexiquant::TextStore& loaded) {
     loaded.clear();
     store_.prepareForEdits();
     resetText();
-    // A loaded text is mostly counted next: its text for counting is made now, while the
-    // user waits for the text anyway, not when the count starts.
-    textForCounting();
 }
 
 void TAdvMemo::setPlainText(const QString& text) {
@@ -242,8 +252,6 @@ void TAdvMemo::resetText() {
 }
 
 void TAdvMemo::textReplaced() {
-    countingTextValid_ = false;
-    countingText_ = std::string();
     updateScrollBars();
     viewport()->update();
     gutter_->update();
@@ -253,7 +261,8 @@ void TAdvMemo::textReplaced() {
 // ---- commands ------------------------------------------------------------------------------
 
 void TAdvMemo::copyToClipboard() {
-    QGuiApplication::clipboard()->setText(selectedText());
+    // The clipboard keeps the text as it is now; its characters are made when a program asks.
+    QGuiApplication::clipboard()->setMimeData(selectedMimeData());
 }
 
 void TAdvMemo::cutToClipboard() {
@@ -270,6 +279,14 @@ void TAdvMemo::pasteFromClipboard() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data || !data->hasText())
         return;
+    // Text copied from this program goes in as it is held, without a detour through UTF-16.
+    if (const auto* own = qobject_cast<const TextPieceMimeData*>(data)) {
+        std::string text = own->editorText();
+        if (!text.empty() || hasSelection())
+            replacePlaces(linePlaceOf(selectionStart()), linePlaceOf(selectionEnd()),
+                          std::move(text), Merge::None);
+        return;
+    }
     pasteText(data->text());
 }
 
@@ -290,6 +307,7 @@ void TAdvMemo::selectAllText() {
     const int last = rowCount() - 1;
     setSelection({0, 0}, {last, static_cast<int>(rowString(last).size())});
     verticalScrollBar()->setValue(scrolled);
+    offerSelection();
 }
 
 void TAdvMemo::deleteRowAtSelectionStart() {

@@ -19,6 +19,7 @@
 
 class EditorGutter;
 class QMenu;
+class QMimeData;
 class QTextLayout;
 
 class TAdvMemo : public QAbstractScrollArea {
@@ -35,12 +36,18 @@ public:
     /// ReadIntoStore (analysis/text_loading.h) at once; the main window runs it on a worker
     /// thread with a progress bar and Escape.
     using FileLoader = std::function<bool(const QString& path, lexiquant::TextStore& into)>;
+    /// Takes the text that the user has just selected as X11's selection (the middle click's
+    /// text); by default the system's, where there is one.
+    using SelectionOwner = std::function<void(QMimeData* selected)>;
 
     explicit TAdvMemo(QWidget* parent = nullptr);
     ~TAdvMemo() override;
 
-    /// Every row followed by CR LF, as UTF-8: what Count Words counts.
-    const std::string& textForCounting() const;
+    /// Every row followed by CR LF, as UTF-8: what Count Words counts, made as one string.
+    std::string textForCounting() const { return store_.text(); }
+    /// The text as it stands now, for counting on another thread: it shares the text's memory
+    /// and stays as it is whatever the editor does next.
+    lexiquant::TextSnapshot snapshot() const { return store_.snapshot(); }
     /// For each row of the text for counting: whether it carries on the line of the row above.
     std::vector<bool> rowContinuations() const;
     /// Replaces the whole text with the file's; throws lexiquant::Error "Cannot open file ...".
@@ -67,6 +74,8 @@ public:
     void setSelection(lexiquant::RowPosition anchor, lexiquant::RowPosition caret);
     /// The selected text as Copy puts it on the clipboard (CR LF between lines).
     QString selectedText() const;
+    /// The same as clipboard data that makes its characters only when they are asked for.
+    QMimeData* selectedMimeData() const;
     /// The caret's rectangle in the view's coordinates.
     QRect cursorRect() const;
     /// The middle of the character cell at `position`, in the view's coordinates.
@@ -101,6 +110,7 @@ public:
     void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
     void setFileChooser(FileChooser chooser) { fileChooser_ = std::move(chooser); }
     void setFileLoader(FileLoader loader) { fileLoader_ = std::move(loader); }
+    void setSelectionOwner(SelectionOwner owner) { selectionOwner_ = std::move(owner); }
     /// Runs the file chooser (by default the Open File dialog).
     QString chooseFileToOpen(QWidget* parent) const;
 
@@ -200,6 +210,8 @@ private:
     void layOutRow(QTextLayout& layout, const QString& text, const QString& preedit = {},
                    int preeditColumn = 0) const;
     qreal xOfColumn(int row, int column) const;
+    /// How wide a selected line end is drawn.
+    qreal lineEndMarkWidth() const;
     /// The column nearest to `x` (from column 0's left edge) in the row.
     int columnAt(int row, qreal x) const;
     /// The position under a point of the view (rows above and below clamp to the text).
@@ -208,6 +220,13 @@ private:
     void updateScrollBars();
     void restartBlink();
     void openAddressAt(const QPoint& point);
+    /// The user has made a selection: it becomes X11's selection.
+    void offerSelection();
+    /// While the left button selects outside the view: how far to scroll at each tick.
+    QPoint autoScrollStep() const;
+    /// The point moved into the view, onto the nearest row wholly in it.
+    QPoint pointInView(const QPoint& point) const;
+    void autoScroll();
     void placeGutter();
 
     lexiquant::TextStore store_;
@@ -219,16 +238,16 @@ private:
     bool caretShown_ = true;
     QBasicTimer blink_;
     bool selecting_ = false;   ///< the left button selects as the mouse moves
+    QPoint selectingAt_;       ///< where the pointer was last seen while selecting
+    QBasicTimer autoScroll_;   ///< scrolls while the pointer is held outside the view
     bool dragPending_ = false; ///< pressed on the selection: a drag may start
     QPoint dragStart_;
     RowPosition dropCaret_{-1, 0}; ///< where dragged text would go, while over the view
     int widest_ = 0;               ///< the widest row seen, in pixels
     EditorGutter* gutter_;
     std::deque<UndoStep> undo_, redo_;
-    /// The text for counting, kept until the text changes.
-    mutable std::string countingText_;
-    mutable bool countingTextValid_ = false;
     UrlOpener urlOpener_;
+    SelectionOwner selectionOwner_;
     FileChooser fileChooser_;
     FileLoader fileLoader_;
 };

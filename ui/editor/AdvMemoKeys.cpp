@@ -91,15 +91,40 @@ bool IsMoveKey(int key) {
     }
 }
 
+/// Ctrl+Page Up and Ctrl+Page Down: the window's keys that switch its tabs.
+bool IsTabSwitchKey(const QKeyEvent* event) {
+    const auto mods = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier |
+                                            Qt::AltModifier | Qt::MetaModifier);
+    return mods == Qt::ControlModifier &&
+           (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown);
+}
+
 } // namespace
 
 bool TAdvMemo::event(QEvent* event) {
+    // Tab is the editor's own key (four blanks), not a move to the next control; Ctrl+Tab and
+    // Shift+Ctrl+Tab move the keyboard focus out of the editor instead.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const auto mods = key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier |
+                                              Qt::AltModifier | Qt::MetaModifier);
+        if (key->key() == Qt::Key_Tab && mods == Qt::NoModifier) {
+            keyPressEvent(key);
+            return true;
+        }
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier))) {
+            focusNextPrevChild(!(mods & Qt::ShiftModifier) && key->key() == Qt::Key_Tab);
+            return true;
+        }
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
         const auto mods = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
         if (OwnKeyOf(key) != OwnKey::None || key->matches(QKeySequence::DeleteEndOfLine) ||
             key->matches(QKeySequence::DeleteStartOfWord) ||
-            (IsMoveKey(key->key()) && (mods == Qt::NoModifier || mods == Qt::ControlModifier)) ||
+            (IsMoveKey(key->key()) && (mods == Qt::NoModifier || mods == Qt::ControlModifier) &&
+             !IsTabSwitchKey(key)) ||
             (!key->text().isEmpty() && key->text().at(0).isPrint() &&
              !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))) {
             event->accept();
@@ -171,7 +196,7 @@ RowPosition TAdvMemo::previousWord(RowPosition from) const {
 
 bool TAdvMemo::moveKey(QKeyEvent* event) {
     const int key = event->key();
-    if (!IsMoveKey(key))
+    if (!IsMoveKey(key) || IsTabSwitchKey(event))
         return false;
     const auto mods = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier |
                                             Qt::AltModifier | Qt::MetaModifier);
@@ -266,8 +291,11 @@ void TAdvMemo::keyPressEvent(QKeyEvent* event) {
     case OwnKey::None:
         break;
     }
-    if (moveKey(event))
+    if (moveKey(event)) {
+        if (event->modifiers() & Qt::ShiftModifier)
+            offerSelection();
         return;
+    }
     const auto mods = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier |
                                             Qt::AltModifier | Qt::MetaModifier);
     const int key = event->key();

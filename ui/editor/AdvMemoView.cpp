@@ -21,7 +21,8 @@ using lexiquant::RowPosition;
 
 namespace {
 
-constexpr int kMargin = 4; ///< between the frame and the text, above and at the left
+constexpr int kMargin = 4;              ///< between the frame and the text, above and at the left
+constexpr int kAutoScrollInterval = 50; ///< ms between the steps of scrolling while selecting
 const QColor kRightMarginColor(0xDF, 0xE7, 0xEF); // BGR 15722463
 const QColor kGutterBackground(0xF0, 0xF0, 0xF0);
 const QColor kGutterText(0x80, 0x80, 0x80);
@@ -105,6 +106,10 @@ RowPosition TAdvMemo::positionAt(const QPoint& point) const {
     const int row = firstRowInView() + (offset < 0 ? -1 : offset / rowHeight());
     const int clampedRow = std::clamp(row, 0, rowCount() - 1);
     return {clampedRow, columnAt(clampedRow, point.x() - textLeft())};
+}
+
+qreal TAdvMemo::lineEndMarkWidth() const {
+    return std::max(3.0, QFontMetricsF(font()).averageCharWidth() / 2);
 }
 
 QRect TAdvMemo::cursorRect() const {
@@ -218,6 +223,13 @@ void TAdvMemo::paintEvent(QPaintEvent* event) {
         }
         const QPointF at(textLeft(), top);
         layout.draw(&painter, at, selection);
+        // A selected line end shows as a narrow highlight after the row, so that selected empty
+        // rows show too.
+        if (hasSelection() && row >= start.row && row < end.row &&
+            (row + 1 >= rowCount() || !store_.isContinuation(row + 1)))
+            painter.fillRect(QRectF(at.x() + layout.lineAt(0).naturalTextWidth(), top,
+                                    lineEndMarkWidth(), height),
+                             colours.brush(QPalette::Highlight));
         widest = std::max(widest, static_cast<int>(layout.lineAt(0).naturalTextWidth()) + 1);
         if (row == caret_.row && caretShown_ && hasFocus())
             layout.drawCursor(&painter, at, caret_.column + (composing ? preeditCaret_ : 0),
@@ -273,6 +285,10 @@ void TAdvMemo::restartBlink() {
 }
 
 void TAdvMemo::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == autoScroll_.timerId()) {
+        autoScroll();
+        return;
+    }
     if (event->timerId() != blink_.timerId()) {
         QAbstractScrollArea::timerEvent(event);
         return;
@@ -332,25 +348,67 @@ void TAdvMemo::mouseMoveEvent(QMouseEvent* event) {
             return;
         dragPending_ = false;
         auto* drag = new QDrag(this);
-        auto* data = new QMimeData;
-        data->setText(selectedText());
-        drag->setMimeData(data);
+        drag->setMimeData(selectedMimeData());
         const Qt::DropAction done = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
         // A move into this editor was made by its drop; a move elsewhere takes the text away.
         if (done == Qt::MoveAction && drag->target() != viewport() && drag->target() != this)
             removeSelection();
         return;
     }
-    if (selecting_ && (event->buttons() & Qt::LeftButton))
-        moveCaret(positionAt(point), true);
+    if (selecting_ && (event->buttons() & Qt::LeftButton)) {
+        selectingAt_ = point;
+        moveCaret(positionAt(pointInView(point)), true);
+        // Held outside the view, the selection goes on growing as the view scrolls.
+        if (autoScrollStep().isNull())
+            autoScroll_.stop();
+        else if (!autoScroll_.isActive())
+            autoScroll_.start(kAutoScrollInterval, this);
+    }
+}
+
+QPoint TAdvMemo::autoScrollStep() const {
+    // A row (or a few characters) at each tick, and more the farther out the pointer is.
+    const QRect view = viewport()->rect();
+    const int height = rowHeight();
+    const int width = std::max(1, fontMetrics().averageCharWidth());
+    auto step = [](int outside, int unit) { return outside <= 0 ? 0 : 1 + outside / unit; };
+    const int down = step(selectingAt_.y() - view.bottom(), height);
+    const int up = step(view.top() - selectingAt_.y(), height);
+    const int right = step(selectingAt_.x() - view.right(), width);
+    const int left = step(view.left() - selectingAt_.x(), width);
+    return {(right - left) * width, down - up};
+}
+
+void TAdvMemo::autoScroll() {
+    if (!selecting_ || !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+        autoScroll_.stop();
+        return;
+    }
+    const QPoint step = autoScrollStep();
+    if (step.isNull()) {
+        autoScroll_.stop();
+        return;
+    }
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + step.y());
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + step.x());
+    moveCaret(positionAt(pointInView(selectingAt_)), true);
+}
+
+QPoint TAdvMemo::pointInView(const QPoint& point) const {
+    // The last row wholly in view, not the one cut by the view's bottom edge.
+    const QRect view = viewport()->rect();
+    const int bottom = std::max(view.top(), kMargin + rowsInView() * rowHeight() - 1);
+    return {std::clamp(point.x(), view.left(), view.right()),
+            std::clamp(point.y(), view.top(), bottom)};
 }
 
 void TAdvMemo::mouseReleaseEvent(QMouseEvent* event) {
     if (dragPending_)
         moveCaret(positionAt(event->position().toPoint()), false);
     // Text selected with the mouse is X11's selection, for a middle click anywhere.
-    if (selecting_ && hasSelection() && QGuiApplication::clipboard()->supportsSelection())
-        QGuiApplication::clipboard()->setText(selectedText(), QClipboard::Selection);
+    if (selecting_)
+        offerSelection();
+    autoScroll_.stop();
     dragPending_ = false;
     selecting_ = false;
 }
@@ -374,6 +432,7 @@ void TAdvMemo::mouseDoubleClickEvent(QMouseEvent* event) {
     }
     setSelection({hit.row, from}, {hit.row, to});
     selecting_ = false;
+    offerSelection();
 }
 
 void TAdvMemo::openAddressAt(const QPoint& point) {

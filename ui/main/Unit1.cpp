@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QMenu>
 #include <QScreen>
 #include <QTabBar>
@@ -264,6 +265,22 @@ void TForm1::createPageControl() {
     setupResultsPane(results);
     setupChartPane(chart);
     PageControl1->setCurrentIndex(0);
+    createTabKeys();
+}
+
+void TForm1::createTabKeys() {
+    // Wherever the keyboard focus is in the window, as in other programs with tabs.
+    for (const auto& [key, step] :
+         {std::pair{Qt::Key_PageDown, 1}, std::pair{Qt::Key_PageUp, -1}}) {
+        auto* action = new QAction(this);
+        action->setShortcut(QKeySequence(Qt::CTRL | key));
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, [this, step = step] {
+            const int tabs = PageControl1->count();
+            PageControl1->setCurrentIndex((PageControl1->currentIndex() + step + tabs) % tabs);
+        });
+    }
 }
 
 void TForm1::createStatusBand() {

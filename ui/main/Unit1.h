@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 
 class MenuBand;
@@ -33,6 +34,7 @@ class StatusProgressBar;
 namespace lexiquant {
 struct CountResult;
 struct Occurrence;
+class TextSnapshot;
 } // namespace lexiquant
 
 class TForm1 : public QMainWindow {
@@ -159,6 +161,8 @@ private:
     void createToolBand();
     void createTitleBand();
     void createPageControl();
+    /// Ctrl+Page Down and Ctrl+Page Up: the next and the previous tab.
+    void createTabKeys();
     void createStatusBand();
     void arrangeBands();
     QToolButton* addToolButton(const QString& name, const QString& caption, const QString& picture,
@@ -178,9 +182,14 @@ private:
     /// Shows the count that the table has just taken in the Chart tab.
     void showCountInChart(const lexiquant::CountResult& result);
     QString lastResultsPath_;
-    int countLength_ = 1;             ///< words counted together: 1 counts words, 2 to 5 phrases
-    int countedLength_ = 1;           ///< the same for the count that the table shows
-    std::size_t countedTextHash_ = 0; ///< of the text that the table's count counted
+    int countLength_ = 1;   ///< words counted together: 1 counts words, 2 to 5 phrases
+    int countedLength_ = 1; ///< the same for the count that the table shows
+    /// The size and fingerprint of the text that the table's count counted.
+    struct CountedText {
+        std::uint64_t bytes = 0;
+        std::uint64_t fingerprint = 0;
+    } countedText_;
+    bool isCountedText(const lexiquant::TextSnapshot& text) const;
     void showOccurrenceInEditor(const lexiquant::Occurrence& occurrence);
     void noteEditorChange();
 };

@@ -19,13 +19,8 @@ void TForm1::setupEditorPane(QWidget* tab) {
     // leaving the editor's text as it was.
     AdvMemo1->setFileLoader([this](const QString& path, lexiquant::TextStore& into) {
         const std::string name = QFile::encodeName(path).toStdString();
-        return longOperation->run([&](lexiquant::OperationProgress& progress) {
-            lexiquant::ReadIntoStore(name, into, [&](std::uint64_t done, std::uint64_t total) {
-                progress.report(done, total);
-                return !progress.cancelRequested();
-            });
-            progress.stopIfCancelled();
-        });
+        return longOperation->run(
+            [&](lexiquant::OperationProgress& progress) { ReadIntoStore(name, into, progress); });
     });
 }
 

@@ -14,6 +14,8 @@
 
 #include "analysis/occurrences.h"
 #include "analysis/sliced_count.h"
+#include "analysis/text_fingerprint.h"
+#include "analysis/text_snapshot.h"
 #include "analysis/word_count.h"
 #include "output/report_printer.h"
 #include "output/results_csv.h"
@@ -31,24 +33,6 @@
 #include "ui/main/Unit1.h"
 
 namespace {
-
-/// A fingerprint of the text, eight bytes at a time: it tells whether the text is still the one
-/// counted, and must not cost much next to the count of hundreds of megabytes.
-std::size_t TextHash(const std::string& text) {
-    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
-    std::uint64_t hash = text.size();
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + i, 8);
-        hash = (hash ^ word) * kMultiplier;
-        hash ^= hash >> 29;
-    }
-    std::uint64_t last = 0;
-    std::memcpy(&last, text.data() + i, text.size() - i);
-    hash = (hash ^ last) * kMultiplier;
-    return static_cast<std::size_t>(hash ^ (hash >> 32));
-}
 
 constexpr int kWordsColumnWidth = 300;
 constexpr int kCountColumnWidth = 50;
@@ -105,30 +89,31 @@ void TForm1::setupResultsPane(QWidget* tab) {
 }
 
 void TForm1::ToolButton9Click() {
-    const std::string& text = AdvMemo1->textForCounting();
-    if (lexiquant::IsBlankText(text))
+    // The text as it stands, taken without copying it: the count reads it on the worker thread.
+    const lexiquant::TextSnapshot text = AdvMemo1->snapshot();
+    if (text.isBlank())
         throw lexiquant::NoTextError();
 
     const int length = countLength_;
     const bool phrases = length > 1;
-    const std::vector<bool> continuations =
-        phrases ? AdvMemo1->rowContinuations() : std::vector<bool>();
     const lexiquant::FilterList filter = frmFilter->filterList();
     // The count's own collator: a locale change read while the count works replaces the
     // window's.
     const lexiquant::WordCollator collator(userLocale->collator().localeName());
     const std::string decimalSeparator = userLocale->decimalSeparator();
-    std::size_t textHash = 0;
+    std::uint64_t fingerprint = 0;
     std::optional<lexiquant::CountResult> counted =
         longOperation->compute([&](lexiquant::OperationProgress& progress) {
             // The fingerprint of the counted text is taken beside the count, on a processor
             // of its own where there is one; the thread is joined on every way out.
-            std::jthread fingerprint([&] { textHash = TextHash(text); });
-            return phrases
-                       ? lexiquant::CountPhrasesOfRowsInSlices(text, continuations, length, filter,
-                                                               collator, decimalSeparator, progress)
-                       : lexiquant::CountWordsInSlices(text, filter, collator, decimalSeparator,
-                                                       progress);
+            std::jthread fingerprinting([&] {
+                progress.enterStep("fingerprint");
+                fingerprint = lexiquant::FingerprintOf(text);
+            });
+            return phrases ? lexiquant::CountPhrasesOfRowsInSlices(text, length, filter, collator,
+                                                                   decimalSeparator, progress)
+                           : lexiquant::CountWordsInSlices(text, filter, collator, decimalSeparator,
+                                                           progress);
         });
     if (!counted)
         return; // cancelled: the table, the totals, the chart and the tab stay as they were
@@ -138,7 +123,7 @@ void TForm1::ToolButton9Click() {
         resultsModel->setRows(std::move(result.rows));
         resultsModel->setPhraseRows(phrases);
         countedLength_ = length;
-        countedTextHash_ = textHash;
+        countedText_ = {text.byteCount(), fingerprint};
         showCountInChart(result);
     }
     Label4->setText((phrases ? QStringLiteral("Total Phrase Count: %1")
@@ -153,7 +138,7 @@ void TForm1::ToolButton9Click() {
 // A count mode chosen from the View menu counts at once when there is text to count.
 void TForm1::CountModeClick(int phraseLength) {
     countLength_ = phraseLength;
-    if (!lexiquant::IsBlankText(AdvMemo1->textForCounting()))
+    if (!AdvMemo1->snapshot().isBlank())
         ToolButton9Click();
 }
 
@@ -179,10 +164,10 @@ void TForm1::Showincontext1Click() {
         return;
     ListView1->commitWordEdit();
     std::vector<lexiquant::Occurrence> found;
-    const std::string& text = AdvMemo1->textForCounting();
+    const lexiquant::TextSnapshot text = AdvMemo1->snapshot();
     {
         WaitCursor hourglass;
-        found = lexiquant::FindOccurrencesInRows(text, AdvMemo1->rowContinuations(),
+        found = lexiquant::FindOccurrencesInRows(text.text(), text.continuations(),
                                                  lexiquant::WordsOf(resultsModel->countedText(row)),
                                                  userLocale->collator());
     }
@@ -193,7 +178,7 @@ void TForm1::Showincontext1Click() {
     }
     frmContext->showOccurrences(
         QString::fromStdString(resultsModel->rows()[static_cast<std::size_t>(row)].word),
-        std::move(found), AdvMemo1->rowCount(), TextHash(text) != countedTextHash_);
+        std::move(found), AdvMemo1->rowCount(), !isCountedText(text));
     frmContext->show();
     frmContext->raise();
     frmContext->activateWindow();
@@ -215,8 +200,14 @@ void TForm1::showOccurrenceInEditor(const lexiquant::Occurrence& occurrence) {
 void TForm1::noteEditorChange() {
     if (!frmContext || !frmContext->isVisible() || frmContext->statusText().size() > 0)
         return;
-    if (TextHash(AdvMemo1->textForCounting()) != countedTextHash_)
+    if (!isCountedText(AdvMemo1->snapshot()))
         frmContext->markTextChanged();
+}
+
+bool TForm1::isCountedText(const lexiquant::TextSnapshot& text) const {
+    // Most edits change the size, which tells at once; the fingerprint only when it does not.
+    return text.byteCount() == countedText_.bytes &&
+           lexiquant::FingerprintOf(text) == countedText_.fingerprint;
 }
 
 void TForm1::ToolButton6Click() {
