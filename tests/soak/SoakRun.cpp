@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <QWindow>
 
 #include <stdexcept>
 #include <typeinfo>
@@ -234,14 +235,14 @@ void SoakRun::act(const Action& action) {
     case ActionKind::Backspace:
         showTab(0);
         for (int i = 0; i < action.b; ++i) {
-            QTest::keyClick(memo, Qt::Key_Backspace);
+            pressKey(Qt::Key_Backspace);
             trackEdit();
         }
         break;
     case ActionKind::DeleteKey:
         showTab(0);
         for (int i = 0; i < action.b; ++i) {
-            QTest::keyClick(memo, Qt::Key_Delete, action.c ? Qt::ControlModifier : Qt::NoModifier);
+            pressKey(Qt::Key_Delete, action.c ? Qt::ControlModifier : Qt::NoModifier);
             trackEdit();
         }
         break;
@@ -254,7 +255,7 @@ void SoakRun::act(const Action& action) {
         if (action.a >= 8)
             modifiers |= Qt::ControlModifier;
         for (int i = 0; i < action.b; ++i)
-            QTest::keyClick(memo, kKeys[action.a], modifiers);
+            pressKey(kKeys[action.a], modifiers);
         break;
     }
     case ActionKind::ClickInText: {
@@ -267,15 +268,15 @@ void SoakRun::act(const Action& action) {
     }
     case ActionKind::Cut:
         showTab(0);
-        QTest::keyClick(memo, Qt::Key_X, Qt::ControlModifier);
+        pressKey(Qt::Key_X, Qt::ControlModifier);
         break;
     case ActionKind::Copy:
         showTab(0);
-        QTest::keyClick(memo, Qt::Key_Insert, Qt::ControlModifier);
+        pressKey(Qt::Key_Insert, Qt::ControlModifier);
         break;
     case ActionKind::Paste:
         showTab(0);
-        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        pressKey(Qt::Key_V, Qt::ControlModifier);
         break;
     case ActionKind::PasteText:
         QGuiApplication::clipboard()->setText(action.text);
@@ -283,18 +284,18 @@ void SoakRun::act(const Action& action) {
         break;
     case ActionKind::Undo:
         showTab(0);
-        QTest::keyClick(memo, Qt::Key_Backspace, Qt::AltModifier);
+        pressKey(Qt::Key_Backspace, Qt::AltModifier);
         break;
     case ActionKind::Redo:
         showTab(0);
-        QTest::keyClick(memo, Qt::Key_Backspace, Qt::AltModifier | Qt::ShiftModifier);
+        pressKey(Qt::Key_Backspace, Qt::AltModifier | Qt::ShiftModifier);
         break;
     case ActionKind::DeleteLine:
         form.DeleteLine1->trigger();
         break;
     case ActionKind::DeleteCaretRow:
         showTab(0);
-        QTest::keyClick(memo, Qt::Key_Y, Qt::ControlModifier);
+        pressKey(Qt::Key_Y, Qt::ControlModifier);
         break;
     case ActionKind::SelectAll:
         form.SelectAll1->trigger();
@@ -398,15 +399,46 @@ void SoakRun::typeText(const QString& text) {
         if (c == '\r' || c == '\n') {
             if (c == '\r' && i + 1 < characters.size() && characters[i + 1] == '\n')
                 ++i;
-            QTest::keyClick(memo, c == '\r' ? Qt::Key_Return : Qt::Key_Enter);
+            pressKey(c == '\r' ? Qt::Key_Return : Qt::Key_Enter);
         } else if (c == '\t') {
-            QTest::keyClick(memo, Qt::Key_Tab);
+            pressKey(Qt::Key_Tab);
         } else {
             const char32_t one = c;
-            TypeCharacters(memo, QString::fromUcs4(&one, 1));
+            typeCharacter(QString::fromUcs4(&one, 1));
         }
         trackEdit();
     }
+}
+
+void SoakRun::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    sendToWindow(key, modifiers, {});
+}
+
+void SoakRun::typeCharacter(const QString& character) {
+    sendToWindow(Qt::Key_unknown, Qt::NoModifier, character);
+}
+
+void SoakRun::sendToWindow(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    // As the system delivers keys: to the main window, whose shortcuts and focus decide where
+    // they go. The user has put the keyboard focus into the editor, and it must stay there.
+    TForm1& form = *windows_.form1;
+    if (!form.isActiveWindow()) {
+        form.activateWindow();
+        QTest::qWaitForWindowActive(&form, 1000);
+    }
+    if (QApplication::focusWidget() != form.AdvMemo1)
+        form.AdvMemo1->setFocus(Qt::MouseFocusReason);
+    QWindow* window = form.windowHandle();
+    if (text.isEmpty()) {
+        QTest::keyClick(window, key, modifiers);
+    } else {
+        QTest::sendKeyEvent(QTest::Press, window, key, text, modifiers);
+        QTest::sendKeyEvent(QTest::Release, window, key, text, modifiers);
+    }
+    if (!QApplication::activeModalWidget())
+        Require(QApplication::focusWidget() == form.AdvMemo1,
+                QStringLiteral("the keyboard focus left the editor at the key %1 (%2)")
+                    .arg(QKeySequence(key | modifiers).toString(), text));
 }
 
 void SoakRun::showTab(int index) {

@@ -71,6 +71,10 @@ private:
     void perform(const Action& action);
     void act(const Action& action);
     void typeText(const QString& text);
+    /// Keys pressed through the main window into the editor, which must keep the focus.
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void typeCharacter(const QString& character);
+    void sendToWindow(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text);
     void showTab(int index);
     QString writeFile(const SoakFile& file);
     void countWords(int mode);

@@ -3,8 +3,10 @@
 // progress bar shows, so that no test depends on how fast the machine is.
 #pragma once
 
+#include <QEvent>
 #include <QProgressBar>
 #include <QTimer>
+#include <QWidget>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -14,6 +16,20 @@
 
 #include "platform/operation_progress.h"
 #include "ui/common/LongOperation.h"
+
+/// Counts the paint events of a widget: whether the window is drawn while a work runs.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
 
 class HeldWork {
 public:
@@ -27,7 +43,7 @@ public:
         });
     }
     /// From now on each work of `operation` waits when it enters `step` (see
-    /// OperationProgress::enterStep) until released or cancelled; heldAt() then names it.
+    /// OperationProgress::enterStep) until released or cancelled; heldAtStep() then says so.
     void holdAtStep(LongOperation& operation, std::string step) {
         released_ = false;
         operation.setStepHook(
@@ -35,7 +51,10 @@ public:
                 if (entered != step)
                     return;
                 heldAt_ = true;
-                while (!released_ && !progress.cancelRequested())
+                // Not for ever: a step wrongly run on the window's thread would hang the test.
+                const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+                while (!released_ && !progress.cancelRequested() &&
+                       std::chrono::steady_clock::now() < deadline)
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
             });
     }
@@ -48,6 +67,22 @@ public:
         auto* poll = new QTimer(bar);
         QObject::connect(poll, &QTimer::timeout, poll, [bar, poll, step] {
             if (!bar->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            step();
+        });
+        poll->start(1);
+    }
+
+    /// Calls `step` from the message loop that the work runs in, once `ready` holds (or after
+    /// ten seconds, so that a fault fails the test instead of hanging it).
+    static void OnceTrue(QObject* context, std::function<bool()> ready,
+                         std::function<void()> step) {
+        auto* poll = new QTimer(context);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, ready, step, deadline] {
+            if (!ready() && std::chrono::steady_clock::now() < deadline)
                 return;
             poll->stop();
             poll->deleteLater();

@@ -145,6 +145,43 @@ private slots:
         QVERIFY(!form->ProgressBar1->isVisible());
     }
 
+    // Held at each of the count's steps on the worker, the window is drawn and Escape cancels
+    // the count with the results as they were.
+    void everyStepPaintsAndTakesEscape_data() {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("step");
+        for (const char* step : {"count", "fingerprint", "rows"}) {
+            QTest::addRow("words, %s", step) << 1 << step;
+            QTest::addRow("phrases, %s", step) << 2 << step;
+        }
+    }
+    void everyStepPaintsAndTakesEscape() {
+        QFETCH(int, length);
+        QFETCH(QString, step);
+        type("one two two three. two three one");
+        count(1);
+        const Shown before = ShownBy(*form);
+        form->PageControl1->setCurrentIndex(0);
+        type("four five six four");
+        held.holdAtStep(*form->longOperation, step.toStdString());
+        PaintCount painted(form->AdvMemo1->viewport());
+        HeldWork::OnceTrue(
+            form, [&] { return held.heldAtStep(); },
+            [&] {
+                painted.count = 0;
+                form->AdvMemo1->viewport()->update();
+                HeldWork::OnceTrue(
+                    form, [&] { return painted.count > 0; },
+                    [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); });
+            });
+        count(length);
+        QVERIFY(held.heldAtStep());
+        QVERIFY(painted.count > 0);
+        CompareShown(ShownBy(*form), Shown{before.rows, before.captions, before.totalCount,
+                                           before.uniqueCount, 0, before.bars, before.figures});
+        QVERIFY(!form->ProgressBar1->isVisible());
+    }
+
     void closeBoxCancelsTheCountThenClosesTheWindow() {
         type("one two");
         holdCounts();

@@ -77,6 +77,37 @@ private slots:
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
+    // Held at each of the load's steps on the worker, the window is drawn and Escape cancels
+    // the load with the editor as it was.
+    void everyStepPaintsAndTakesEscape_data() {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("first pass over the file") << "scan";
+        QTest::newRow("decoding into rows") << "rows";
+    }
+    void everyStepPaintsAndTakesEscape() {
+        QFETCH(QString, step);
+        form->AdvMemo1->pasteText("kept text");
+        const QString path = write("steps.txt", QByteArray("never shown ").repeated(100000));
+        form->AdvMemo1->setFileChooser([path](QWidget*) { return path; });
+        held.holdAtStep(*form->longOperation, step.toStdString());
+        PaintCount painted(form->AdvMemo1->viewport());
+        HeldWork::OnceTrue(
+            form, [&] { return held.heldAtStep(); },
+            [&] {
+                painted.count = 0;
+                form->AdvMemo1->viewport()->update();
+                HeldWork::OnceTrue(
+                    form, [&] { return painted.count > 0; },
+                    [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); });
+            });
+        form->ToolButton1Click();
+        QVERIFY(held.heldAtStep());
+        QVERIFY(painted.count > 0);
+        QCOMPARE(form->AdvMemo1->textForCounting(), "kept text\r\n");
+        QVERIFY(form->AdvMemo1->canUndo());
+        QVERIFY(!form->ProgressBar1->isVisible());
+    }
+
     void cancelledFileStopsTheRest() {
         form->AdvMemo1->pasteText("kept");
         const QStringList paths{write("one.txt", "one"), write("two.txt", "two")};

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include "ui/Startup.h"
 #include "ui/about/Unit2.h"
@@ -101,6 +102,46 @@ private slots:
         QCOMPARE(window.AdvMemo1->row(0).text, QStringLiteral("hello world"));
         for (QToolButton* button : window.ToolBar2->buttons())
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    }
+
+    // Keys pressed as the system delivers them, to the window: Tab is the editor's own key,
+    // Ctrl+Tab and Shift+Ctrl+Tab take the focus out of it, Ctrl+Page Down and Ctrl+Page Up
+    // switch the tabs from wherever the focus is.
+    void keysThroughTheWindow() {
+        StartedWindows windows = StartWindows();
+        TForm1& window = *windows.form1;
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWindow* system = window.windowHandle();
+        QTest::keyClick(system, Qt::Key_A);
+        QTest::keyClick(system, Qt::Key_B);
+        QTest::keyClick(system, Qt::Key_Tab);
+        QTest::keyClick(system, Qt::Key_C);
+        QCOMPARE(QApplication::focusWidget(), window.AdvMemo1);
+        QCOMPARE(window.AdvMemo1->row(0).text, QStringLiteral("ab    c"));
+        // In overwrite mode Tab moves four columns.
+        QTest::keyClick(system, Qt::Key_Home);
+        QTest::keyClick(system, Qt::Key_Insert);
+        QTest::keyClick(system, Qt::Key_Tab);
+        QTest::keyClick(system, Qt::Key_X);
+        QCOMPARE(window.AdvMemo1->row(0).text, QStringLiteral("ab  x c"));
+
+        QTest::keyClick(system, Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(QApplication::focusWidget() != window.AdvMemo1);
+        window.AdvMemo1->setFocus();
+        QTest::keyClick(system, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(QApplication::focusWidget() != window.AdvMemo1);
+        QCOMPARE(window.AdvMemo1->row(0).text, QStringLiteral("ab  x c"));
+
+        window.AdvMemo1->setFocus();
+        QTest::keyClick(system, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(window.PageControl1->currentIndex(), 1);
+        window.ListView1->setFocus();
+        QTest::keyClick(system, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(window.PageControl1->currentIndex(), 2);
+        QTest::keyClick(system, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(window.PageControl1->currentIndex(), 0);
+        QTest::keyClick(system, Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(window.PageControl1->currentIndex(), 2);
     }
 
     // F10, or Alt pressed and released alone, drops the File list down with its first item

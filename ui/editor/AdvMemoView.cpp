@@ -380,7 +380,7 @@ QPoint TAdvMemo::autoScrollStep() const {
 }
 
 void TAdvMemo::autoScroll() {
-    if (!selecting_ || !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+    if (!selecting_) {
         autoScroll_.stop();
         return;
     }

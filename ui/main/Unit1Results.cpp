@@ -106,14 +106,20 @@ void TForm1::ToolButton9Click() {
         longOperation->compute([&](lexiquant::OperationProgress& progress) {
             // The fingerprint of the counted text is taken beside the count, on a processor
             // of its own where there is one; the thread is joined on every way out.
-            std::jthread fingerprinting([&] {
-                progress.enterStep("fingerprint");
-                fingerprint = lexiquant::FingerprintOf(text);
-            });
-            return phrases ? lexiquant::CountPhrasesOfRowsInSlices(text, length, filter, collator,
-                                                                   decimalSeparator, progress)
-                           : lexiquant::CountWordsInSlices(text, filter, collator, decimalSeparator,
-                                                           progress);
+            std::optional<lexiquant::CountResult> result;
+            {
+                std::jthread fingerprinting([&] {
+                    progress.enterStep("fingerprint");
+                    fingerprint = lexiquant::FingerprintOf(text);
+                });
+                result = phrases ? lexiquant::CountPhrasesOfRowsInSlices(
+                                       text, length, filter, collator, decimalSeparator, progress)
+                                 : lexiquant::CountWordsInSlices(text, filter, collator,
+                                                                 decimalSeparator, progress);
+            }
+            // Escape pressed while the last steps ran still cancels.
+            progress.stopIfCancelled();
+            return std::move(*result);
         });
     if (!counted)
         return; // cancelled: the table, the totals, the chart and the tab stay as they were
