@@ -49,7 +49,7 @@ std::string PercentText(std::int64_t part, std::int64_t whole, std::string_view 
 
 } // namespace
 
-std::string DecimalText(std::int64_t numerator, std::int64_t denominator, int decimals,
+std::string DecimalText(__int128 numerator, std::int64_t denominator, int decimals,
                         std::string_view decimalSeparator) {
     if (denominator <= 0 || numerator <= 0)
         return FixedText(0, decimals, decimalSeparator);

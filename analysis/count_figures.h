@@ -12,8 +12,9 @@
 namespace lexiquant {
 
 /// numerator / denominator with `decimals` decimals (0 to 9), a half going up; zero with its
-/// decimals when the denominator is 0. `decimalSeparator` stands between the digits.
-std::string DecimalText(std::int64_t numerator, std::int64_t denominator, int decimals,
+/// decimals when the denominator is 0. `decimalSeparator` stands between the digits. The
+/// numerator may pass 64 bits (the characters of a large merged count), up to 2^90.
+std::string DecimalText(__int128 numerator, std::int64_t denominator, int decimals,
                         std::string_view decimalSeparator);
 
 /// The figures of a count, rounded as shown.

@@ -17,7 +17,7 @@ class StatisticsTally {
 public:
     /// A form of the word being added, which occurred `count` times.
     void addForm(std::string_view form, std::int64_t count) noexcept {
-        characters_ += CharacterCount(form) * count;
+        characters_ += static_cast<__int128>(CharacterCount(form)) * count;
     }
     /// A word whose forms have been added: `shown` is its row text, `count` its occurrences.
     void addWord(std::string_view shown, std::int64_t count) noexcept;
@@ -26,7 +26,7 @@ public:
 
 private:
     std::int64_t hapax_ = 0;
-    std::int64_t characters_ = 0;
+    __int128 characters_ = 0;
     std::string_view longest_;
     std::int64_t longestLength_ = 0;
 };

@@ -24,8 +24,10 @@ struct WordTotals {
 
 /// Figures over every word (or phrase) as counted, hidden ones included, edits in place not.
 struct CountStatistics {
-    std::int64_t hapaxLegomena = 0;   ///< distinct words (or phrases) that occur once
-    std::int64_t totalCharacters = 0; ///< words only: every occurrence in its own form's length
+    std::int64_t hapaxLegomena = 0; ///< distinct words (or phrases) that occur once
+    /// Words only: every occurrence in its own form's length. 128 bits, since a merged count's
+    /// occurrences times their lengths may pass 2^63.
+    __int128 totalCharacters = 0;
     std::string longestWord; ///< words only: the row text with the most characters, the first in
                              ///< word order among equals; empty when there is no word
     std::int64_t longestWordLength = 0; ///< in characters

@@ -195,6 +195,20 @@ MergedCount ReadPartialCount(const std::string& path, int phraseLength) {
     return count;
 }
 
+/// The words (phrases) that a count counted.
+std::int64_t TotalOf(const MergedCount& count) {
+    return count.words ? count.words->totalWords() : count.phrases->totalPhrases();
+}
+
+/// The error for partial counts whose counts together are more than a count can hold.
+Error TooLargeError(const std::vector<std::string>& paths, std::size_t files) {
+    std::string names;
+    for (std::size_t i = 0; i < files; ++i)
+        names += (i ? ", \"" : "\"") + AbsolutePath(paths[i]) + "\"";
+    return Error("Cannot merge " + names + ": the counts add up to more than " +
+                 std::to_string(std::numeric_limits<std::int64_t>::max()));
+}
+
 template <class Counter> void MergeInto(Counter& into, const Counter& more) {
     CountEntries(more).addTo(into, 0, EntriesOf(more));
     if (more.sawText())
@@ -229,8 +243,14 @@ void WritePartialCount(const CountEntries& entries, bool sawText, std::int64_t t
 
 MergedCount MergePartialCounts(const std::vector<std::string>& paths, int phraseLength) {
     MergedCount merged;
+    // Summed in 128 bits: the merged total bounds every count and every word's count, so once
+    // it fits in 64 bits, so does every figure written from the merged count.
+    unsigned __int128 total = 0;
     for (std::size_t i = 0; i < paths.size(); ++i) {
         MergedCount next = ReadPartialCount(paths[i], i == 0 ? phraseLength : merged.phraseLength);
+        total += static_cast<unsigned __int128>(TotalOf(next));
+        if (total > static_cast<unsigned __int128>(std::numeric_limits<std::int64_t>::max()))
+            throw TooLargeError(paths, i + 1);
         if (i == 0)
             merged = std::move(next);
         else if (merged.words)

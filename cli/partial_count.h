@@ -43,7 +43,8 @@ struct MergedCount {
 /// The partial counts at `paths` merged in that order, as if the texts they were made from had
 /// been counted together. `phraseLength` is the length every file must hold (0: that of the
 /// first file). Throws Error naming the file when one cannot be read, is not a whole partial
-/// count, or holds entries of another length.
+/// count, or holds entries of another length, and naming the files read so far when their
+/// counts add up to more than 2^63 - 1.
 MergedCount MergePartialCounts(const std::vector<std::string>& paths, int phraseLength);
 
 } // namespace lexiquant

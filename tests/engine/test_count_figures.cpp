@@ -16,7 +16,7 @@ Q_DECLARE_METATYPE(CountStatistics)
 
 namespace {
 
-CountStatistics Statistics(std::int64_t hapax, std::int64_t characters, std::string longest,
+CountStatistics Statistics(std::int64_t hapax, __int128 characters, std::string longest,
                            std::int64_t longestLength) {
     return CountStatistics{hapax, characters, std::move(longest), longestLength};
 }
@@ -56,7 +56,7 @@ private slots:
         const CountResult result =
             CountWords(std::string_view(text.constData(), text.size()), filter, root, ".");
         QCOMPARE(result.statistics.hapaxLegomena, statistics.hapaxLegomena);
-        QCOMPARE(result.statistics.totalCharacters, statistics.totalCharacters);
+        QCOMPARE(qint64(result.statistics.totalCharacters), qint64(statistics.totalCharacters));
         QCOMPARE(QByteArray::fromStdString(result.statistics.longestWord),
                  QByteArray::fromStdString(statistics.longestWord));
         QCOMPARE(result.statistics.longestWordLength, statistics.longestWordLength);
@@ -124,6 +124,16 @@ private slots:
                      {"Hapax Legomena", "1099511627776 (100.00%)"},
                      {"Average Word Length", "3.00"},
                      {"Longest Word", "x (1 character)"}};
+        // A merged count: "abc" 2^62 times and "a" 2^61 times, 7 * 2^61 characters in all.
+        QTest::newRow("characters beyond 64 bits")
+            << (qint64(3) << 61) << qint64(2) << Statistics(0, __int128(7) << 61, "abc", 3) << 1
+            << "."
+            << Lines{{"Total Word Count", "6917529027641081856"},
+                     {"Total Unique Words", "2"},
+                     {"Type/Token Ratio", "0.0000"},
+                     {"Hapax Legomena", "0 (0.00%)"},
+                     {"Average Word Length", "2.33"},
+                     {"Longest Word", "abc (3 characters)"}};
     }
     void lines() {
         QFETCH(qint64, total);

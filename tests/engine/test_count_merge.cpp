@@ -16,10 +16,13 @@ namespace {
 const QByteArray kTryHelp = "Try 'lexiquant-count --help' for more information.\n";
 
 /// A partial count of words with these entry lines ("COUNT\tWORD\n" each).
-QByteArray WordCounts(int total, const QByteArray& lines) {
+QByteArray WordCounts(qint64 total, const QByteArray& lines) {
     return "lexiquant-count counts 1\nlength 1\ntext yes\ntotal " + QByteArray::number(total) +
            "\nentries " + QByteArray::number(lines.count('\n')) + "\n" + lines + "end\n";
 }
+
+constexpr qint64 kHalf = qint64(1) << 62; ///< two of them pass the largest count, 2^63 - 1
+const QByteArray kLargest = "9223372036854775807";
 
 } // namespace
 
@@ -198,6 +201,71 @@ private slots:
         const QByteArray start = "lexiquant-count: Cannot merge \"" + bad.toUtf8() + "\". " + why;
         QVERIFY2(run.err.startsWith(start), run.err.constData());
         QVERIFY(!QFile::exists(out));
+    }
+
+    // Counts that add up to more than 2^63 - 1 fail, naming the files; up to that, every figure
+    // made from them is exact.
+    void largeCounts_data() {
+        QTest::addColumn<QByteArrayList>("files");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("out");
+        const QByteArray half = QByteArray::number(kHalf);
+        const QByteArray theHalf = WordCounts(kHalf, half + "\tThe\n");
+        QTest::newRow("two halves of one word")
+            << QByteArrayList{theHalf, WordCounts(kHalf, half + "\tthe\n")} << QStringList{} << 3
+            << QByteArray();
+        QTest::newRow("two halves of different words, as a partial count")
+            << QByteArrayList{theHalf, WordCounts(kHalf, half + "\tcat\n")}
+            << QStringList{"--format", "counts"} << 3 << QByteArray();
+        QTest::newRow("phrases")
+            << QByteArrayList{WordCounts(kHalf, half + "\ta b\n").replace("length 1", "length 2"),
+                              WordCounts(kHalf, half + "\ta b\n").replace("length 1", "length 2")}
+            << QStringList{"--format", "json"} << 3 << QByteArray();
+        QTest::newRow("the largest count")
+            << QByteArrayList{theHalf,
+                              WordCounts(kHalf - 1, QByteArray::number(kHalf - 1) + "\tthe\n")}
+            << QStringList{"--format", "json"} << 0
+            << QByteArray("{\"words\": " + kLargest + ", \"unique\": 1, \"rows\": [{\"word\": " +
+                          "\"The\", \"count\": " + kLargest +
+                          ", \"percentage\": \"  100.00%\"}]}\n");
+        QTest::newRow("the largest count as a partial count")
+            << QByteArrayList{theHalf,
+                              WordCounts(kHalf - 1, QByteArray::number(kHalf - 1) + "\tcat\n")}
+            << QStringList{"--format", "counts"} << 0
+            << WordCounts(std::numeric_limits<qint64>::max(),
+                          half + "\tThe\n" + QByteArray::number(kHalf - 1) + "\tcat\n");
+        // 3 * 2^62 + 2^61 characters in 3 * 2^61 words: 2.33 a word.
+        QTest::newRow("statistics of more characters than 64 bits hold")
+            << QByteArrayList{WordCounts(
+                   3 * (kHalf / 2), half + "\tabc\n" + QByteArray::number(kHalf / 2) + "\ta\n")}
+            << QStringList{"--stats"} << 0
+            << QByteArray("Total Word Count: 6917529027641081856\nTotal Unique Words: 2\n"
+                          "Type/Token Ratio: 0.0000\nHapax Legomena: 0 (0.00%)\n"
+                          "Average Word Length: 2.33\nLongest Word: abc (3 characters)\n");
+    }
+    void largeCounts() {
+        QFETCH(QByteArrayList, files);
+        QFETCH(QStringList, options);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, out);
+        QStringList paths;
+        QByteArray names;
+        for (const QByteArray& bytes : files) {
+            paths << write(QString("large%1.counts").arg(paths.size()), bytes);
+            names += (names.isEmpty() ? "\"" : ", \"") + paths.last().toUtf8() + "\"";
+        }
+        const Run run = Count(QStringList{"--merge"} + options + paths);
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.out, out);
+        if (exitCode == 3) {
+            QCOMPARE(run.err, "lexiquant-count: Cannot merge " + names +
+                                  ": the counts add up to more than " + kLargest + ".\n");
+            return;
+        }
+        QCOMPARE(run.err, QByteArray());
+        if (options.contains("counts")) // what --merge writes, --merge reads again
+            QCOMPARE(Count({"--merge", write("again.counts", run.out)}).exitCode, 0);
     }
 
     void differentLengthsRejected_data() {
