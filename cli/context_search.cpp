@@ -4,12 +4,42 @@
 
 namespace lexiquant {
 
+namespace {
+
+/// A file name as the FILE field shows it: a tab or a line end in it would break the line into
+/// other fields, so they are written \t, \n and \r, and a backslash \\, so that the name reads
+/// back the same.
+std::string FileField(std::string_view name) {
+    std::string field;
+    for (char c : name) {
+        switch (c) {
+        case '\t':
+            field += "\\t";
+            break;
+        case '\n':
+            field += "\\n";
+            break;
+        case '\r':
+            field += "\\r";
+            break;
+        case '\\':
+            field += "\\\\";
+            break;
+        default:
+            field += c;
+        }
+    }
+    return field;
+}
+
+} // namespace
+
 ContextSearch::ContextSearch(std::vector<std::string> words, const WordCollator& collator,
                              std::size_t width)
     : finder_(std::move(words), collator, width) {}
 
 void ContextSearch::beginFile(const std::string& name) {
-    file_ = name;
+    file_ = FileField(name);
 }
 
 void ContextSearch::addText(std::string_view stretch, bool continuation) {

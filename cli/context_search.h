@@ -17,7 +17,8 @@ public:
     /// Looks for `words` (one word, or the words of a phrase) with `width` characters of context.
     ContextSearch(std::vector<std::string> words, const WordCollator& collator, std::size_t width);
 
-    /// The next input file, named in the lines as given ("-" for standard input).
+    /// The next input file, named in the lines as given ("-" for standard input), with its tabs,
+    /// line ends and backslashes written \t, \n, \r and \\.
     void beginFile(const std::string& name);
     /// Rows separated by line breaks (CR LF, CR or LF); `continuation` is that of the first row.
     void addText(std::string_view stretch, bool continuation);

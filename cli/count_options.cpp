@@ -7,6 +7,7 @@
 
 #include "analysis/occurrences.h"
 #include "analysis/phrase_count.h"
+#include "cli/argument_text.h"
 
 namespace lexiquant {
 
@@ -60,6 +61,15 @@ int JobsOf(const std::string& value) {
         return std::stoi(value);
     throw UsageError{"invalid number of jobs '" + value + "' (1 to " + std::to_string(kMaxJobs) +
                      ")"};
+}
+
+/// --context's word, typed in the locale's character set, as UTF-8.
+std::string ContextWordOf(const std::string& value) {
+    const std::string characterSet = EnvironmentCharacterSet();
+    if (std::optional<std::string> word = ArgumentToUtf8(value, characterSet))
+        return *word;
+    throw UsageError{"invalid word '" + ShownBytes(value) + "' for '--context': not valid " +
+                     characterSet + " (the character set of the locale)"};
 }
 
 /// The name typed in a long option argument: "--fil=x" gives "fil".
@@ -232,7 +242,8 @@ CountOptions ParseCountOptions(int argc, char** argv) {
             options.stats = true;
             break;
         case kContext:
-            options.contextWord = value;
+            options.contextWord = ContextWordOf(value);
+            options.contextWordGiven = value;
             break;
         case kWidth:
             widthGiven = true;
@@ -284,7 +295,7 @@ CountOptions ParseCountOptions(int argc, char** argv) {
                              "'--sort' or '--totals'"};
         const std::size_t words = WordsOf(*options.contextWord).size();
         if (words != static_cast<std::size_t>(options.phraseLength))
-            throw UsageError{"'" + *options.contextWord + "' gives " + std::to_string(words) +
+            throw UsageError{"'" + options.contextWordGiven + "' gives " + std::to_string(words) +
                              (words == 1 ? " word" : " words") + "; --context needs " +
                              (options.phraseLength == 1
                                   ? std::string("one word")

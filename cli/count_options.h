@@ -20,7 +20,8 @@ struct CountOptions {
     bool phraseLengthGiven = false;         ///< -p was given (--merge then checks the files)
     int jobs = 0;                           ///< threads counting a file; 0: one per core
     bool merge = false;                     ///< --merge: the files are partial counts
-    std::optional<std::string> contextWord; ///< --context: list its occurrences instead
+    std::optional<std::string> contextWord; ///< --context: list its occurrences instead (UTF-8)
+    std::string contextWordGiven;           ///< --context's word as typed, for messages
     std::size_t contextWidth = 40;          ///< --width: characters of context on each side
     bool totals = false;
     bool stats = false; ///< --stats: the count's statistics instead of the table

@@ -125,6 +125,24 @@ void WriteReport(const CountResult& result, int phraseLength, FileWriter& writer
         writer.write(JoinPieces(line) + "\n");
 }
 
+/// Creates the output (the -o file, or standard output), lets `write` fill it and closes it.
+/// A file error of the -o file names the file as given.
+template <class Write> void WriteOutput(const CountOptions& options, Write write) {
+    if (!options.outputFile) {
+        FileWriter writer = FileWriter::StandardOutput();
+        write(writer);
+        writer.close();
+        return;
+    }
+    try {
+        FileWriter writer(*options.outputFile);
+        write(writer);
+        writer.close();
+    } catch (const FileError& error) {
+        throw Error(*options.outputFile + ": " + error.what());
+    }
+}
+
 /// The threads a count may use.
 int JobsOf(const CountOptions& options) {
     return options.jobs ? options.jobs : AvailableCores();
@@ -161,43 +179,44 @@ template <class Counter>
 void WriteCount(const Counter& counter, int phraseLength, const CountOptions& options,
                 const FilterList& filter, const WordCollator* collator) {
     if (options.format == CountOptions::Format::Counts) {
-        FileWriter writer =
-            options.outputFile ? FileWriter(*options.outputFile) : FileWriter::StandardOutput();
-        WritePartialCount(CountEntries(counter), counter.sawText(), TotalOf(counter), writer);
-        writer.close();
+        WriteOutput(options, [&](FileWriter& writer) {
+            WritePartialCount(CountEntries(counter), counter.sawText(), TotalOf(counter), writer);
+        });
         return;
     }
     CountResult result = FinishCount(counter, filter, *collator, options);
     if (options.sort == CountOptions::Sort::Count)
         SortRowsByCount(result.rows);
 
-    FileWriter writer =
-        options.outputFile ? FileWriter(*options.outputFile) : FileWriter::StandardOutput();
-    if (options.stats && options.format == CountOptions::Format::Json)
-        WriteStatisticsJson(result, phraseLength, writer);
-    else if (options.stats)
-        WriteStatistics(result, phraseLength, writer);
-    else
-        switch (options.format) {
-        case CountOptions::Format::Csv:
-            WriteResultsCsv(result.rows, writer);
-            break;
-        case CountOptions::Format::Report:
-            WriteReport(result, phraseLength, writer);
-            break;
-        case CountOptions::Format::Json:
-            WriteJson(result, phraseLength, writer);
-            break;
-        case CountOptions::Format::Counts:
-            break;
-        }
-    writer.close();
-    if (options.totals && phraseLength == 1)
-        std::cerr << "Total Word Count: " << result.totals.totalWords << "\n"
-                  << "Total Unique Words: " << result.totals.uniqueWords << "\n";
-    else if (options.totals)
-        std::cerr << "Total Phrase Count: " << result.totals.totalWords << "\n"
-                  << "Total Unique Phrases: " << result.totals.uniqueWords << "\n";
+    WriteOutput(options, [&](FileWriter& writer) {
+        if (options.stats && options.format == CountOptions::Format::Json)
+            WriteStatisticsJson(result, phraseLength, writer);
+        else if (options.stats)
+            WriteStatistics(result, phraseLength, writer);
+        else
+            switch (options.format) {
+            case CountOptions::Format::Csv:
+                WriteResultsCsv(result.rows, writer);
+                break;
+            case CountOptions::Format::Report:
+                WriteReport(result, phraseLength, writer);
+                break;
+            case CountOptions::Format::Json:
+                WriteJson(result, phraseLength, writer);
+                break;
+            case CountOptions::Format::Counts:
+                break;
+            }
+    });
+    if (options.totals) {
+        // Checked as the output is: totals that cannot be written fail the command.
+        const std::string noun = phraseLength == 1 ? "Word" : "Phrase";
+        FileWriter errors = FileWriter::StandardError();
+        errors.write("Total " + noun + " Count: " + std::to_string(result.totals.totalWords) +
+                     "\nTotal Unique " + noun + "s: " + std::to_string(result.totals.uniqueWords) +
+                     "\n");
+        errors.close();
+    }
 }
 
 /// Counts the files, or merges them as partial counts with --merge, and writes the result.
@@ -261,13 +280,10 @@ int ListContext(const CountOptions& options, const WordCollator& collator) {
         throw NoTextError();
     if (search.lines().empty()) {
         std::cout.flush();
-        std::cerr << "lexiquant-count: no occurrence of " << *options.contextWord << '\n';
+        std::cerr << "lexiquant-count: no occurrence of " << options.contextWordGiven << '\n';
         return kNoText;
     }
-    FileWriter writer =
-        options.outputFile ? FileWriter(*options.outputFile) : FileWriter::StandardOutput();
-    writer.write(search.lines());
-    writer.close();
+    WriteOutput(options, [&](FileWriter& writer) { writer.write(search.lines()); });
     return kSuccess;
 }
 

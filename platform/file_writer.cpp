@@ -20,13 +20,21 @@ FileWriter::FileWriter(const std::string& path) : path_(path) {
     buffer_.reserve(kBufferSize);
 }
 
-FileWriter FileWriter::StandardOutput() {
+FileWriter FileWriter::OfDescriptor(int fd, const char* path) {
     FileWriter writer;
-    writer.path_ = "/dev/stdout";
-    writer.fd_ = STDOUT_FILENO;
+    writer.path_ = path;
+    writer.fd_ = fd;
     writer.ownsFd_ = false;
     writer.buffer_.reserve(kBufferSize);
     return writer;
+}
+
+FileWriter FileWriter::StandardOutput() {
+    return OfDescriptor(STDOUT_FILENO, "/dev/stdout");
+}
+
+FileWriter FileWriter::StandardError() {
+    return OfDescriptor(STDERR_FILENO, "/dev/stderr");
 }
 
 FileWriter::FileWriter(FileWriter&& other) noexcept

@@ -14,6 +14,8 @@ public:
     explicit FileWriter(const std::string& path);
     /// Writes to standard output instead (its failures are file errors too).
     static FileWriter StandardOutput();
+    /// Writes to standard error instead, as to standard output.
+    static FileWriter StandardError();
     /// Closes the file if close() was not reached; errors are then dropped, since this only
     /// happens while another error is on its way.
     ~FileWriter();
@@ -29,6 +31,8 @@ public:
 
 private:
     FileWriter() = default;
+    /// A writer to a descriptor that stays open after it.
+    static FileWriter OfDescriptor(int fd, const char* path);
     void flush();
     [[noreturn]] void fail(int errnum);
 

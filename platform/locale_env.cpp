@@ -15,11 +15,6 @@ namespace lexiquant {
 
 namespace {
 
-bool IsPlainLocale(std::string_view name) {
-    return name.empty() || name == "C" || name == "POSIX" || name.starts_with("C.") ||
-           name.starts_with("POSIX.");
-}
-
 /// True when `text` is exactly one valid UTF-8 character.
 bool IsOneCharacter(std::string_view text) {
     if (text.empty())
@@ -48,6 +43,11 @@ std::string IcuDecimalSeparator(const std::string& icuLocale) {
 }
 
 } // namespace
+
+bool IsPlainLocale(std::string_view name) noexcept {
+    return name.empty() || name == "C" || name == "POSIX" || name.starts_with("C.") ||
+           name.starts_with("POSIX.");
+}
 
 std::string EnvironmentLocale(std::string_view category) {
     for (std::string name : {std::string("LC_ALL"), std::string(category), std::string("LANG")}) {

@@ -11,6 +11,9 @@ namespace lexiquant {
 /// "C" when none is set.
 std::string EnvironmentLocale(std::string_view category);
 
+/// True for C and POSIX (also with a character set, "C.UTF-8") and for no name at all.
+bool IsPlainLocale(std::string_view name) noexcept;
+
 /// The ICU locale for a POSIX locale name ("de_DE.UTF-8@euro" gives "de_DE");
 /// C and POSIX give the root locale "".
 std::string IcuLocaleFromPosix(std::string_view posixName);

@@ -67,6 +67,15 @@ QByteArray MixedText(int size) {
     return text;
 }
 
+/// A shell command with WORD replaced by these bytes, whatever they are: a command line's
+/// arguments can hold bytes that no QString holds.
+QString WithWord(const QString& command, const QByteArray& word) {
+    QString octal;
+    for (char c : word)
+        octal += QString("\\%1").arg(uint(static_cast<unsigned char>(c)), 3, 8, QChar('0'));
+    return QString(command).replace("WORD", "\"$(printf '" + octal + "')\"");
+}
+
 } // namespace
 
 class TestCountCli : public QObject {
@@ -122,6 +131,16 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, kHeader);
         QCOMPARE(run.err, QByteArray("Total Word Count: 0\nTotal Unique Words: 0\n"));
+    }
+
+    // The totals are output too: standard error that cannot take them fails the count.
+    void totalsOnAFullStandardError() {
+        QProcess process;
+        process.setStandardErrorFile("/dev/full");
+        lexiquant::test::StartCounter(process, {"--totals", write("t.txt", "a b a")});
+        const Run run = lexiquant::test::FinishCounter(process);
+        QCOMPARE(run.exitCode, 3);
+        QCOMPARE(run.out, kHeader + "a,2,   66.67%\r\nb,1,   33.33%\r\n");
     }
 
     void blankInputFails_data() {
@@ -249,13 +268,26 @@ private slots:
             << QStringList{"-f", missing, text}
             << QByteArray("lexiquant-count: Cannot open file \"" + missing.toUtf8() +
                           "\". No such file or directory.\n");
+        // The results file is named as given, relative or not.
         QTest::newRow("output in a missing folder")
             << QStringList{"-o", dir.filePath("no/such/folder/out.csv"), text}
-            << QByteArray("lexiquant-count: Invalid filename.\n");
-        QTest::newRow("output on a full device") << QStringList{"-o", "/dev/full", text}
-                                                 << QByteArray("lexiquant-count: I/O error 112.\n");
-        QTest::newRow("output is a folder") << QStringList{"-o", dir.path(), text}
-                                            << QByteArray("lexiquant-count: File access denied.\n");
+            << QByteArray("lexiquant-count: " + dir.filePath("no/such/folder/out.csv").toUtf8() +
+                          ": Invalid filename.\n");
+        QTest::newRow("output in a missing folder, relative")
+            << QStringList{"-o", "no-such-folder/out.csv", text}
+            << QByteArray("lexiquant-count: no-such-folder/out.csv: Invalid filename.\n");
+        QTest::newRow("output on a full device")
+            << QStringList{"-o", "/dev/full", text}
+            << QByteArray("lexiquant-count: /dev/full: I/O error 112.\n");
+        QTest::newRow("output is a folder")
+            << QStringList{"-o", dir.path(), text}
+            << QByteArray("lexiquant-count: " + dir.path().toUtf8() + ": File access denied.\n");
+        QTest::newRow("context lines to a missing folder")
+            << QStringList{"--context", "word", "-o", "no-such-folder/lines.txt", text}
+            << QByteArray("lexiquant-count: no-such-folder/lines.txt: Invalid filename.\n");
+        QTest::newRow("partial count to a missing folder")
+            << QStringList{"--format", "counts", "-o", "no-such-folder/a.counts", text}
+            << QByteArray("lexiquant-count: no-such-folder/a.counts: Invalid filename.\n");
     }
     void fileErrors() {
         QFETCH(QStringList, args);
@@ -714,6 +746,93 @@ private slots:
         const Run run = Count({"-p", "2", "--context", "big dog", first, second});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, (second + "\t3\t1\t\tbig dog\t\n").toUtf8());
+    }
+
+    // FILE is the name as given, but a tab, a line end or a backslash in it is escaped, so
+    // that the tabs and line feeds of the output still part its fields and lines.
+    void contextEscapesTheFileName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("field");
+        QTest::newRow("plain") << "plain.txt" << QByteArray("plain.txt");
+        QTest::newRow("a tab") << "a\tb.txt" << QByteArray("a\\tb.txt");
+        QTest::newRow("line ends") << "a\nb\rc.txt" << QByteArray("a\\nb\\rc.txt");
+        QTest::newRow("a backslash, and one before a t")
+            << "a\\b\\t.txt" << QByteArray("a\\\\b\\\\t.txt");
+    }
+    void contextEscapesTheFileName() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, field);
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        write(name, "a cat");
+        lexiquant::test::StartCounter(process, {"--context", "cat", name});
+        const Run run = lexiquant::test::FinishCounter(process);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, field + "\t1\t3\ta \tcat\t\n");
+    }
+
+    // --context's word is read in the character set of LC_CTYPE; C and POSIX read UTF-8.
+    void contextWordInTheLocalesCharacterSet_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QByteArray>("word");
+        QTest::newRow("UTF-8") << "C.UTF-8" << QByteArray("CAF\xc3\x89");
+        QTest::newRow("Latin-1") << "de_DE.ISO-8859-1" << QByteArray("caf\xe9");
+        QTest::newRow("Latin-9, from LC_CTYPE")
+            << "LC_CTYPE=fr_FR.ISO-8859-15" << QByteArray("Caf\xe9");
+        QTest::newRow("C reads UTF-8") << "C" << QByteArray("caf\xc3\xa9");
+    }
+    void contextWordInTheLocalesCharacterSet() {
+        QFETCH(QString, locale);
+        QFETCH(QByteArray, word);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LC_ALL", "LC_CTYPE", "LC_COLLATE", "LANG"})
+            env.remove(name);
+        if (locale.startsWith("LC_CTYPE="))
+            env.insert("LC_CTYPE", locale.mid(9));
+        else
+            env.insert("LC_ALL", locale);
+        const QString text = write("caf\xc3\xa9.txt", "un caf\xc3\xa9 noir");
+        QProcess shell;
+        shell.setProcessEnvironment(env);
+        shell.start("/bin/sh", {"-c", WithWord("exec \"$0\" --context WORD \"$1\"", word),
+                                LEXIQUANT_COUNT_EXE, text});
+        const Run run = lexiquant::test::FinishCounter(shell);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, text.toUtf8() + "\t1\t4\tun \tcaf\xc3\xa9\t noir\n");
+    }
+
+    // Bytes that are not text in the locale's character set are refused, not cut.
+    void contextWordNotInTheLocalesCharacterSet_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QByteArray>("word");
+        QTest::addColumn<QByteArray>("why");
+        QTest::newRow("Latin-1 in UTF-8")
+            << "C.UTF-8" << QByteArray("caf\xe9")
+            << QByteArray("'caf\\xE9' for '--context': not valid UTF-8");
+        QTest::newRow("a lone continuation byte in C")
+            << "C" << QByteArray("\x80x")
+            << QByteArray("'\\x80x' for '--context': not valid UTF-8");
+        QTest::newRow("a cut EUC-JP character")
+            << "ja_JP.EUC-JP" << QByteArray("ab\xa4")
+            << QByteArray("'ab\\xA4' for '--context': not valid EUC-JP");
+    }
+    void contextWordNotInTheLocalesCharacterSet() {
+        QFETCH(QString, locale);
+        QFETCH(QByteArray, word);
+        QFETCH(QByteArray, why);
+        QProcess shell;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", locale);
+        shell.setProcessEnvironment(env);
+        shell.start("/bin/sh", {"-c", WithWord("exec \"$0\" --context WORD \"$1\"", word),
+                                LEXIQUANT_COUNT_EXE, write("caf.txt", "un caf noir")});
+        const Run run = lexiquant::test::FinishCounter(shell);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(run.err, "lexiquant-count: invalid word " + why +
+                              " (the character set of the locale)\n" + kTryHelp);
     }
 
     void contextWithoutOccurrence() {

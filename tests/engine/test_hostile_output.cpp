@@ -102,7 +102,7 @@ private slots:
         const QString folder = dir.filePath("no/such");
         Run run = Count({"-o", folder + "/out.csv", write("in.txt", "word")});
         QCOMPARE(run.exitCode, 3);
-        QCOMPARE(run.err, QByteArray("lexiquant-count: Invalid filename.\n"));
+        QCOMPARE(run.err, "lexiquant-count: " + folder.toUtf8() + "/out.csv: Invalid filename.\n");
         QVERIFY(run.out.isEmpty());
         QVERIFY(!QFileInfo::exists(dir.filePath("no")));
     }
@@ -123,7 +123,7 @@ private slots:
         const QString partial = dir.filePath("partial.csv");
         Run run = Count({"-o", partial, input}, {}, kLimit);
         QCOMPARE(run.exitCode, 3);
-        QCOMPARE(run.err, QByteArray("lexiquant-count: I/O error 27.\n")); // EFBIG
+        QCOMPARE(run.err, "lexiquant-count: " + partial.toUtf8() + ": I/O error 27.\n"); // EFBIG
         QCOMPARE(ReadAll(partial), expected.left(kLimit));
     }
 
