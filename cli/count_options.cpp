@@ -128,6 +128,12 @@ std::string MissingValue(std::string_view argument, int optionChar) {
 
 } // namespace
 
+int CountJobsOf(const CountOptions& options, int cores) {
+    if (options.jobs)
+        return options.jobs;
+    return options.phraseLength > 1 ? 1 : cores;
+}
+
 const char* CountUsageText() {
     return "Usage: lexiquant-count [OPTION]... [FILE]...\n"
            "Count the words of text files as Lexiquant's Count Words does: every distinct word\n"
@@ -158,7 +164,8 @@ const char* CountUsageText() {
            "                       RIGHT, separated by tabs; exit status 1 when there is none\n"
            "      --width W        characters of context on each side (0 to 1000, default 40)\n"
            "  -j, --jobs N         count each large file with N threads (1 to 1024; default:\n"
-           "                       the number of processors); the output is the same\n"
+           "                       the number of processors for words, 1 for phrases); the\n"
+           "                       output is the same\n"
            "      --merge          the FILEs are partial counts (--format counts) of texts,\n"
            "                       in the order of those texts: write what counting the texts\n"
            "                       together writes\n"
@@ -172,7 +179,8 @@ const char* CountUsageText() {
            "  0  success\n"
            "  1  no text to count (with --context: no occurrence of WORD)\n"
            "  2  bad usage\n"
-           "  3  a file cannot be read or written (also standard output)\n"
+           "  3  a file cannot be read or written (also standard output, and standard error\n"
+           "     with --totals)\n"
            "  4  out of memory\n"
            "  5  the collation locale cannot be used (ICU rejects its name)\n";
 }

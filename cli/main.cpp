@@ -145,7 +145,7 @@ template <class Write> void WriteOutput(const CountOptions& options, Write write
 
 /// The threads a count may use.
 int JobsOf(const CountOptions& options) {
-    return options.jobs ? options.jobs : AvailableCores();
+    return CountJobsOf(options, AvailableCores());
 }
 
 /// Feeds the files (standard input when none) to `counter`.
