@@ -28,6 +28,14 @@ bool TextSnapshot::isBlank() const noexcept {
     return true;
 }
 
+LinePlace TextPiece::endFrom(LinePlace from) const noexcept {
+    if (chunks_.empty())
+        return from;
+    if (lineSpan_ == 0)
+        return {from.line, from.offset + (lastOffset_ - firstOffset_)};
+    return {from.line + lineSpan_, lastOffset_};
+}
+
 std::string TextPiece::text(std::string_view lineBreak) const {
     std::string text;
     // The chunks hold every row with its CR LF: as much room as a line break of up to two bytes

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/text_places.h"
+
 namespace lexiquant {
 
 namespace detail {
@@ -81,6 +83,11 @@ public:
     /// The stretch in UTF-8, its lines separated by `lineBreak` (a line's rows joined), made in
     /// one pass over the rows.
     std::string text(std::string_view lineBreak) const;
+    /// Where the stretch ends when it is put at `from`, as PlaceAfter(from, text("\n")) tells
+    /// without making the text.
+    LinePlace endFrom(LinePlace from) const noexcept;
+    /// How many of the text's chunks it shares: a measure of its size that costs nothing.
+    std::size_t chunkCount() const noexcept { return chunks_.size(); }
 
     /// Calls `visit(bytes)` for each stretch of the text in order and `lineBreak()` between
     /// lines.

@@ -10,27 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/text_places.h"
 #include "analysis/text_snapshot.h"
 
 namespace lexiquant {
-
-/// A place in the text's lines: a line and a byte offset into that line's text (its rows
-/// joined, without breaks).
-struct LinePlace {
-    std::int64_t line = 0;
-    std::size_t offset = 0;
-    auto operator<=>(const LinePlace&) const = default;
-};
-
-/// A place in the text's rows: a row and a byte offset into that row.
-struct RowPlace {
-    std::int64_t row = 0;
-    std::size_t offset = 0;
-    auto operator<=>(const RowPlace&) const = default;
-};
-
-/// Where `text` ends when it is put at `from` ("\n" ends a line).
-LinePlace PlaceAfter(LinePlace from, std::string_view text) noexcept;
 
 class TextStore {
 public:

@@ -5,17 +5,22 @@
 //   editor_bench --open FILE     opens FILE in the editor: "open: BYTES bytes, MS ms, peak RSS MIB
 //   MiB" editor_bench --plain FILE    the same with a bare QPlainTextEdit given the decoded text
 //   editor_bench --keys FILE     200 keystrokes at the start of FILE, then paging and jumps
+//   editor_bench --copy FILE     Select All and Ctrl+C on FILE, and the copied text made for a
+//                                paste (checked against the rows)
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <vector>
 
@@ -182,6 +187,64 @@ int KeysMode(const QString& path) {
     return 0;
 }
 
+/// The text that Copy of the whole text must give: the lines, their rows joined, each but the
+/// last followed by CR LF.
+std::string ExpectedCopy(const TAdvMemo& memo) {
+    const std::string counted = memo.textForCounting();
+    const std::vector<bool> continuations = memo.rowContinuations();
+    std::string expected;
+    expected.reserve(counted.size());
+    std::size_t start = 0;
+    for (std::size_t row = 0; row < continuations.size(); ++row) {
+        const std::size_t end = counted.find("\r\n", start);
+        if (row > 0 && !continuations[row])
+            expected += "\r\n";
+        expected.append(counted, start, end - start);
+        start = end + 2;
+    }
+    return expected;
+}
+
+int CopyMode(const QString& path) {
+    TAdvMemo memo;
+    ShowExposed(memo);
+    memo.loadFromFile(path);
+    memo.setFocus();
+    auto press = [&memo](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QElapsedTimer timer;
+        timer.start();
+        QCoreApplication::sendEvent(&memo, &event);
+        memo.viewport()->repaint();
+        QCoreApplication::processEvents();
+        return Milliseconds(timer);
+    };
+    const double selectAll = press(Qt::Key_A, Qt::ControlModifier);
+    const double copy = press(Qt::Key_C, Qt::ControlModifier);
+    press(Qt::Key_Home, Qt::ControlModifier);
+    const double extend = press(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    std::printf("%-52s %6.1f ms, then Ctrl+C %.1f ms; Shift+Ctrl+End %.1f ms\n",
+                "Select All of the whole text", selectAll, copy, extend);
+    // What a program that pastes it makes the editor do.
+    QElapsedTimer timer;
+    timer.start();
+    const QByteArray pasted = QGuiApplication::clipboard()->mimeData()->data("text/plain");
+    const double made = Milliseconds(timer);
+    const std::string expected = ExpectedCopy(memo);
+    const bool same = pasted.size() == static_cast<qsizetype>(expected.size()) &&
+                      std::memcmp(pasted.data(), expected.data(), expected.size()) == 0;
+    std::printf("%-52s %6.0f ms, %lld bytes, %s, peak RSS %.0f MiB\n",
+                "the copied text made for a paste", made, static_cast<long long>(pasted.size()),
+                same ? "the rows byte for byte" : "NOT THE ROWS", PeakMebibytes());
+    // Cut the whole text, and Undo.
+    press(Qt::Key_A, Qt::ControlModifier);
+    const double cut = press(Qt::Key_X, Qt::ControlModifier);
+    const double undone = press(Qt::Key_Backspace, Qt::AltModifier);
+    std::printf("%-52s %6.0f ms, undone in %.0f ms (%d rows again), peak RSS %.0f MiB\n",
+                "Select All, then Ctrl+X", cut, undone, memo.rowCount(), PeakMebibytes());
+    return same ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -193,6 +256,8 @@ int main(int argc, char** argv) {
         return OpenMode(argv[1], QString::fromLocal8Bit(argv[2]));
     if (argc == 3 && std::string_view(argv[1]) == "--keys")
         return KeysMode(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && std::string_view(argv[1]) == "--copy")
+        return CopyMode(QString::fromLocal8Bit(argv[2]));
     QTemporaryDir dir;
 
     // Opening 40 MB, each in a process of its own.

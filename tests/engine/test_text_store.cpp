@@ -212,6 +212,7 @@ private slots:
                 for (char c : between)
                     crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
                 taken.push_back({store.snapshot(), store.text(), store.piece(from, to), crlf});
+                QCOMPARE(taken.back().piece.endFrom(from), lexiquant::PlaceAfter(from, between));
             }
             whole.replace(offsetOf(from), offsetOf(to) - offsetOf(from), insert);
             store.replace(from, to, insert);

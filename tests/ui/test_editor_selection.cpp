@@ -87,6 +87,35 @@ private slots:
         QCOMPARE(memo->selectedText(), all);
     }
 
+    // A removal of many chunks is kept in the undo history as those chunks: undo and redo
+    // still give the texts back exactly, also after typing over such a selection.
+    void largeRemovalsUndoAndRedoExactly() {
+        QString text;
+        for (int line = 0; line < 12000; ++line)
+            text += QStringLiteral("line %1 ").arg(line) + Letters(line % 97, 'b') + u'\n';
+        memo->pasteText(text);
+        const std::string whole = memo->textForCounting();
+        QVERIFY(whole.size() > 4 * (std::size_t{64} << 10));
+        memo->setSelection({3, 4}, {memo->rowCount() - 5, 2});
+        memo->cutToClipboard();
+        const std::string cut = memo->textForCounting();
+        QVERIFY(cut.size() < 1000);
+        memo->undoStep();
+        QVERIFY(memo->textForCounting() == whole);
+        memo->redoStep();
+        QVERIFY(memo->textForCounting() == cut);
+        memo->undoStep();
+        memo->setSelection({1, 2}, {memo->rowCount() - 1, 3});
+        QTest::keyClicks(memo.get(), "xyz");
+        const std::string typed = memo->textForCounting();
+        memo->undoStep(); // the three keys, joined
+        memo->undoStep(); // the text typed over
+        QVERIFY(memo->textForCounting() == whole);
+        memo->redoStep();
+        memo->redoStep();
+        QVERIFY(memo->textForCounting() == typed);
+    }
+
     void selectionsTheUserMakesBecomeX11sSelection() {
         memo->pasteText("one two three\nfour");
         memo->setSelection({0, 0}, {0, 0});

@@ -149,10 +149,12 @@ private:
     enum class Merge { None, Typing, Erasing };
     using RowPosition = lexiquant::RowPosition;
 
-    /// One undo step: `removed` at `from` became `inserted` (lines separated by "\n").
+    /// One undo step: `removed` at `from` became `inserted` (lines separated by "\n"). A large
+    /// removal is kept as the chunks it took away (`removedPiece`), not as a copy of its bytes.
     struct UndoStep {
         lexiquant::LinePlace from;
         std::string removed, inserted;
+        lexiquant::TextPiece removedPiece;
         RowPosition anchorBefore, caretBefore, caretAfter;
         bool noRowsBefore = false;
         Merge merge = Merge::None;
@@ -182,8 +184,9 @@ private:
     void replacePlaces(lexiquant::LinePlace from, lexiquant::LinePlace to, std::string insert,
                        Merge merge, const RowPosition* caret = nullptr);
     void pushUndo(UndoStep step);
-    /// Undo and Redo: the text `present` at `from` becomes `wanted` again.
-    void putBack(lexiquant::LinePlace from, const std::string& present, const std::string& wanted);
+    /// Undo and Redo: the text from `from` to `presentEnd` becomes `wanted` again.
+    void putBack(lexiquant::LinePlace from, lexiquant::LinePlace presentEnd,
+                 const std::string& wanted);
     void deleteRow(int row);
     void typeText(const QString& text);
     void deleteBackward();

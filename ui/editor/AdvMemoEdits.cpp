@@ -51,14 +51,20 @@ void TAdvMemo::replacePlaces(LinePlace from, LinePlace to, std::string insert, M
     step.anchorBefore = anchor_;
     step.caretBefore = caret_;
     step.from = from;
-    step.removed = store_.textBetween(from, to);
+    // A removal of more than a couple of chunks is kept as those chunks: cutting or typing
+    // over a large selection copies nothing.
+    lexiquant::TextPiece removed = store_.piece(from, to);
+    if (removed.chunkCount() > 2)
+        step.removedPiece = std::move(removed);
+    else
+        step.removed = removed.text("\n");
     step.inserted = std::move(insert);
-    step.merge = merge;
+    step.merge = step.removedPiece.empty() ? merge : Merge::None;
     const LinePlace end = store_.replace(from, to, step.inserted);
     caret_ = anchor_ = caret ? clamped(*caret) : positionOf(end);
     caretX_ = -1;
     step.caretAfter = caret_;
-    if (step.noRowsBefore || step.removed != step.inserted)
+    if (step.noRowsBefore || !step.removedPiece.empty() || step.removed != step.inserted)
         pushUndo(std::move(step));
     textReplaced();
     ensureCaretVisible();
@@ -67,7 +73,8 @@ void TAdvMemo::replacePlaces(LinePlace from, LinePlace to, std::string insert, M
 
 void TAdvMemo::pushUndo(UndoStep step) {
     redo_.clear();
-    if (step.merge != Merge::None && !undo_.empty() && !step.noRowsBefore) {
+    if (step.merge != Merge::None && !undo_.empty() && !step.noRowsBefore &&
+        undo_.back().removedPiece.empty()) {
         UndoStep& last = undo_.back();
         const bool follows = last.merge == step.merge && last.caretAfter == step.caretBefore &&
                              step.anchorBefore == step.caretBefore;
@@ -98,11 +105,11 @@ void TAdvMemo::pushUndo(UndoStep step) {
         undo_.pop_front();
 }
 
-void TAdvMemo::putBack(LinePlace from, const std::string& present, const std::string& wanted) {
+void TAdvMemo::putBack(LinePlace from, LinePlace presentEnd, const std::string& wanted) {
     std::optional<WaitCursor> busy;
-    if (present.size() + wanted.size() >= kLargeEditBytes)
+    if (presentEnd.line - from.line >= kLargeEditLines || wanted.size() >= kLargeEditBytes)
         busy.emplace();
-    store_.replace(from, PlaceAfter(from, present), wanted);
+    store_.replace(from, presentEnd, wanted);
 }
 
 void TAdvMemo::undoStep() {
@@ -110,7 +117,13 @@ void TAdvMemo::undoStep() {
         return;
     UndoStep step = std::move(undo_.back());
     undo_.pop_back();
-    putBack(step.from, step.inserted, step.removed);
+    {
+        std::optional<WaitCursor> busy;
+        if (!step.removedPiece.empty())
+            busy.emplace(); // the removed chunks are made into text again
+        putBack(step.from, PlaceAfter(step.from, step.inserted),
+                step.removedPiece.empty() ? step.removed : step.removedPiece.text("\n"));
+    }
     if (step.noRowsBefore)
         store_.clear();
     anchor_ = clamped(step.anchorBefore);
@@ -126,7 +139,10 @@ void TAdvMemo::redoStep() {
         return;
     UndoStep step = std::move(redo_.back());
     redo_.pop_back();
-    putBack(step.from, step.removed, step.inserted);
+    putBack(step.from,
+            step.removedPiece.empty() ? PlaceAfter(step.from, step.removed)
+                                      : step.removedPiece.endFrom(step.from),
+            step.inserted);
     anchor_ = caret_ = clamped(step.caretAfter);
     caretX_ = -1;
     undo_.push_back(std::move(step));

@@ -75,6 +75,9 @@ OwnKey OwnKeyOf(const QKeyEvent* event) {
     return OwnKey::None;
 }
 
+/// The most rows of a selection that an input method is told of.
+constexpr int kInputMethodSelectionRows = 100;
+
 bool IsMoveKey(int key) {
     switch (key) {
     case Qt::Key_Left:
@@ -374,7 +377,11 @@ QVariant TAdvMemo::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImSurroundingText:
         return store_.empty() ? QString() : rowString(caret_.row);
     case Qt::ImCurrentSelection:
-        return selectedText();
+        // Input methods look at a selection to convert it again, which needs no more than a
+        // few rows; a selection of a whole large text is not made into a string for them.
+        return selectionEnd().row - selectionStart().row < kInputMethodSelectionRows
+                   ? selectedText()
+                   : QString();
     default:
         return QAbstractScrollArea::inputMethodQuery(query);
     }
