@@ -1,6 +1,7 @@
 // Edits of the editor's text store against a plain model of lines: after any edits, in chunks
 // of a few bytes that edits join and cut, the rows are the lines wrapped with the engine's rule,
-// places of rows and lines map onto each other, and the text between two places is the model's.
+// places of rows and lines map onto each other, and the text between two places is the model's;
+// what was taken of the text earlier (the whole of it, a stretch) stays as it was taken.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <string>
@@ -94,6 +95,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         store.replace({}, {}, ""); // a text without rows gets its first line
     }
     Compare(store, lines);
+    struct Taken {
+        TextSnapshot snapshot;
+        std::string text;
+        TextPiece piece;
+        std::string pieceText;
+    };
+    std::vector<Taken> taken;
     while (provider.remaining_bytes() > 0) {
         LinePlace from = PlaceIn(lines, provider.ConsumeIntegral<std::uint16_t>(),
                                  provider.ConsumeIntegral<std::uint16_t>());
@@ -106,12 +114,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t i = 0; i < lines.size(); ++i)
             (whole += i ? "\n" : "") += lines[i];
         const std::size_t begin = OffsetOf(lines, from), end = OffsetOf(lines, to);
-        FUZZ_CHECK(store.textBetween(from, to) == whole.substr(begin, end - begin));
+        const std::string between = whole.substr(begin, end - begin);
+        FUZZ_CHECK(store.textBetween(from, to) == between);
+        TextPiece piece = store.piece(from, to);
+        FUZZ_CHECK(piece.endFrom(from) == PlaceAfter(from, between));
+        if (taken.size() < 4)
+            taken.push_back({store.snapshot(), store.text(), std::move(piece), between});
         const LinePlace after = store.replace(from, to, insert);
         FUZZ_CHECK(after == PlaceAfter(from, insert));
         whole.replace(begin, end - begin, insert);
         lines = SplitLines(whole);
         Compare(store, lines);
+        for (const Taken& was : taken) {
+            FUZZ_CHECK(was.snapshot.text() == was.text);
+            FUZZ_CHECK(was.piece.text("\n") == was.pieceText);
+        }
     }
     return 0;
 }
