@@ -1,5 +1,8 @@
 // Count Words through the window: the results list, the totals, the tab in front, sorting,
-// editing a word, Add to filter list, Save results and Print's refusal of an empty table.
+// editing a word (a blank one refused, the window's keys while editing), Add to filter list,
+// Save results and Print's refusal of an empty table.
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -11,10 +14,14 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <memory>
 
 #include "analysis/word_count.h"
 #include "platform/errors.h"
 #include "ui/Startup.h"
+#include "ui/context/ContextWindow.h"
 #include "ui/editor/AdvMemo.h"
 #include "ui/filter/Unit3.h"
 #include "ui/main/ResultsFileName.h"
@@ -54,6 +61,27 @@ class TestResultsPane : public QObject {
         return form->resultsModel->index(row, column).data().toString();
     }
     void selectRow(int row) { form->ListView1->setCurrentIndex(form->resultsModel->index(row, 0)); }
+    /// Closes `menu` once it shows (it runs a loop of its own), noting where the focus was then.
+    std::unique_ptr<QTimer> closeWhenShown(QMenu* menu, QWidget*& focusWhenShown) {
+        auto poll = std::make_unique<QTimer>();
+        connect(poll.get(), &QTimer::timeout, menu, [menu, &focusWhenShown] {
+            if (menu->isVisible() && !focusWhenShown) {
+                focusWhenShown = QApplication::focusWidget();
+                menu->close();
+            }
+        });
+        poll->start(10);
+        return poll;
+    }
+    /// Opens the word of row `row` for editing, as F2 does, its text selected.
+    QLineEdit* editWord(int row) {
+        selectRow(row);
+        form->ListView1->setFocus();
+        QTest::keyClick(form->windowHandle(), Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(
+            form->ListView1->indexWidget(form->resultsModel->index(row, 0)));
+        return editor && editor->hasFocus() ? editor : nullptr;
+    }
 
 private slots:
     void init() {
@@ -226,6 +254,109 @@ private slots:
         QTest::keyClicks(editor, "dog");
         QTest::keyClick(editor, Qt::Key_Escape);
         QCOMPARE(cell(0, 0), QString("cat"));
+    }
+
+    // A word edited down to nothing, or to blanks, keeps the word it had.
+    void blankWordIsNotStored_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("nothing") << "";
+        QTest::newRow("blanks") << "  \t ";
+    }
+    void blankWordIsNotStored() {
+        QFETCH(QString, typed);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        type("The cat saw the CAT");
+        form->ToolButton9Click();
+        QLineEdit* editor = editWord(0);
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_End);
+        QTest::keyClick(editor, Qt::Key_Backspace, Qt::ControlModifier); // the word goes
+        QCOMPARE(editor->text(), QString());
+        QTest::keyClicks(editor, typed);
+        QSignalSpy changed(form->resultsModel, &ResultsModel::dataChanged);
+        QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QVERIFY(!form->ListView1->indexWidget(form->resultsModel->index(0, 0)));
+        QCOMPARE(cell(0, 0), QString("cat"));
+        QCOMPARE(changed.count(), 0);
+    }
+
+    // The window's keys and the list's, pressed while a word is being edited, end the edit,
+    // storing the word as typed, and do what they do in the list. The caret stands inside the
+    // word, where Ctrl+K would otherwise delete the rest of it.
+    void windowKeysWhileAWordIsEdited_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("Ctrl+K") << int(Qt::Key_K) << int(Qt::ControlModifier) << "context";
+        QTest::newRow("Ctrl+Page Down")
+            << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << "chart tab";
+        QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier) << "file menu";
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << "list menu";
+        QTest::newRow("menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier) << "list menu";
+    }
+    void windowKeysWhileAWordIsEdited() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, outcome);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        type("The cat saw the CAT");
+        form->ToolButton9Click();
+        QLineEdit* editor = editWord(0);
+        QVERIFY(editor);
+        QTest::keyClicks(editor, "dog");
+        QTest::keyClick(editor, Qt::Key_Home);
+        QTest::keyClick(editor, Qt::Key_Right);
+        QSignalSpy listMenu(form->ListView1, &ResultsListView::contextMenuRequested);
+        QWidget* focusInFileMenu = nullptr;
+        const auto closeFileMenu = closeWhenShown(form->File1, focusInFileMenu);
+        QTest::keyClick(form->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCoreApplication::processEvents();
+        QCOMPARE(cell(0, 0), QString("dog"));
+        QVERIFY(!form->ListView1->indexWidget(form->resultsModel->index(0, 0)));
+        if (outcome == "context") {
+            QVERIFY(form->frmContext && form->frmContext->isVisible());
+            QCOMPARE(form->frmContext->windowTitle(), QString("dog - 2 occurrences"));
+        } else if (outcome == "chart tab") {
+            QCOMPARE(form->PageControl1->currentIndex(), 2);
+        } else if (outcome == "file menu") {
+            QTRY_COMPARE(focusInFileMenu, form->ListView1);
+        } else {
+            QCOMPARE(listMenu.count(), 1);
+            QVERIFY(form->PopupMenu1->isVisible());
+            form->PopupMenu1->close();
+        }
+    }
+
+    // A menu of the menu band opened with Alt or the mouse ends the edit, as a click elsewhere
+    // does; the edit box's own menu does not.
+    void menuBandEndsTheWordEdit() {
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        type("The cat saw the CAT");
+        form->ToolButton9Click();
+        QLineEdit* editor = editWord(0);
+        QVERIFY(editor);
+        QTest::keyClicks(editor, "dog");
+        QWidget* focusInFileMenu = nullptr;
+        const auto closeFileMenu = closeWhenShown(form->File1, focusInFileMenu);
+        QTest::keyPress(form->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(form->windowHandle(), Qt::Key_Alt, Qt::NoModifier);
+        QTRY_COMPARE(focusInFileMenu, form->ListView1);
+        QCOMPARE(cell(0, 0), QString("dog"));
+        QVERIFY(!form->ListView1->indexWidget(form->resultsModel->index(0, 0)));
+
+        editor = editWord(0);
+        QVERIFY(editor);
+        QTest::keyClicks(editor, "cow");
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                     editor->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(editor, &rightClick); // the edit box's own menu
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QCOMPARE(form->ListView1->indexWidget(form->resultsModel->index(0, 0)), editor);
+        QApplication::activePopupWidget()->close();
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the edit is stored from the event loop
+        QCOMPARE(cell(0, 0), QString("cow"));
     }
 
     void addToFilterListHidesTheWordAtTheNextCount() {

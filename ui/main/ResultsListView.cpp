@@ -6,23 +6,10 @@
 #include <QMenu>
 #include <QPainter>
 #include <QProxyStyle>
-#include <QStyledItemDelegate>
+
+#include "ui/main/WordCellDelegate.h"
 
 namespace {
-
-/// Draws the selection on the word cell only, as a report-style list marks its rows.
-class WordCellSelectionDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyleOptionViewItem cell(option);
-        if (index.column() != 0)
-            cell.state &= ~QStyle::State_Selected;
-        cell.state &= ~QStyle::State_HasFocus;
-        QStyledItemDelegate::paint(painter, cell, index);
-    }
-};
 
 /// Keeps the style from filling the whole selected row before the cells are drawn (Fusion fills
 /// the row's panel under every cell of a selected row): only the word cell is marked.
@@ -55,7 +42,7 @@ ResultsListView::ResultsListView(QWidget* parent) : QTableView(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
-    setItemDelegate(new WordCellSelectionDelegate(this));
+    setItemDelegate(new WordCellDelegate(this));
     auto* style = new WordCellRowPanelStyle;
     style->setParent(this);
     setStyle(style);

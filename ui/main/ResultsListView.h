@@ -1,6 +1,7 @@
 // The look and the mouse and keyboard rules of the results list ListView1: grid lines, the
 // selection marking the word cell only and hidden without the focus, editing a selected word by
-// a click, and the context menu from the mouse, the menu key and Shift+F10.
+// a click (the window's keys ending the edit: WordCellDelegate), and the context menu from the
+// mouse, the menu key and Shift+F10.
 #pragma once
 
 #include <QTableView>

@@ -123,7 +123,12 @@ bool ResultsModel::setData(const QModelIndex& index, const QVariant& value, int 
     if (role != Qt::EditRole || !index.isValid() || index.column() != 0 ||
         index.row() >= rowCount())
         return false;
-    rows_[static_cast<std::size_t>(index.row())].word = value.toString().toStdString();
+    // A word edited down to nothing (or to blanks only) keeps the word it had: an empty row
+    // would stand for no word in the table, the chart and the saved results.
+    const QString word = value.toString();
+    if (word.trimmed().isEmpty())
+        return false;
+    rows_[static_cast<std::size_t>(index.row())].word = word.toStdString();
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     return true;
 }
