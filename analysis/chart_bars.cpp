@@ -42,6 +42,9 @@ std::vector<ChartBar> ChartBars(const std::vector<ResultRow>& rows,
 }
 
 std::string ChartHeading(std::size_t bars, int phraseLength) {
+    if (bars == 0)
+        return phraseLength > 1 ? "No phrases of " + std::to_string(phraseLength) + " words"
+                                : "No words";
     std::string heading =
         bars == 1 ? "The most frequent " : "The " + std::to_string(bars) + " most frequent ";
     heading +=

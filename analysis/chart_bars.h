@@ -33,7 +33,7 @@ std::vector<ChartBar> ChartBars(const std::vector<ResultRow>& rows,
                                 bool phrases);
 
 /// The heading of a chart of `bars` bars: "The 20 most frequent words", "The most frequent
-/// phrase of 2 words".
+/// phrase of 2 words"; without a bar, "No words" or "No phrases of 2 words".
 std::string ChartHeading(std::size_t bars, int phraseLength);
 
 } // namespace lexiquant

@@ -91,6 +91,8 @@ private slots:
         QTest::newRow("one word") << 1 << 1 << "The most frequent word";
         QTest::newRow("phrases") << 7 << 3 << "The 7 most frequent phrases of 3 words";
         QTest::newRow("one phrase") << 1 << 2 << "The most frequent phrase of 2 words";
+        QTest::newRow("no word") << 0 << 1 << "No words";
+        QTest::newRow("no phrase") << 0 << 2 << "No phrases of 2 words";
     }
     void heading() {
         QFETCH(int, bars);

@@ -1,18 +1,24 @@
-// The Chart tab through the window: what it shows before and after a count, the bars against
-// the table (its sort, its edits, the choice of bars, scrolling), a click on a bar, the
-// statistics, the saved picture and the colours of a dark theme.
+// The Chart tab through the window: what it shows before and after a count (and without a bar),
+// the Bars label's key, the bars against the table (its sort, its edits, the choice of bars,
+// scrolling), a click on a bar, the statistics and their wrapped values, the saved picture and
+// the colours of a dark theme.
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <cstdlib>
 
@@ -101,6 +107,49 @@ private slots:
         QCOMPARE(pane->barsChoice()->count(), 4);
     }
 
+    // The Bars label shows no underlined access key, as the menus show none, and Alt+B still
+    // takes the keyboard to the choice, without the menu that Alt alone opens.
+    void barsLabelKeyWithoutUnderline_data() {
+        QTest::addColumn<bool>("altReleasedFirst");
+        QTest::newRow("B released first") << false;
+        QTest::newRow("Alt released first") << true;
+    }
+    void barsLabelKeyWithoutUnderline() {
+        QFETCH(bool, altReleasedFirst);
+        form->PageControl1->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+        auto* label = pane->findChild<QLabel*>("BarsLabel");
+        QVERIFY(label && label->isVisible());
+        QCOMPARE(label->buddy(), pane->barsChoice());
+        QLabel plain("Bars:", label->parentWidget()); // a label without an access key at all
+        plain.resize(label->size());
+        QCOMPARE(label->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 plain.grab().toImage().convertToFormat(QImage::Format_RGB32));
+
+        bool menuShown = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, form->File1, [&] {
+            if (form->File1->isVisible()) {
+                menuShown = true;
+                form->File1->close();
+            }
+        });
+        poll.start(5);
+        QWindow* system = form->windowHandle();
+        QTest::keyPress(system, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyPress(system, Qt::Key_B, Qt::AltModifier);
+        if (altReleasedFirst) {
+            QTest::keyRelease(system, Qt::Key_Alt, Qt::NoModifier);
+            QTest::keyRelease(system, Qt::Key_B, Qt::NoModifier);
+        } else {
+            QTest::keyRelease(system, Qt::Key_B, Qt::AltModifier);
+            QTest::keyRelease(system, Qt::Key_Alt, Qt::NoModifier);
+        }
+        QTest::qWait(50);
+        QCOMPARE(QApplication::focusWidget(), pane->barsChoice());
+        QVERIFY(!menuShown);
+    }
+
     void countShowsBarsAndStatistics_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("phraseLength");
@@ -155,14 +204,83 @@ private slots:
         }
     }
 
-    // A value too wide for the panel is cut, and shown whole in its tooltip.
-    void longestWordTooLongIsCut() {
-        count(QString(80, 'x'));
+    // A value too wide for its row: two rows, broken at a blank outside brackets; a first part
+    // wider than a row runs on into the second, cut there if need be, before the last part.
+    // `widthOf` sets the width: that text's width, less half a pixel.
+    void valueWraps_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("widthOf");
+        QTest::addColumn<QStringList>("rows"); // when the font does not decide them
+        QTest::addColumn<QString>("lastRowEnd");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("fits") << "0.6000"
+                              << "0.60000" << QStringList{"0.6000"} << "0.6000" << false;
+        QTest::newRow("word, then its length")
+            << "Mahershalalhashbaz (18 characters)"
+            << "Mahershalalhashbaz (18" << QStringList{"Mahershalalhashbaz", "(18 characters)"}
+            << "(18 characters)" << false;
+        QTest::newRow("the share stays together")
+            << "1234567 (33.33%)"
+            << "1234567 (33.3" << QStringList{"1234567", "(33.33%)"} << "(33.33%)" << false;
+        QTest::newRow("a word wider than a row runs on")
+            << "Zeichenkettentransformationsfunktion (36 characters)"
+            << "Zeichenkettentransformations" << QStringList{} << "n (36 characters)" << false;
+        QTest::newRow("a word too long for two rows is cut before its length")
+            << QString(80, 'x') + " (80 characters)"
+            << "xxxxxxxxxxxxxxxxxxxxxxxxx" << QStringList{} << "x\u2026 (80 characters)" << true;
+        QTest::newRow("one part only, too long for two rows")
+            << QString(80, '9') << "9999999999" << QStringList{} << "9\u2026" << true;
+    }
+    void valueWraps() {
+        QFETCH(QString, value);
+        QFETCH(QString, widthOf);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, lastRowEnd);
+        QFETCH(bool, cut);
+        const QFontMetricsF metrics(ValueFont(QApplication::font()));
+        const double width = metrics.horizontalAdvance(widthOf) - 0.5;
+        const ValueRows wrapped = WrapValue(value, metrics, width);
+        if (!rows.isEmpty())
+            QCOMPARE(wrapped.rows, rows);
+        QCOMPARE(wrapped.cut, cut);
+        QVERIFY(wrapped.rows.size() == 1 || wrapped.rows.size() == 2);
+        QVERIFY2(wrapped.rows.last().endsWith(lastRowEnd), qPrintable(wrapped.rows.last()));
+        for (const QString& row : wrapped.rows)
+            QVERIFY2(metrics.horizontalAdvance(row) <= width, qPrintable(row));
+        if (!cut) // nothing left out: broken at a blank, or inside the word that runs on
+            QVERIFY(wrapped.rows.join(' ') == value || wrapped.rows.join("") == value);
+    }
+
+    // The Longest Word keeps its length in view on the screen: on a second row when the word
+    // takes the first, after the word's end cut with "…" when it takes both; a value cut short
+    // shows whole in its tooltip.
+    void longestWordKeepsItsLength_data() {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("short") << "cat" << false;
+        QTest::newRow("wider than a row") << "Zeichenkettentransformationsfunktion" << false;
+        QTest::newRow("too long for two rows") << QString(80, 'x') << true;
+    }
+    void longestWordKeepsItsLength() {
+        QFETCH(QString, word);
+        QFETCH(bool, cut);
+        count("a " + word);
         form->PageControl1->setCurrentIndex(2);
         QCoreApplication::processEvents();
-        QCOMPARE(statistics().last(), "Longest Word: " + QString(80, 'x') + " (80 characters)");
-        QVERIFY(pane->statistics()->isCut(5));
-        QVERIFY(!pane->statistics()->isCut(4));
+        const QString length = QString(" (%1 characters)").arg(word.size());
+        QCOMPARE(statistics().last(), "Longest Word: " + word + length);
+        StatisticsPanel* panel = pane->statistics();
+        const QStringList rows = panel->shownRows(5);
+        QVERIFY2(rows.last().endsWith(length.mid(1)), qPrintable(rows.last()));
+        QCOMPARE(panel->isCut(5), cut);
+        QCOMPARE(rows.size(), word.size() > 3 ? 2 : 1);
+        if (!cut)
+            QCOMPARE(rows.join("").remove(' '), QString(word + length).remove(' '));
+        QVERIFY(!panel->isCut(4));
+        // Every row shows in the panel, the second one included.
+        const QFontMetrics metrics(ValueFont(panel->font()));
+        QVERIFY(panel->height() >= panel->sizeHint().height());
+        QVERIFY(panel->sizeHint().height() >= 7 * metrics.height());
     }
 
     // The figures count hidden words, the bars only the table's rows; the separator is the
@@ -281,6 +399,63 @@ private slots:
                 QVERIFY2(bytes.contains(text), text);
             QVERIFY(!bytes.contains("w20<"));
         }
+    }
+
+    // The picture's statistics wrap as the screen's do: the Longest Word's length is in the
+    // picture, within its height.
+    void pictureKeepsTheLongestWordsLength() {
+        const QString word("Zeichenkettentransformationsfunktion");
+        count("a " + word);
+        pane->choosePictureFile = [&](QWidget*) { return dir.filePath("long.svg"); };
+        pane->savePicture();
+        QFile file(dir.filePath("long.svg"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString svg = QString::fromUtf8(file.readAll());
+        // The word's end and its length on the second row, its start on the first.
+        const QRegularExpressionMatch second =
+            QRegularExpression("y=\"([0-9.]+)\"[^>]*>([^<]+) \\(36 characters\\)<").match(svg);
+        QVERIFY(second.hasMatch());
+        const QString end = second.captured(2);
+        QVERIFY2(word.endsWith(end), qPrintable(end));
+        QVERIFY(svg.contains(">" + word.chopped(end.size()) + "<"));
+        const QRegularExpressionMatch size =
+            QRegularExpression("viewBox=\"0 0 [0-9]+ ([0-9]+)\"").match(svg);
+        QVERIFY(size.hasMatch());
+        QVERIFY(second.captured(1).toDouble() < size.captured(1).toDouble());
+    }
+
+    // A chart without a bar says so, on the screen and as the picture's heading.
+    void chartWithoutABar_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("phraseLength");
+        QTest::addColumn<QString>("filtered");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("no word") << "!!! ???" << 1 << ""
+                                 << "No words";
+        QTest::newRow("every word filtered") << "The cat" << 1 << "the cat"
+                                             << "No words";
+        QTest::newRow("no phrase of two") << "one. two" << 2 << ""
+                                          << "No phrases of 2 words";
+        QTest::newRow("no phrase of five") << "one two three four\nfive six" << 5 << ""
+                                           << "No phrases of 5 words";
+    }
+    void chartWithoutABar() {
+        QFETCH(QString, text);
+        QFETCH(int, phraseLength);
+        QFETCH(QString, filtered);
+        QFETCH(QString, heading);
+        for (const QString& word : filtered.split(' ', Qt::SkipEmptyParts))
+            form->frmFilter->appendWord(word);
+        count(text, phraseLength);
+        QCOMPARE(pane->chart()->shownBars(), std::size_t(0));
+        QCOMPARE(pane->chart()->emptyText(), heading);
+        pane->choosePictureFile = [&](QWidget*) { return dir.filePath("empty.svg"); };
+        pane->savePicture();
+        QFile file(dir.filePath("empty.svg"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        QVERIFY(svg.contains(">" + heading.toUtf8() + "<"));
+        QVERIFY(!svg.contains("most frequent"));
     }
 
     void pictureErrorsReachTheUser() {

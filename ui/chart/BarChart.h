@@ -20,6 +20,8 @@ public:
     void setBars(const std::vector<lexiquant::ChartBar>* bars, std::size_t shown,
                  const QString& emptyText);
     std::size_t shownBars() const noexcept { return shown_; }
+    /// What stands in place of the bars when there is none.
+    const QString& emptyText() const noexcept { return emptyText_; }
     /// Where bar i stands, in this widget's coordinates.
     QRect barRect(std::size_t i) const;
     /// The tooltip at a point: the label and share of the bar there, or nothing.

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -142,6 +143,82 @@ QFont ValueFont(const QFont& font) {
     return bold;
 }
 
+namespace {
+
+/// The blanks at which a value may break into rows: those outside brackets.
+std::vector<qsizetype> BreakPoints(const QString& value) {
+    std::vector<qsizetype> points;
+    int depth = 0;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')') && depth > 0)
+            --depth;
+        else if (c == QLatin1Char(' ') && depth == 0)
+            points.push_back(i);
+    }
+    return points;
+}
+
+/// The length of the longest start of `text`, in whole characters (one at least), that is no
+/// wider than `width`.
+qsizetype FittingStart(const QString& text, const QFontMetricsF& metrics, double width) {
+    std::vector<qsizetype> ends;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype end = characters.toNextBoundary(); end > 0; end = characters.toNextBoundary())
+        ends.push_back(end);
+    if (ends.empty())
+        return 0;
+    std::size_t fitting = 1; // characters that fit, found between fitting and last
+    std::size_t last = ends.size();
+    while (fitting < last) {
+        const std::size_t middle = (fitting + last + 1) / 2;
+        if (metrics.horizontalAdvance(text.left(ends[middle - 1])) <= width)
+            fitting = middle;
+        else
+            last = middle - 1;
+    }
+    return ends[fitting - 1];
+}
+
+} // namespace
+
+ValueRows WrapValue(const QString& value, const QFontMetricsF& metrics, double width) {
+    const auto fits = [&](const QString& text) { return metrics.horizontalAdvance(text) <= width; };
+    if (fits(value))
+        return ValueRows{{value}, false};
+    const std::vector<qsizetype> breaks = BreakPoints(value);
+    // Two rows broken at a blank, the first as full as it gets.
+    for (auto point = breaks.rbegin(); point != breaks.rend(); ++point) {
+        const QString first = value.left(*point);
+        if (!fits(first))
+            continue;
+        const QString second = value.mid(*point + 1);
+        if (fits(second))
+            return ValueRows{{first, second}, false};
+        break;
+    }
+    // The first part runs on into the second row, which ends with the value's last part.
+    const qsizetype lastBreak = breaks.empty() ? -1 : breaks.back();
+    const QString last = lastBreak < 0 ? QString() : value.mid(lastBreak + 1);
+    const QString head = lastBreak < 0 ? value : value.left(lastBreak);
+    const qsizetype firstLength = FittingStart(head, metrics, width);
+    const QString rest = head.mid(firstLength);
+    ValueRows wrapped{{head.left(firstLength)}, false};
+    const QString tail = last.isEmpty() || rest.isEmpty() ? last : QLatin1Char(' ') + last;
+    const double tailWidth = metrics.horizontalAdvance(tail);
+    if (tailWidth > width) { // not even the last part fits: it is cut itself
+        wrapped.rows.append(metrics.elidedText(rest + tail, Qt::ElideRight, width));
+        wrapped.cut = true;
+        return wrapped;
+    }
+    const QString shownRest = metrics.elidedText(rest, Qt::ElideRight, width - tailWidth);
+    wrapped.cut = shownRest != rest;
+    wrapped.rows.append(shownRest.isEmpty() ? last : shownRest + tail);
+    return wrapped;
+}
+
 QSizeF FigureLayout::NaturalSize(const std::vector<lexiquant::FigureLine>& lines,
                                  const QFont& font) {
     return FigureLayout(lines, font, QPointF(), std::numeric_limits<double>::max()).size();
@@ -149,7 +226,7 @@ QSizeF FigureLayout::NaturalSize(const std::vector<lexiquant::FigureLine>& lines
 
 FigureLayout::FigureLayout(const std::vector<lexiquant::FigureLine>& lines, const QFont& font,
                            const QPointF& topLeft, double maximumWidth)
-    : count_(lines.size()), topLeft_(topLeft) {
+    : topLeft_(topLeft) {
     const QFontMetricsF labels(font), values(ValueFont(font));
     double widestValue = 0;
     for (const lexiquant::FigureLine& line : lines) {
@@ -160,26 +237,38 @@ FigureLayout::FigureLayout(const std::vector<lexiquant::FigureLine>& lines, cons
     labelWidth_ = std::ceil(labelWidth_);
     valueWidth_ = std::min(std::ceil(widestValue),
                            std::max(40.0, std::floor(maximumWidth - labelWidth_ - kFigureGap)));
-    lineHeight_ = std::ceil(values.height() * 1.6);
+    rowHeight_ = std::ceil(values.height() * 1.6);
+    rowStep_ = std::ceil(values.lineSpacing());
+    double top = topLeft.y();
+    for (const lexiquant::FigureLine& line : lines) {
+        values_.push_back(WrapValue(Text(line.value), values, valueWidth_));
+        tops_.push_back(top);
+        top += rowHeight_ + rowStep_ * static_cast<double>(values_.back().rows.size() - 1);
+    }
+    height_ = top - topLeft.y();
 }
 
 QSizeF FigureLayout::size() const {
-    return QSizeF(labelWidth_ + kFigureGap + valueWidth_,
-                  lineHeight_ * static_cast<double>(count_));
+    return QSizeF(labelWidth_ + kFigureGap + valueWidth_, height_);
 }
 
 QRectF FigureLayout::labelRect(std::size_t i) const {
-    return QRectF(topLeft_.x(), topLeft_.y() + lineHeight_ * static_cast<double>(i), labelWidth_,
-                  lineHeight_);
+    return QRectF(topLeft_.x(), tops_[i], labelWidth_, rowHeight_);
 }
 
 QRectF FigureLayout::valueRect(std::size_t i) const {
+    const double rows = static_cast<double>(values_[i].rows.size());
+    return QRectF(topLeft_.x() + labelWidth_ + kFigureGap, tops_[i], valueWidth_,
+                  rowHeight_ + rowStep_ * (rows - 1));
+}
+
+QRectF FigureLayout::valueRowRect(std::size_t i, std::size_t row) const {
     return QRectF(topLeft_.x() + labelWidth_ + kFigureGap,
-                  topLeft_.y() + lineHeight_ * static_cast<double>(i), valueWidth_, lineHeight_);
+                  tops_[i] + rowStep_ * static_cast<double>(row), valueWidth_, rowHeight_);
 }
 
 std::ptrdiff_t FigureLayout::lineAt(const QPointF& point) const {
-    for (std::size_t i = 0; i < count_; ++i)
+    for (std::size_t i = 0; i < values_.size(); ++i)
         if (labelRect(i).united(valueRect(i)).contains(point))
             return static_cast<std::ptrdiff_t>(i);
     return -1;
@@ -190,7 +279,6 @@ void DrawFigures(QPainter& painter, const FigureLayout& layout,
                  const ChartColours& colours) {
     painter.save();
     const QFont valueFont = ValueFont(font);
-    const QFontMetricsF values(valueFont);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         painter.setFont(font);
         painter.setPen(colours.faintText);
@@ -198,9 +286,10 @@ void DrawFigures(QPainter& painter, const FigureLayout& layout,
                          Text(lines[i].label));
         painter.setFont(valueFont);
         painter.setPen(colours.text);
-        const QRectF value = layout.valueRect(i);
-        painter.drawText(value, Qt::AlignLeft | Qt::AlignVCenter,
-                         values.elidedText(Text(lines[i].value), Qt::ElideRight, value.width()));
+        const QStringList& rows = layout.valueRows(i).rows;
+        for (qsizetype row = 0; row < rows.size(); ++row)
+            painter.drawText(layout.valueRowRect(i, static_cast<std::size_t>(row)),
+                             Qt::AlignLeft | Qt::AlignVCenter, rows[row]);
     }
     painter.restore();
 }

@@ -5,12 +5,14 @@
 #include <QColor>
 #include <QFont>
 #include <QRectF>
+#include <QStringList>
 
 #include <vector>
 
 #include "analysis/chart_bars.h"
 #include "analysis/count_figures.h"
 
+class QFontMetricsF;
 class QPainter;
 class QPalette;
 
@@ -72,29 +74,51 @@ void DrawBars(QPainter& painter, const BarLayout& layout,
               const std::vector<lexiquant::ChartBar>& bars, const ChartColours& colours,
               std::ptrdiff_t hot = -1);
 
-/// Where the statistics' lines go: a label column, then the values, one line each.
+/// A statistics value as its column shows it: one row, or two when it does not fit in one.
+struct ValueRows {
+    QStringList rows;
+    bool cut = false; ///< part of the value gave way to "…"
+};
+
+/// `value` in rows at most `width` pixels wide: one when it fits; else two, broken at a blank
+/// outside brackets, so that "Mahershalalhashbaz" and "(18 characters)" take a row each. A first
+/// part too long for a row of its own runs on into the second row and is cut there with "…"
+/// before the value's last part, which stays whole ("… (27 characters)").
+ValueRows WrapValue(const QString& value, const QFontMetricsF& metrics, double width);
+
+/// Where the statistics' lines go: a label column, then the values, one line each, a line two
+/// rows high when its value wraps.
 class FigureLayout {
 public:
     FigureLayout(const std::vector<lexiquant::FigureLine>& lines, const QFont& font,
                  const QPointF& topLeft, double maximumWidth);
     /// The size the lines take.
     QSizeF size() const;
-    /// The natural size of the lines, however wide they get.
+    /// The natural size of the lines, however wide they get: one row each.
     static QSizeF NaturalSize(const std::vector<lexiquant::FigureLine>& lines, const QFont& font);
+    /// Line i's label, beside the first row of its value.
     QRectF labelRect(std::size_t i) const;
+    /// Line i's value, all its rows.
     QRectF valueRect(std::size_t i) const;
+    /// Row `row` of line i's value.
+    QRectF valueRowRect(std::size_t i, std::size_t row) const;
+    /// Line i's value as drawn.
+    const ValueRows& valueRows(std::size_t i) const { return values_[i]; }
     /// The line at `point`, or -1.
     std::ptrdiff_t lineAt(const QPointF& point) const;
 
 private:
-    std::size_t count_;
     QPointF topLeft_;
-    double lineHeight_ = 0;
+    std::vector<ValueRows> values_;
+    std::vector<double> tops_; ///< each line's top
+    double height_ = 0;
+    double rowHeight_ = 0; ///< a value's row, and a label's
+    double rowStep_ = 0;   ///< from one row of a value to the next
     double labelWidth_ = 0;
     double valueWidth_ = 0;
 };
 
-/// Draws the lines, each value cut with "…" when it does not fit.
+/// Draws the lines, each value in its rows.
 void DrawFigures(QPainter& painter, const FigureLayout& layout,
                  const std::vector<lexiquant::FigureLine>& lines, const QFont& font,
                  const ChartColours& colours);

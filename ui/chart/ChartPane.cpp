@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -47,6 +48,19 @@ QString AskPictureFileName(QWidget* parent, const QString& proposed) {
                                 dialog.selectedNameFilter() == kSvgFilter);
 }
 
+/// Draws access keys without their underline, as the menu band's lists show none; the key
+/// itself (Alt and the letter) works all the same.
+class HiddenAccessKeyStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_UnderlineShortcut)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 } // namespace
 
 ChartPane::ChartPane(QWidget* parent) : QWidget(parent) {
@@ -55,6 +69,10 @@ ChartPane::ChartPane(QWidget* parent) : QWidget(parent) {
     takeListColours();
 
     auto* choiceLabel = new QLabel(QStringLiteral("&Bars:"));
+    choiceLabel->setObjectName(QStringLiteral("BarsLabel"));
+    auto* labelStyle = new HiddenAccessKeyStyle;
+    labelStyle->setParent(choiceLabel);
+    choiceLabel->setStyle(labelStyle);
     barsChoice_ = new QComboBox;
     barsChoice_->setObjectName(QStringLiteral("BarsChoice"));
     for (std::size_t bars : lexiquant::kChartBarChoices)
@@ -169,8 +187,7 @@ std::vector<lexiquant::ChartBar> ChartPane::shownBars() const {
 }
 
 QString ChartPane::emptyText() const {
-    return phraseLength_ > 1 ? QStringLiteral("No phrases to chart.")
-                             : QStringLiteral("No words to chart.");
+    return QString::fromStdString(lexiquant::ChartHeading(0, phraseLength_));
 }
 
 void ChartPane::showBars() {
@@ -189,6 +206,6 @@ void ChartPane::savePicture() {
     const std::size_t shown = std::min(barLimit(), bars_.size());
     const ChartPicture picture{
         QString::fromStdString(lexiquant::ChartHeading(shown, phraseLength_)), &bars_, shown,
-        emptyText(), &lines_};
+        &lines_};
     SaveChartPicture(WithPictureExtension(chosen, false), picture);
 }

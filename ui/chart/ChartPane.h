@@ -61,7 +61,7 @@ protected:
 
 private:
     void showBars();
-    /// What the chart shows when the table has no row.
+    /// What the chart shows when the table has no row: "No words", "No phrases of 2 words".
     QString emptyText() const;
     void takeListColours();
 

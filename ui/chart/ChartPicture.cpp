@@ -48,8 +48,10 @@ struct Geometry {
 Geometry GeometryOf(const ChartPicture& picture) {
     const QFont font = TextFont();
     const double headingHeight = std::ceil(QFontMetricsF(HeadingFont()).height() * 1.8);
-    const QSizeF figures = FigureLayout::NaturalSize(*picture.lines, font);
-    const double figuresWidth = std::min<double>(std::ceil(figures.width()), kMaximumFiguresWidth);
+    const double figuresWidth = std::min<double>(
+        std::ceil(FigureLayout::NaturalSize(*picture.lines, font).width()), kMaximumFiguresWidth);
+    // A value wider than the column wraps onto a second row, as on the screen.
+    const QSizeF figures = FigureLayout(*picture.lines, font, QPointF(), figuresWidth).size();
     const double top = kMargin + headingHeight;
     const double barsWidth = kWidth - 2 * kMargin - kColumnGap - figuresWidth;
     const double slot =
@@ -129,13 +131,8 @@ void PaintChartPicture(QPainter& painter, const ChartPicture& picture) {
 
     const QFont font = TextFont();
     painter.setFont(font);
-    if (picture.shown == 0) {
-        painter.setPen(colours.faintText);
-        painter.drawText(geometry.bars, Qt::AlignLeft | Qt::AlignTop, picture.emptyText);
-    } else {
-        DrawBars(painter, BarLayout(*picture.bars, picture.shown, font, geometry.bars),
-                 *picture.bars, colours);
-    }
+    DrawBars(painter, BarLayout(*picture.bars, picture.shown, font, geometry.bars), *picture.bars,
+             colours);
     DrawFigures(
         painter,
         FigureLayout(*picture.lines, font, geometry.figures.topLeft(), geometry.figures.width()),

@@ -13,10 +13,9 @@
 class QPainter;
 
 struct ChartPicture {
-    QString heading;                              ///< above the bars
+    QString heading; ///< above the bars; without a bar it says so ("No words") and stands alone
     const std::vector<lexiquant::ChartBar>* bars; ///< the first `shown` are drawn
     std::size_t shown = 0;
-    QString emptyText; ///< in place of the bars when there is none
     const std::vector<lexiquant::FigureLine>* lines;
 };
 

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kMargin = 10;
-constexpr int kMaximumWidth = 340; ///< wider values are cut and shown whole in a tooltip
+constexpr int kMaximumWidth = 340; ///< wider values wrap onto a second row
 
 QFont HeadingFont(const QFont& font) {
     QFont heading = ValueFont(font);
@@ -39,11 +39,14 @@ void StatisticsPanel::setLines(std::vector<lexiquant::FigureLine> lines) {
 }
 
 QSize StatisticsPanel::sizeHint() const {
-    const QSizeF lines = FigureLayout::NaturalSize(lines_, font());
+    const QSizeF natural = FigureLayout::NaturalSize(lines_, font());
     const QFontMetrics heading(HeadingFont(font()));
-    const int width = std::max(static_cast<int>(std::ceil(lines.width())),
-                               heading.horizontalAdvance(StatisticsPanel::heading()));
-    return QSize(std::min(width, kMaximumWidth) + 2 * kMargin,
+    const int width = std::min(std::max(static_cast<int>(std::ceil(natural.width())),
+                                        heading.horizontalAdvance(StatisticsPanel::heading())),
+                               kMaximumWidth);
+    // As tall as the lines are at that width, a wrapped value's second row included.
+    const QSizeF lines = FigureLayout(lines_, font(), QPointF(), width).size();
+    return QSize(width + 2 * kMargin,
                  static_cast<int>(std::ceil(lines.height())) + heading.height() * 2 + 2 * kMargin);
 }
 
@@ -58,9 +61,11 @@ FigureLayout StatisticsPanel::figureLayout() const {
 }
 
 bool StatisticsPanel::isCut(std::size_t line) const {
-    return QFontMetricsF(ValueFont(font()))
-               .horizontalAdvance(QString::fromStdString(lines_[line].value)) >
-           figureLayout().valueRect(line).width();
+    return figureLayout().valueRows(line).cut;
+}
+
+QStringList StatisticsPanel::shownRows(std::size_t line) const {
+    return figureLayout().valueRows(line).rows;
 }
 
 bool StatisticsPanel::event(QEvent* event) {

@@ -1,7 +1,9 @@
 // The statistics of a count beside the chart: a heading, then one line each with its label and
-// value; a value cut short for want of room shows whole in a tooltip.
+// value; a value too wide for its column wraps onto a second row, and one cut short even then
+// shows whole in a tooltip.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include <vector>
@@ -23,6 +25,8 @@ public:
 
     /// Whether the value of line i is cut short for want of room.
     bool isCut(std::size_t line) const;
+    /// The value of line i as shown: one row, or two.
+    QStringList shownRows(std::size_t line) const;
 
     /// The heading above the lines.
     static QString heading();

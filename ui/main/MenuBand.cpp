@@ -86,8 +86,9 @@ void MenuBand::forgetPointerIfGone(QToolButton* button) {
 
 void MenuBand::watchForAltTap(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
-        type != QEvent::MouseButtonPress && type != QEvent::WindowDeactivate)
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride &&
+        type != QEvent::KeyRelease && type != QEvent::MouseButtonPress &&
+        type != QEvent::WindowDeactivate)
         return;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget)
@@ -96,7 +97,9 @@ void MenuBand::watchForAltTap(QObject* watched, QEvent* event) {
     auto* openList = qobject_cast<QMenu*>(widget->window());
     if (widget->window() != window() && !(openList && buttonOf(openList)))
         return;
-    if (type == QEvent::KeyPress) {
+    if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride) {
+        // A key that a shortcut takes (Alt+B, a label's access key) is seen as its override
+        // only: it never arrives as a key press.
         const auto* key = static_cast<QKeyEvent*>(event);
         altTap_.keyPressed(key->key(), key->modifiers(), key->isAutoRepeat());
     } else if (type == QEvent::KeyRelease) {
