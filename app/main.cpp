@@ -35,23 +35,30 @@ int WriteAndExit(const QString& text) {
     }
 }
 
+/// Says why the command line cannot be understood.
+int UsageError(const QString& error) {
+    std::fprintf(stderr, "lexiquant: %s\nTry 'lexiquant --help' for more information.\n",
+                 qPrintable(error));
+    return kUsage;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const QStringList raw = RawArguments(argc, argv);
-    if (lexiquant::AsksForHelpOrVersion(raw)) {
-        const lexiquant::ProgramArguments asked = lexiquant::ParseProgramArguments(raw);
+    // Read before the application object, which needs a display: help, version and usage
+    // errors need none.
+    const lexiquant::ProgramArguments asked =
+        lexiquant::ParseProgramArguments(lexiquant::WithoutQtOptions(RawArguments(argc, argv)));
+    if (asked.help || asked.version)
         return WriteAndExit(asked.help ? lexiquant::ProgramHelpText()
                                        : lexiquant::ProgramVersionText());
-    }
+    if (!asked.error.isEmpty())
+        return UsageError(asked.error);
     Application app(argc, argv); // takes Qt's own options (-platform ...) out
     const lexiquant::ProgramArguments arguments =
         lexiquant::ParseProgramArguments(QCoreApplication::arguments());
-    if (!arguments.error.isEmpty()) {
-        std::fprintf(stderr, "lexiquant: %s\nTry 'lexiquant --help' for more information.\n",
-                     qPrintable(arguments.error));
-        return kUsage;
-    }
+    if (!arguments.error.isEmpty())
+        return UsageError(arguments.error);
     const StartedWindows windows = StartWindows();
     OpenGivenFiles(*windows.form1, arguments.files);
     return app.exec();

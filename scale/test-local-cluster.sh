@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # lexiquant-dask on a local Dask cluster: a scheduler and two worker processes, on 127.0.0.1
 # only, started and stopped by this script and bounded in time. The result must equal one local
-# lexiquant-count of the same files, byte for byte, in several formats; one worker is made to
-# die at its first task and the job must still come out the same; a file that cannot be read
-# must fail the job with its name.
+# lexiquant-count of the same files, byte for byte, in several formats, and the driver's standard
+# error that of the local count; one worker is made to die at its first task and the job must
+# still come out the same; a file that cannot be read must end the job at once with its name;
+# bad options, an output that cannot be made and a scheduler that cannot be reached must fail
+# before any work, in lexiquant-count's words. The time limits are far above what a busy machine
+# needs: they only stop a run that hangs.
 # Usage: scale/test-local-cluster.sh [BUILD]   (the build folder holding bin/lexiquant-count,
 # default build/); KJV names the text the files are cut from.
 set -euo pipefail
@@ -46,37 +49,45 @@ printf '!!! ???\n' >"$work/texts/part17punct"
 files=("$work"/texts/*)
 printf 'the\nand\nof the\n' >"$work/filter.txt"
 
-# The cluster: every service on 127.0.0.1, ports chosen free, everything ends within 15 minutes.
+# The cluster: every service on 127.0.0.1, ports chosen free, everything ends within 30 minutes.
+# On a loaded machine Dask's processes may stall for seconds: its connections get minutes.
+export DASK_DISTRIBUTED__COMM__TIMEOUTS__CONNECT=300s DASK_DISTRIBUTED__COMM__TIMEOUTS__TCP=300s
 port=$("$python" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 scheduler=tcp://127.0.0.1:$port
-timeout 900 "$python" -m distributed.cli.dask_scheduler --host 127.0.0.1 --port "$port" \
+timeout 1800 "$python" -m distributed.cli.dask_scheduler --host 127.0.0.1 --port "$port" \
     --no-dashboard >"$work/scheduler.log" 2>&1 &
 pids+=($!)
 mkdir "$work/crash"
 for n in 1 2; do
-    LEXIQUANT_DASK_CRASH_ONCE=$work/crash timeout 900 "$python" -m distributed.cli.dask_worker \
+    LEXIQUANT_DASK_CRASH_ONCE=$work/crash timeout 1800 "$python" -m distributed.cli.dask_worker \
         "$scheduler" --host 127.0.0.1 --nthreads 1 --no-dashboard --memory-limit 0 \
         --local-directory "$work/worker$n" >"$work/worker$n.log" 2>&1 &
     pids+=($!)
 done
-timeout 120 "$python" -c "
+timeout 600 "$python" -c "
 from dask.distributed import Client
-with Client('$scheduler', timeout='60s') as client:
-    client.wait_for_workers(2, timeout=60)
+with Client('$scheduler', timeout='300s') as client:
+    client.wait_for_workers(2, timeout=300)
 " || fail "the cluster did not start"
+
+driver() { # OPTIONS...: the driver on this cluster, three files a task, two partial counts a merge
+    timeout 600 "$python" "$driver" --scheduler "$scheduler" --timeout 300 --counter "$counter" \
+        --log "$work/driver.log" --files-per-task 3 --fan-in 2 "$@"
+}
 
 run_both() { # OPTIONS...: the driver's output and one local count's must be the same bytes
     local name=$1
     shift
     local started ended
     started=$(date +%s%N)
-    timeout 300 "$python" "$driver" --scheduler "$scheduler" --counter "$counter" \
-        --files-per-task 3 --fan-in 2 "$@" -o "$work/$name.dask" "${files[@]}" \
-        2>"$work/$name.dask.err" || fail "$name: the driver failed: $(cat "$work/$name.dask.err")"
+    driver "$@" -o "$work/$name.dask" "${files[@]}" 2>"$work/$name.dask.err" ||
+        fail "$name: the driver failed: $(cat "$work/$name.dask.err")"
     ended=$(date +%s%N)
     "$counter" "$@" -o "$work/$name.local" "${files[@]}" 2>"$work/$name.local.err"
     cmp "$work/$name.dask" "$work/$name.local" || fail "$name: the outputs differ"
-    cmp "$work/$name.dask.err" "$work/$name.local.err" || fail "$name: the totals differ"
+    cmp "$work/$name.dask.err" "$work/$name.local.err" ||
+        fail "$name: standard error is not the local count's:" \
+            "$(diff "$work/$name.local.err" "$work/$name.dask.err")"
     echo "ok: $name ($(((ended - started) / 1000000)) ms on the cluster)"
 }
 
@@ -86,18 +97,48 @@ run_both words
 run_both phrases -p 2 -s count --format json --totals
 run_both filtered -f "$work/filter.txt" --format report
 
+expect_failure() { # NAME STATUS MESSAGE COMMAND...: fails with STATUS, one line MESSAGE on stderr
+    local name=$1 expected=$2 message=$3 status=0
+    shift 3
+    "$@" >"$work/$name.out" 2>"$work/$name.err" || status=$?
+    [ "$status" -eq "$expected" ] ||
+        fail "$name: exit status $status, not $expected: $(cat "$work/$name.err")"
+    [ "$(head -n 1 "$work/$name.err")" = "$message" ] ||
+        fail "$name: the message is not '$message': $(cat "$work/$name.err")"
+    [ ! -s "$work/$name.out" ] || fail "$name: output written"
+}
+
 missing=$work/texts/part10missing
-set +e
-timeout 300 "$python" "$driver" --scheduler "$scheduler" --counter "$counter" \
-    --files-per-task 3 --fan-in 2 "${files[@]:0:12}" "$missing" "${files[@]:12}" \
-    >"$work/missing.out" 2>"$work/missing.err"
-status=$?
-set -e
-[ "$status" -eq 3 ] || fail "a missing file: exit status $status, not 3"
-grep -q "Cannot open file \"$missing\"" "$work/missing.err" ||
-    fail "a missing file is not named: $(cat "$work/missing.err")"
-[ ! -s "$work/missing.out" ] || fail "a missing file: output written"
+expect_failure missing 3 "lexiquant-count: Cannot open file \"$missing\". No such file or directory." \
+    driver "${files[@]:0:12}" "$missing" "${files[@]:12}"
 echo "ok: a file that cannot be read fails the job with its name"
+
+# Checked before the job: the scheduler named does not even exist, and is never asked.
+nowhere=tcp://127.0.0.1:1
+checked() { timeout 600 "$python" "$driver" --scheduler "$nowhere" --counter "$counter" "$@"; }
+expect_failure phrase-length 2 "lexiquant-count: invalid phrase length '9' (1 to 5)" \
+    checked -p 9 "${files[@]}"
+expect_failure sort-order 2 "lexiquant-count: invalid sort order 'bogus' (words or count)" \
+    checked --sort bogus "${files[@]}"
+expect_failure filter-file 3 "lexiquant-count: Cannot open file \"$work/none.txt\". No such file or directory." \
+    checked -f "$work/none.txt" "${files[@]}"
+expect_failure output-place 3 "lexiquant-count: $work/no/out.csv: Invalid filename." \
+    checked -o "$work/no/out.csv" "${files[@]}"
+expect_failure unreachable 3 "lexiquant-dask: cannot reach the Dask scheduler at $nowhere: Timed out trying to connect to $nowhere after 2 s" \
+    checked --timeout 2 "${files[@]}"
+[ "$(wc -l <"$work/unreachable.err")" -eq 1 ] ||
+    fail "unreachable: more than one line: $(cat "$work/unreachable.err")"
+echo "ok: bad options, an output that cannot be made and an unreachable scheduler fail first"
+
+# A file that cannot be read ends the job at once: the last task, which would wait for a writer
+# of its FIFO for ever, must not hold it up. The FIFO is opened and closed afterwards, so that a
+# count waiting on it ends.
+mkfifo "$work/waiting.fifo"
+expect_failure at-once 3 "lexiquant-count: Cannot open file \"$missing\". No such file or directory." \
+    driver "$missing" "${files[@]}" "$work/waiting.fifo"
+exec {fifo}<>"$work/waiting.fifo"
+exec {fifo}>&-
+echo "ok: a file that cannot be read ends the job at once"
 
 local_ms() { # the local count of the same files, for comparison
     local started ended
@@ -107,4 +148,4 @@ local_ms() { # the local count of the same files, for comparison
     echo $(((ended - started) / 1000000))
 }
 echo "local lexiquant-count of the same ${#files[@]} files: $(local_ms) ms"
-echo "4 passed, 0 failed"
+echo "6 passed, 0 failed"

@@ -20,25 +20,60 @@ struct Parser {
     }
 };
 
+/// The options of QCoreApplication, QGuiApplication, QApplication and the X11 platform that
+/// take the next argument as their value. Each may be written with one dash or two.
+const QStringList kQtOptionsWithValue = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowtitle",
+    "qwindowicon", "session", "style", "stylesheet", "qmljsdebugger",
+    // The X11 platform's own, which Qt takes out only there; taking them out everywhere is
+    // harmless: after the application object exists the files are read again.
+    "geometry", "title", "icon", "name", "display", "visual"};
+/// Those that take no value.
+const QStringList kQtFlags = {"reverse", "testability", "widgetcount", "nograb", "dograb"};
+/// Those that may carry their value after "=".
+const QStringList kQtOptionsWithEquals = {"style", "stylesheet", "qmljsdebugger"};
+
 } // namespace
 
 ProgramArguments ParseProgramArguments(const QStringList& arguments) {
     Parser p;
     ProgramArguments result;
-    if (!p.parser.parse(arguments)) {
+    // On an error the parse goes on past it, so that help and version are still seen.
+    if (!p.parser.parse(arguments))
         result.error = p.parser.errorText();
-        return result;
-    }
     result.help = p.parser.isSet(p.help);
     result.version = p.parser.isSet(p.version);
-    result.files = p.parser.positionalArguments();
+    if (result.error.isEmpty())
+        result.files = p.parser.positionalArguments();
     return result;
 }
 
+QStringList WithoutQtOptions(const QStringList& arguments) {
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i == 0 || !argument.startsWith('-') || argument == "-" || argument == "--") {
+            kept << argument;
+            continue;
+        }
+        const QString name = argument.mid(argument.startsWith("--") ? 2 : 1);
+        const QString beforeEquals = name.section('=', 0, 0);
+        if (kQtFlags.contains(name) ||
+            (name.contains('=') && kQtOptionsWithEquals.contains(beforeEquals)))
+            continue;
+        // Without its value (the last argument), an option of Qt's stays: a usage error.
+        if (kQtOptionsWithValue.contains(name) && i + 1 < arguments.size()) {
+            ++i;
+            continue;
+        }
+        kept << argument;
+    }
+    return kept;
+}
+
 bool AsksForHelpOrVersion(const QStringList& arguments) {
-    Parser p;
-    p.parser.parse(arguments); // Qt's options are unknown here; the parse goes on past them
-    return p.parser.isSet(p.help) || p.parser.isSet(p.version);
+    const ProgramArguments parsed = ParseProgramArguments(WithoutQtOptions(arguments));
+    return parsed.help || parsed.version;
 }
 
 QString ProgramHelpText() {

@@ -16,11 +16,18 @@ struct ProgramArguments {
 
 /// Reads the arguments (the first is the program's name). An option is "-h", "--help" or
 /// "--version"; every other argument starting with "-" is a usage error, unless it follows "--".
-/// Qt's own options (-platform ...) must have been taken out already.
+/// Help and version are noted even beside an error. Qt's own options (-platform ...) must have
+/// been taken out already.
 ProgramArguments ParseProgramArguments(const QStringList& arguments);
 
-/// Whether the arguments ask for the help or the version, read before the application object
-/// exists (so without a display): Qt's own options may still be among them and are passed over.
+/// The arguments without the options that Qt's application object takes out of them
+/// (-platform NAME, -style=NAME, --reverse, and those of the X11 platform such as -display),
+/// wherever they stand, as Qt does: what the command line says can be read before the
+/// application object exists, and so without a display.
+QStringList WithoutQtOptions(const QStringList& arguments);
+
+/// Whether the arguments ask for the help or the version; Qt's own options may still be among
+/// them and are passed over.
 bool AsksForHelpOrVersion(const QStringList& arguments);
 
 /// The --help text.

@@ -103,6 +103,33 @@ private slots:
             {"lexiquant", "-stylesheet", "look.qss", "-platform", "xcb", "notes.txt"}));
     }
 
+    // Qt's options go as the application object takes them out, with their values, wherever
+    // they stand; everything else stays for our own parse.
+    void withoutQtOptions_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("options with values")
+            << QStringList{"-platform", "offscreen", "a.txt", "--stylesheet", "x.qss", "b.txt"}
+            << QStringList{"a.txt", "b.txt"};
+        QTest::newRow("values after =")
+            << QStringList{"-style=fusion", "--qmljsdebugger=port:1"} << QStringList{};
+        QTest::newRow("flags, and X11's options")
+            << QStringList{"-reverse", "-display", ":1", "--nograb", "-x"} << QStringList{"-x"};
+        QTest::newRow("also after --")
+            << QStringList{"--", "-platform", "xcb", "-f"} << QStringList{"--", "-f"};
+        QTest::newRow("an option without its value stays")
+            << QStringList{"a.txt", "-platform"} << QStringList{"a.txt", "-platform"};
+        QTest::newRow("look-alikes stay")
+            << QStringList{"-platform=xcb", "--styles", "-", "--help"}
+            << QStringList{"-platform=xcb", "--styles", "-", "--help"};
+    }
+    void withoutQtOptions() {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, kept);
+        QCOMPARE(lexiquant::WithoutQtOptions(QStringList{"lexiquant"} + args),
+                 QStringList{"lexiquant"} + kept);
+    }
+
     void helpAndVersionNeedNoDisplay_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QByteArray>("outStart");
@@ -111,6 +138,12 @@ private slots:
         QTest::newRow("--version") << QStringList{"--version"} << QByteArray("lexiquant 1.02\n");
         QTest::newRow("after Qt's options")
             << QStringList{"-platform", "offscreen", "--version"} << QByteArray("lexiquant 1.02\n");
+        QTest::newRow("help after a Qt option with a value")
+            << QStringList{"-stylesheet", "look.qss", "--help"}
+            << QByteArray("Usage: lexiquant [OPTION]... [FILE]...\n");
+        QTest::newRow("help beside an unknown option")
+            << QStringList{"--bogus", "-h"}
+            << QByteArray("Usage: lexiquant [OPTION]... [FILE]...\n");
     }
     void helpAndVersionNeedNoDisplay() {
         QFETCH(QStringList, args);
@@ -127,12 +160,26 @@ private slots:
         QCOMPARE(run.exitCode, 3);
     }
 
+    // Bad usage needs no display either: the message and status 2, with a display or without.
+    void unknownOptionIsAUsageError_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QByteArray>("option");
+        QTest::newRow("offscreen") << QStringList{"--bogus"} << "offscreen" << QByteArray("bogus");
+        QTest::newRow("no display") << QStringList{"--bogus"} << "" << QByteArray("bogus");
+        QTest::newRow("no display, after Qt's options and a file")
+            << QStringList{"-platform", "xcb", "-reverse", "notes.txt", "-x"} << ""
+            << QByteArray("x");
+    }
     void unknownOptionIsAUsageError() {
-        Run run = Program({"--bogus"}, "offscreen");
+        QFETCH(QStringList, args);
+        QFETCH(QString, platform);
+        QFETCH(QByteArray, option);
+        Run run = Program(args, platform);
+        QCOMPARE(run.err, "lexiquant: Unknown option '" + option +
+                              "'.\nTry 'lexiquant --help' for more information.\n");
         QCOMPARE(run.exitCode, 2);
-        QVERIFY2(run.err.contains("lexiquant: Unknown option 'bogus'.\n"
-                                  "Try 'lexiquant --help' for more information.\n"),
-                 run.err.constData());
+        QCOMPARE(run.out, QByteArray());
     }
 
     // The files given load as dropped ones: one after the other, the last one stays; a relative
