@@ -12,7 +12,7 @@ double DispersionPosition(std::int64_t row, std::int64_t rowCount) noexcept {
     return std::clamp(position, 0.0, 1.0);
 }
 
-std::ptrdiff_t NearestOccurrence(const std::vector<Occurrence>& occurrences, double position,
+std::ptrdiff_t NearestOccurrence(const std::vector<OccurrencePlace>& occurrences, double position,
                                  std::int64_t rowCount) noexcept {
     if (occurrences.empty())
         return -1;
@@ -20,7 +20,7 @@ std::ptrdiff_t NearestOccurrence(const std::vector<Occurrence>& occurrences, dou
     // at or after the point.
     const auto after =
         std::lower_bound(occurrences.begin(), occurrences.end(), position,
-                         [rowCount](const Occurrence& occurrence, double at) {
+                         [rowCount](const OccurrencePlace& occurrence, double at) {
                              return DispersionPosition(occurrence.row, rowCount) < at;
                          });
     auto nearest = after == occurrences.end() ? after - 1 : after;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "analysis/occurrences.h"
+#include "analysis/listed_occurrences.h"
 
 namespace lexiquant {
 
@@ -16,7 +16,7 @@ double DispersionPosition(std::int64_t row, std::int64_t rowCount) noexcept;
 
 /// The occurrence (in text order) whose tick is nearest `position` (0 to 1), the first of equals;
 /// -1 when there is none.
-std::ptrdiff_t NearestOccurrence(const std::vector<Occurrence>& occurrences, double position,
+std::ptrdiff_t NearestOccurrence(const std::vector<OccurrencePlace>& occurrences, double position,
                                  std::int64_t rowCount) noexcept;
 
 } // namespace lexiquant

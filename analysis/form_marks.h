@@ -1,8 +1,10 @@
 // A small table that remembers a few bits for each exact word form met, looked up without an
 // allocation: the occurrence search keeps there which of its target words a form equals, so that
-// the collation key of a form is made once.
+// the collation key of a form is made once. A form of up to 16 bytes is held and compared in its
+// place alone (its first and last eight bytes), so that looking up a known word costs no call.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -13,71 +15,119 @@ namespace lexiquant::detail {
 
 class FormMarks {
 public:
-    FormMarks() : slots_(kInitialSlots) {}
+    /// A form as the table hashes and compares it.
+    struct Key {
+        const char* bytes;
+        std::size_t length;
+        std::uint64_t head; ///< the first eight bytes, zero-padded
+        std::uint64_t tail; ///< the last eight bytes of a form longer than eight bytes, else 0
+        std::uint64_t hash;
+    };
 
-    /// The marks stored for `form`, or nullptr when it has none yet.
-    const unsigned* find(std::string_view form, std::uint64_t hash) const noexcept {
-        for (std::size_t i = hash & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+    FormMarks() : slots_(std::size_t{1} << kInitialBits) {}
+
+    /// The key of the form [form, form + length); `readableEnd`: bytes up to there may be read,
+    /// which spares a short form's bytes a copy when eight of them can be read at once.
+    static Key KeyOf(const char* form, std::size_t length, const char* readableEnd) noexcept {
+        Key key{form, length, 0, 0, 0};
+        if (readableEnd - form >= 8) [[likely]] {
+            std::memcpy(&key.head, form, 8);
+            if (length < 8)
+                key.head &= FirstBytes(length);
+            if (length > 8)
+                std::memcpy(&key.tail, form + length - 8, 8);
+        } else {
+            std::memcpy(&key.head, form, length < 8 ? length : 8);
+            if (length > 8)
+                std::memcpy(&key.tail, form + length - 8, 8);
+        }
+        if (length <= 16) [[likely]] {
+            key.hash =
+                (key.head + key.tail * 0x9E3779B97F4A7C15ULL + length) * 0xFF51AFD7ED558CCDULL;
+        } else {
+            std::uint64_t hash = length * 0x9E3779B97F4A7C15ULL;
+            for (std::size_t i = 0; i + 8 <= length; i += 8) {
+                std::uint64_t eight;
+                std::memcpy(&eight, form + i, 8);
+                hash = (hash ^ eight) * 0xFF51AFD7ED558CCDULL;
+            }
+            key.hash = (hash ^ key.tail) * 0xC4CEB9FE1A85EC53ULL;
+        }
+        return key;
+    }
+    static Key KeyOf(std::string_view form) noexcept {
+        return KeyOf(form.data(), form.size(), form.data() + form.size());
+    }
+
+    /// The marks stored for the form, or nullptr when it has none yet.
+    const unsigned* find(const Key& key) const noexcept {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = key.hash >> shift_;; i = (i + 1) & mask) {
             const Slot& slot = slots_[i];
             if (slot.length == kFree)
                 return nullptr;
-            if (slot.hash == hash && slot.length == form.size() &&
-                std::memcmp(arena_.data() + slot.offset, form.data(), form.size()) == 0)
+            if (slot.head == key.head && slot.tail == key.tail && slot.length == key.length &&
+                (key.length <= 16 ||
+                 std::memcmp(arena_.data() + slot.offset, key.bytes, key.length) == 0))
                 return &slot.marks;
         }
     }
 
     /// Stores the marks of a form that find() did not know.
-    void add(std::string_view form, std::uint64_t hash, unsigned marks) {
+    void add(const Key& key, unsigned marks) {
         if ((count_ + 1) * 2 > slots_.size())
             grow();
-        place({hash, arena_.size(), static_cast<std::uint32_t>(form.size()), marks});
-        arena_.append(form);
-        ++count_;
-    }
-
-    static std::uint64_t Hash(std::string_view form) noexcept {
-        std::uint64_t hash = form.size() * 0x9E3779B97F4A7C15ULL;
-        std::size_t i = 0;
-        for (; i + 8 <= form.size(); i += 8) {
-            std::uint64_t eight;
-            std::memcpy(&eight, form.data() + i, 8);
-            hash = (hash ^ eight) * 0xFF51AFD7ED558CCDULL;
+        Slot slot{key.head, key.tail, key.hash, 0, static_cast<std::uint32_t>(key.length), marks};
+        if (key.length > 16) {
+            slot.offset = arena_.size();
+            arena_.append(key.bytes, key.length);
         }
-        std::uint64_t rest = 0;
-        std::memcpy(&rest, form.data() + i, form.size() - i);
-        hash = (hash ^ rest) * 0xFF51AFD7ED558CCDULL;
-        return hash ^ (hash >> 29);
+        place(slot);
+        ++count_;
     }
 
 private:
     static constexpr std::uint32_t kFree = 0xFFFFFFFF;
-    static constexpr std::size_t kInitialSlots = 1024;
+    static constexpr unsigned kInitialBits = 10;
 
     struct Slot {
+        std::uint64_t head = 0;
+        std::uint64_t tail = 0;
         std::uint64_t hash = 0;
-        std::size_t offset = 0; ///< into arena_
+        std::size_t offset = 0; ///< into arena_, for a form longer than 16 bytes
         std::uint32_t length = kFree;
         unsigned marks = 0;
     };
 
+    /// The bits of a word loaded from memory that hold its first `count` bytes (below eight).
+    static std::uint64_t FirstBytes(std::size_t count) noexcept {
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        return (std::uint64_t{1} << (8 * count)) - 1;
+#else
+        return count == 0 ? 0 : ~std::uint64_t{0} << (8 * (8 - count));
+#endif
+    }
+
     void place(const Slot& slot) {
-        std::size_t i = slot.hash & (slots_.size() - 1);
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = slot.hash >> shift_;
         while (slots_[i].length != kFree)
-            i = (i + 1) & (slots_.size() - 1);
+            i = (i + 1) & mask;
         slots_[i] = slot;
     }
 
     void grow() {
         std::vector<Slot> old(slots_.size() * 2);
         old.swap(slots_);
+        --shift_;
         for (const Slot& slot : old)
             if (slot.length != kFree)
                 place(slot);
     }
 
     std::vector<Slot> slots_;
-    std::string arena_; ///< the forms' bytes one after another
+    unsigned shift_ = 64 - kInitialBits; ///< a hash's top bits name its place
+    std::string arena_;                  ///< the bytes of the forms longer than 16 bytes
     std::size_t count_ = 0;
 };
 

@@ -1,11 +1,10 @@
 #include "analysis/occurrences.h"
 
 #include <algorithm>
+#include <unordered_map>
 
-#include "analysis/phrase_breaks.h"
 #include "analysis/split_words.h"
 #include "platform/collation.h"
-#include "platform/errors.h"
 
 namespace lexiquant {
 
@@ -38,10 +37,6 @@ std::size_t CharactersAhead(std::string_view text, std::size_t from, std::size_t
     return from;
 }
 
-std::int64_t CharactersIn(std::string_view text) {
-    return std::count_if(text.begin(), text.end(), IsLeadByte);
-}
-
 } // namespace
 
 std::vector<std::string> WordsOf(std::string_view text) {
@@ -50,33 +45,12 @@ std::vector<std::string> WordsOf(std::string_view text) {
 
 OccurrenceFinder::OccurrenceFinder(std::vector<std::string> targetWords,
                                    const WordCollator& collator, std::size_t contextWidth)
-    : collator_(collator), width_(contextWidth) {
-    if (targetWords.empty() || targetWords.size() > 5)
-        throw Error("A word or a phrase of up to five words is needed");
-    for (const std::string& word : targetWords)
-        targetKeys_.push_back(collator_.wordKey(word));
-}
-
-unsigned OccurrenceFinder::matchMask(std::string_view word) {
-    const std::uint64_t hash = detail::FormMarks::Hash(word);
-    if (const unsigned* known = masks_.find(word, hash))
-        return *known;
-    const std::string key = collator_.wordKey(word);
-    unsigned mask = 0;
-    for (std::size_t i = 0; i < targetKeys_.size(); ++i)
-        if (key == targetKeys_[i])
-            mask |= 1u << i;
-    masks_.add(word, hash, mask);
-    return mask;
-}
+    : search_(std::move(targetWords), collator), width_(contextWidth) {}
 
 void OccurrenceFinder::addRow(std::string_view row, bool continuation,
                               std::vector<Occurrence>& out) {
     if (!continuation || rowStarts_.empty()) {
-        if (!rowStarts_.empty())
-            searchLine(line_, rowStarts_, out);
-        line_.clear();
-        rowStarts_.clear();
+        searchHeldLine(out);
         ++lineNumber_;
         firstRowOfLine_ = rowsSeen_ + 1;
     }
@@ -86,80 +60,46 @@ void OccurrenceFinder::addRow(std::string_view row, bool continuation,
 }
 
 void OccurrenceFinder::addWholeRow(std::string_view row, std::vector<Occurrence>& out) {
-    if (!rowStarts_.empty())
-        searchLine(line_, rowStarts_, out);
-    line_.clear();
-    rowStarts_.clear();
+    searchHeldLine(out);
     ++lineNumber_;
     firstRowOfLine_ = ++rowsSeen_;
     static const std::vector<std::size_t> kOneRow{0};
-    searchLine(row, kOneRow, out);
+    searchLine(row, kOneRow, row.size(), out);
 }
 
 void OccurrenceFinder::finish(std::vector<Occurrence>& out) {
-    if (!rowStarts_.empty())
-        searchLine(line_, rowStarts_, out);
-    line_.clear();
-    rowStarts_.clear();
+    searchHeldLine(out);
     lineNumber_ = 0;
     rowsSeen_ = 0;
 }
 
-void OccurrenceFinder::searchLine(std::string_view line, const std::vector<std::size_t>& rowStarts,
-                                  std::vector<Occurrence>& out) {
-    // Words never run on from one row into the next: a word cut by the wrap is two words.
-    std::vector<Word>& words = words_;
-    words.clear();
-    for (std::size_t r = 0; r < rowStarts.size(); ++r) {
-        const std::size_t start = rowStarts[r];
-        const std::size_t end = r + 1 < rowStarts.size() ? rowStarts[r + 1] : line.size();
-        const std::string_view row = line.substr(start, end - start);
-        SplitWords(row, [&](std::string_view word) {
-            const auto begin = start + static_cast<std::size_t>(word.data() - row.data());
-            words.push_back({begin, begin + word.size(), r});
-        });
-    }
-    const std::size_t length = targetKeys_.size();
-    if (words.size() < length)
+void OccurrenceFinder::searchHeldLine(std::vector<Occurrence>& out) {
+    if (rowStarts_.empty())
         return;
+    // Eight bytes past the line may be read, so that its last words are looked up as fast as
+    // the others.
+    const std::size_t size = line_.size();
+    line_.append(8, '\0');
+    searchLine(std::string_view(line_.data(), size), rowStarts_, line_.size(), out);
+    line_.clear();
+    rowStarts_.clear();
+}
 
-    // The run of words ending at each word without a phrase break, to know where a phrase of
-    // `length` words may end.
-    std::size_t run = 0;
-    std::size_t counted = 0; // characters of the line before `countedUpTo`
-    std::size_t countedUpTo = 0;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (length > 1 && i > 0 &&
-            HoldsPhraseBreak(line.data() + words[i - 1].end, line.data() + words[i].begin))
-            run = 0;
-        ++run;
-        if (run < length)
-            continue;
-        const std::size_t first = i + 1 - length;
-        bool same = true;
-        for (std::size_t k = 0; k < length && same; ++k) {
-            const Word& word = words[first + k];
-            same = (matchMask(line.substr(word.begin, word.end - word.begin)) >> k) & 1u;
-        }
-        if (!same)
-            continue;
-        const Word& head = words[first];
-        const Word& tail = words[i];
-        // Occurrences come in text order: count the characters before this one from the last.
-        counted += static_cast<std::size_t>(
-            CharactersIn(line.substr(countedUpTo, head.begin - countedUpTo)));
-        countedUpTo = head.begin;
+void OccurrenceFinder::searchLine(std::string_view line, const std::vector<std::size_t>& rowStarts,
+                                  std::size_t readable, std::vector<Occurrence>& out) {
+    matches_.clear();
+    search_.searchLine(line, rowStarts, readable, matches_);
+    for (const detail::LineMatch& match : matches_) {
         Occurrence occurrence;
         occurrence.line = lineNumber_;
-        occurrence.column = static_cast<std::int64_t>(counted) + 1;
-        occurrence.row = firstRowOfLine_ + static_cast<std::int64_t>(head.rowIndex);
-        occurrence.rowColumn = CharactersIn(
-            line.substr(rowStarts[head.rowIndex], head.begin - rowStarts[head.rowIndex]));
-        const std::size_t leftStart = CharactersBack(line, head.begin, width_, 0);
-        const std::size_t rightEnd = CharactersAhead(line, tail.end, width_);
-        occurrence.left = line.substr(leftStart, head.begin - leftStart);
-        occurrence.match = line.substr(head.begin, tail.end - head.begin);
-        occurrence.right = line.substr(tail.end, rightEnd - tail.end);
+        occurrence.column = static_cast<std::int64_t>(match.column) + 1;
+        occurrence.row = firstRowOfLine_ + static_cast<std::int64_t>(match.firstRow);
+        occurrence.rowColumn = static_cast<std::int64_t>(match.rowColumn);
+        const std::size_t leftStart = CharactersBack(line, match.begin, width_, 0);
+        const std::size_t rightEnd = CharactersAhead(line, match.end, width_);
+        occurrence.left = line.substr(leftStart, match.begin - leftStart);
+        occurrence.match = line.substr(match.begin, match.end - match.begin);
+        occurrence.right = line.substr(match.end, rightEnd - match.end);
         out.push_back(std::move(occurrence));
     }
 }
@@ -217,27 +157,67 @@ std::string_view NearestWordRight(const Occurrence& occurrence) {
     return nearest;
 }
 
+namespace detail {
+
+std::vector<std::size_t>
+OrderByNearestWords(std::size_t count, const std::function<std::string(std::size_t)>& nearestWord,
+                    const WordCollator& collator) {
+    // Few distinct words stand next to many occurrences: one collation key per distinct word,
+    // and the occurrences ordered by the rank of their word's key.
+    constexpr std::uint32_t kNoWord = 0;
+    std::unordered_map<std::string, std::uint32_t> idOf; // distinct word -> 1, 2, ...
+    std::vector<const std::string*> words;               // by id - 1
+    std::vector<std::uint32_t> wordOf(count, kNoWord);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string word = nearestWord(i);
+        if (word.empty())
+            continue;
+        const auto [at, added] =
+            idOf.try_emplace(std::move(word), static_cast<std::uint32_t>(words.size() + 1));
+        if (added)
+            words.push_back(&at->first);
+        wordOf[i] = at->second;
+    }
+    std::vector<std::string> keys;
+    keys.reserve(words.size());
+    for (const std::string* word : words)
+        keys.push_back(collator.wordKey(*word));
+    std::vector<std::uint32_t> byKey(words.size());
+    for (std::size_t i = 0; i < byKey.size(); ++i)
+        byKey[i] = static_cast<std::uint32_t>(i);
+    std::sort(byKey.begin(), byKey.end(),
+              [&keys](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+    // Equal keys share a rank; no word ranks first.
+    std::vector<std::uint32_t> rankOf(words.size() + 1, 0);
+    std::uint32_t rank = 0;
+    for (std::size_t i = 0; i < byKey.size(); ++i) {
+        if (i == 0 || keys[byKey[i - 1]] != keys[byKey[i]])
+            ++rank;
+        rankOf[byKey[i] + 1] = rank;
+    }
+    // A counting sort keeps equal ranks in text order.
+    std::vector<std::size_t> start(static_cast<std::size_t>(rank) + 2, 0);
+    for (std::size_t i = 0; i < count; ++i)
+        ++start[rankOf[wordOf[i]] + 1];
+    for (std::size_t r = 1; r < start.size(); ++r)
+        start[r] += start[r - 1];
+    std::vector<std::size_t> order(count);
+    for (std::size_t i = 0; i < count; ++i)
+        order[start[rankOf[wordOf[i]]]++] = i;
+    return order;
+}
+
+} // namespace detail
+
 std::vector<std::size_t> OrderByNearestWord(const std::vector<Occurrence>& occurrences, bool left,
                                             const WordCollator& collator) {
-    std::vector<std::string> keys;
-    keys.reserve(occurrences.size());
-    std::vector<bool> hasWord;
-    hasWord.reserve(occurrences.size());
-    for (const Occurrence& occurrence : occurrences) {
-        const std::string_view word =
-            left ? NearestWordLeft(occurrence) : NearestWordRight(occurrence);
-        hasWord.push_back(!word.empty());
-        keys.push_back(word.empty() ? std::string() : collator.wordKey(word));
-    }
-    std::vector<std::size_t> order(occurrences.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (hasWord[a] != hasWord[b])
-            return !hasWord[a];
-        return keys[a] < keys[b];
-    });
-    return order;
+    return detail::OrderByNearestWords(
+        occurrences.size(),
+        [&](std::size_t i) {
+            return std::string(left ? NearestWordLeft(occurrences[i])
+                                    : NearestWordRight(occurrences[i]));
+        },
+        collator);
 }
 
 std::string OccurrenceListLine(const Occurrence& occurrence) {

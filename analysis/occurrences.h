@@ -5,12 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "analysis/editor_text.h"
-#include "analysis/form_marks.h"
+#include "analysis/occurrence_search.h"
 
 namespace lexiquant {
 
@@ -51,22 +52,14 @@ public:
     void finish(std::vector<Occurrence>& out);
 
 private:
-    struct Word {
-        std::size_t begin; ///< bytes into line_
-        std::size_t end;
-        std::size_t rowIndex; ///< into rowStarts_
-    };
-
     void searchLine(std::string_view line, const std::vector<std::size_t>& rowStarts,
-                    std::vector<Occurrence>& out);
-    unsigned matchMask(std::string_view word);
+                    std::size_t readable, std::vector<Occurrence>& out);
+    void searchHeldLine(std::vector<Occurrence>& out);
 
-    std::vector<std::string> targetKeys_;
-    const WordCollator& collator_;
+    detail::OccurrenceSearch search_;
     std::size_t width_;
-    detail::FormMarks masks_; ///< which target words each form met so far equals
+    std::vector<detail::LineMatch> matches_; ///< those of the line being searched
 
-    std::vector<Word> words_;            ///< the words of the line being searched
     std::string line_;                   ///< the rows of the current line, joined
     std::vector<std::size_t> rowStarts_; ///< bytes into line_ where each of its rows starts
     std::int64_t lineNumber_ = 0;
@@ -97,6 +90,16 @@ std::string_view NearestWordRight(const Occurrence& occurrence);
 /// occurrence without a word on that side first, equal words in text order.
 std::vector<std::size_t> OrderByNearestWord(const std::vector<Occurrence>& occurrences, bool left,
                                             const WordCollator& collator);
+
+namespace detail {
+
+/// The order of `count` occurrences by the nearest word on one side that `nearestWord(i)` gives
+/// for occurrence i (empty for none): see OrderByNearestWord.
+std::vector<std::size_t>
+OrderByNearestWords(std::size_t count, const std::function<std::string(std::size_t)>& nearestWord,
+                    const WordCollator& collator);
+
+} // namespace detail
 
 /// One line of a saved or copied list: ROW TAB COLUMN TAB LEFT TAB MATCH TAB RIGHT.
 std::string OccurrenceListLine(const Occurrence& occurrence);

@@ -16,7 +16,8 @@
 #include <ctime>
 #include <vector>
 
-#include "analysis/occurrences.h"
+#include "analysis/listed_occurrences.h"
+#include "platform/operation_progress.h"
 #include "ui/Startup.h"
 #include "ui/common/UserLocale.h"
 #include "ui/context/ContextModel.h"
@@ -97,9 +98,10 @@ int main(int argc, char** argv) {
     for (int round = 0; round < 3; ++round) {
         QElapsedTimer timer;
         timer.start();
-        const auto found = lexiquant::FindOccurrencesInRows(
-            form.AdvMemo1->textForCounting(), form.AdvMemo1->rowContinuations(),
-            lexiquant::WordsOf(word.toStdString()), form.userLocale->collator());
+        lexiquant::OperationProgress progress;
+        const auto found = lexiquant::FindListedOccurrences(form.AdvMemo1->snapshot(),
+                                                            lexiquant::WordsOf(word.toStdString()),
+                                                            form.userLocale->collator(), progress);
         engine.push_back(Milliseconds(timer));
     }
     QTableView* list = form.frmContext->list();
@@ -122,7 +124,7 @@ int main(int argc, char** argv) {
     std::printf("Show in context, listed and painted: median %.0f ms, %.0f ms of processor time "
                 "(goal: under 1000 ms)\n",
                 Median(open), Median(openCpu));
-    std::printf("of which finding the occurrences (with the rows' marks): median %.0f ms\n",
+    std::printf("of which finding the occurrences in the editor's text: median %.0f ms\n",
                 Median(engine));
     std::printf("Page Down, painted: median %.1f ms, worst %.1f ms; Ctrl+End %.1f ms\n",
                 Median(pages), *std::max_element(pages.begin(), pages.end()), toEnd);

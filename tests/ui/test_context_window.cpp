@@ -1,6 +1,7 @@
 // The Context window: Show in context from the results list, the occurrences and their columns,
 // the headings' orders, the dispersion strip, the jump into the editor (refused once the text
-// moved), copying and saving the list.
+// moved), copying and saving the list; a tool window of the main window, its menu, its columns'
+// widths, and a cancelled search that leaves it as it was.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -9,19 +10,25 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QWindow>
 
+#include "tests/ui/held_work.h"
 #include "ui/Startup.h"
+#include "ui/common/MenuShortcutStyle.h"
 #include "ui/context/ContextModel.h"
 #include "ui/context/ContextWindow.h"
 #include "ui/context/DispersionStrip.h"
 #include "ui/editor/AdvMemo.h"
+#include "ui/filter/Unit3.h"
 #include "ui/main/ResultsListView.h"
 #include "ui/main/ResultsModel.h"
+#include "ui/main/StatusProgressBar.h"
 #include "ui/main/Unit1.h"
 
 class TestContextWindow : public QObject {
@@ -29,6 +36,7 @@ class TestContextWindow : public QObject {
     StartedWindows windows;
     TForm1* form = nullptr;
     QTemporaryDir dir;
+    HeldWork held;
 
     void count(const QString& text, int length = 1) {
         form->AdvMemo1->clearAll();
@@ -97,6 +105,11 @@ private slots:
             << QString(72, 'a') + " big,  dog end" << 2 << "big dog" << QStringList{"1"}
             << QStringList{QString(39, 'a') + " "} << QStringList{"big,  dog"}
             << QStringList{" end"};
+        QTest::newRow("a word that three forms make, in a wrapped line")
+            << QString(70, 'x') + " Sat and sat SAT" << 1 << "Sat" << QStringList{"1", "2", "2"}
+            << QStringList{QString(39, 'x') + " ", QString(31, 'x') + " Sat and ",
+                           QString(27, 'x') + " Sat and sat "}
+            << QStringList{"Sat", "sat", "SAT"} << QStringList{" and sat SAT", " SAT", ""};
     }
     void listsEveryOccurrenceOfTheRow() {
         QFETCH(QString, text);
@@ -117,6 +130,18 @@ private slots:
         QCOMPARE(column(ContextModel::RightColumn), right);
         QVERIFY(window->windowTitle().startsWith(row + " - "));
         QCOMPARE(window->statusText(), QString());
+    }
+
+    // With the filter list hiding words, a phrase row lists what its count counts.
+    void filteredWordsLeaveThePhrasesCounted() {
+        form->frmFilter->appendWord("the");
+        count("the big dog and a big dog. Big the dog big DOG", 2);
+        QCOMPARE(rowOf("the big"), -1);
+        ContextWindow* window = showInContext("big dog");
+        QCOMPARE(
+            window->model()->rowCount(),
+            QString::fromStdString(form->resultsModel->rows()[rowOf("big dog")].count).toInt());
+        QCOMPARE(column(ContextModel::WordColumn), (QStringList{"big dog", "big dog", "big DOG"}));
     }
 
     void anEditedRowListsWhatItCounted() {
@@ -159,6 +184,156 @@ private slots:
         emit list->activated(window->model()->index(1, ContextModel::WordColumn));
         QCOMPARE(form->AdvMemo1->caretPosition(), before);
         QVERIFY(!form->AdvMemo1->hasSelection());
+    }
+
+    // A tool window of the main window, not modal: it stays above it, also after a jump.
+    void staysAboveTheMainWindow() {
+        count("cat dog cat");
+        ContextWindow* window = showInContext("cat");
+        QCOMPARE(window->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+        QCOMPARE(window->windowModality(), Qt::NonModal);
+        QVERIFY(window->windowHandle());
+        QCOMPARE(window->windowHandle()->transientParent(), form->windowHandle());
+        QTest::keyClick(window->list(), Qt::Key_Return);
+        QCOMPARE(form->AdvMemo1->selectedText(), QString("cat"));
+        QVERIFY(window->isVisible());
+    }
+
+    // The menu looks as the main window's do: no access keys, the shortcuts drawn by the same
+    // style; Save as answers Ctrl+S beside the desktop's own key.
+    void menuAndSaveKeys_data() {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::newRow("Ctrl+S") << QKeySequence(Qt::CTRL | Qt::Key_S);
+        for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::SaveAs))
+            QTest::newRow(qPrintable("the desktop's " + key.toString())) << key;
+    }
+    void menuAndSaveKeys() {
+        QFETCH(QKeySequence, key);
+        count("the cat sat");
+        ContextWindow* window = showInContext("cat");
+        QMenu* file = window->fileMenu();
+        QCOMPARE(file->title(), QString("File"));
+        QVERIFY(qobject_cast<MenuShortcutStyle*>(file->style()));
+        for (QAction* item : file->actions())
+            QVERIFY2(!item->text().contains('&'), qPrintable(item->text()));
+        QAction* saveAs = window->findChild<QAction*>("Saveas1");
+        QVERIFY(saveAs->shortcuts().contains(key));
+
+        const QString path = dir.filePath("keyed.txt");
+        window->setFileChooser([path](QWidget*) { return path; });
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        window->list()->setFocus();
+        QTest::keySequence(window->list(), key);
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(saved.readAll()), QString("1\t5\tthe \tcat\t sat\n"));
+    }
+
+    // The heading of the column that orders the lines shows it; Word orders by Row.
+    void sortIndicatorFollowsTheOrder() {
+        count("b cat y\ncat x\na cat");
+        ContextWindow* window = showInContext("cat");
+        QHeaderView* header = window->list()->horizontalHeader();
+        QVERIFY(header->isSortIndicatorShown());
+        QCOMPARE(header->sortIndicatorSection(), int(ContextModel::RowColumn));
+        const int row = int(ContextModel::RowColumn);
+        for (auto [clicked, shown] :
+             {std::pair{int(ContextModel::LeftColumn), int(ContextModel::LeftColumn)},
+              std::pair{int(ContextModel::LeftColumn), int(ContextModel::LeftColumn)},
+              std::pair{int(ContextModel::RightColumn), int(ContextModel::RightColumn)},
+              std::pair{int(ContextModel::WordColumn), row}}) {
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(header->sectionViewportPosition(clicked) + 5, 5));
+            QCOMPARE(header->sortIndicatorSection(), shown);
+            QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+        }
+        emit header->sectionClicked(ContextModel::LeftColumn);
+        showInContext("cat");
+        QCOMPARE(header->sortIndicatorSection(), row);
+        QCOMPARE(column(ContextModel::RowColumn), (QStringList{"1", "2", "3"}));
+    }
+
+    // At the window's first size, every column is as wide as its texts for a word; for a phrase
+    // of five words the Word column still is, and the contexts are cut; a phrase too long for
+    // the window is cut too.
+    void columnsFitWhatTheyShow_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<bool>("contextsWhole");
+        QTest::addColumn<bool>("wordWhole");
+        const QString before = "and it came to pass in those days that ";
+        const QString after = " went out from the presence of the lord";
+        QTest::newRow("a word") << before + "there" + after << 1 << "there" << true << true;
+        QTest::newRow("a phrase of five words")
+            << before + "the children of israel went" + after << 5 << "the children of israel went"
+            << false << true;
+        QTest::newRow("a phrase too long for the window")
+            << before +
+                   "incomprehensibilities indistinguishabilities uncharacteristically "
+                   "counterrevolutionaries intercommunications" +
+                   after
+            << 5
+            << "incomprehensibilities indistinguishabilities uncharacteristically "
+               "counterrevolutionaries intercommunications"
+            << false << false;
+    }
+    void columnsFitWhatTheyShow() {
+        QFETCH(QString, text);
+        QFETCH(int, length);
+        QFETCH(QString, row);
+        QFETCH(bool, contextsWhole);
+        QFETCH(bool, wordWhole);
+        count(text, length);
+        ContextWindow* window = showInContext(row);
+        QTableView* list = window->list();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QFontMetrics metrics(list->font());
+        const auto holds = [&](int column) {
+            const QString cell = list->model()->index(0, column).data().toString();
+            return list->columnWidth(column) >= metrics.horizontalAdvance(cell) + 6;
+        };
+        QVERIFY(holds(ContextModel::RowColumn));
+        QCOMPARE(holds(ContextModel::WordColumn), wordWhole);
+        QCOMPARE(holds(ContextModel::LeftColumn), contextsWhole);
+        QCOMPARE(holds(ContextModel::RightColumn), contextsWhole);
+        int widths = 0;
+        for (int column = 0; column < 4; ++column)
+            widths += list->columnWidth(column);
+        QCOMPARE(widths, list->viewport()->width());
+        QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+    }
+
+    // A cancelled search leaves the window as it was: not made yet, or listing what it did.
+    void cancelledSearchLeavesTheWindowAsItWas() {
+        form->longOperation->setProgressDelay(std::chrono::milliseconds(0));
+        count("cat dog cat dog dog");
+        const auto cancelHeldSearch = [this] {
+            held.holdAtStep(*form->longOperation, "find");
+            HeldWork::OnceTrue(
+                form, [this] { return held.heldAtStep(); },
+                [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); });
+        };
+        cancelHeldSearch();
+        showInContext("cat");
+        QVERIFY(held.heldAtStep());
+        QVERIFY(!form->frmContext);
+
+        // Escape in the Context window, active over the main window, cancels the next search.
+        form->longOperation->setStepHook({});
+        ContextWindow* window = showInContext("cat");
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        window->list()->setFocus();
+        form->ListView1->setCurrentIndex(form->resultsModel->index(rowOf("dog"), 0));
+        cancelHeldSearch();
+        form->Showincontext1Click();
+        QCOMPARE(QApplication::focusWidget(), window->list());
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowTitle(), QString("cat - 2 occurrences"));
+        QCOMPARE(column(ContextModel::WordColumn), (QStringList{"cat", "cat"}));
+        QVERIFY(!form->ProgressBar1->isVisible());
     }
 
     void stripClickPicksTheNearestOccurrence() {

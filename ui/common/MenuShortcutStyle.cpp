@@ -1,4 +1,4 @@
-#include "ui/main/MenuShortcutStyle.h"
+#include "ui/common/MenuShortcutStyle.h"
 
 #include <QPainter>
 #include <QStyleOptionMenuItem>

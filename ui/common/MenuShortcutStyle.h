@@ -1,5 +1,5 @@
-// The look of the menu band's lists: an item's shortcut text is drawn right-aligned beside
-// it, at the list's right edge.
+// The look of the windows' menu lists (the main window's menu band, the Context window's menu):
+// an item's shortcut text is drawn right-aligned beside it, at the list's right edge.
 #pragma once
 
 #include <QProxyStyle>

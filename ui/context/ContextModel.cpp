@@ -10,9 +10,10 @@ QString FromUtf8(const std::string& text) {
 
 } // namespace
 
-void ContextModel::setOccurrences(std::vector<lexiquant::Occurrence> occurrences) {
+void ContextModel::setOccurrences(lexiquant::ListedOccurrences occurrences) {
     beginResetModel();
     found_ = std::move(occurrences);
+    sortColumn_ = RowColumn;
     order_.resize(found_.size());
     lineOfOccurrence_.resize(found_.size());
     for (std::size_t i = 0; i < found_.size(); ++i) {
@@ -22,8 +23,8 @@ void ContextModel::setOccurrences(std::vector<lexiquant::Occurrence> occurrences
     endResetModel();
 }
 
-const lexiquant::Occurrence& ContextModel::occurrenceAt(int line) const {
-    return found_[order_[static_cast<std::size_t>(line)]];
+lexiquant::Occurrence ContextModel::occurrenceAt(int line) const {
+    return found_.at(occurrenceIndexAt(line));
 }
 
 int ContextModel::lineOf(std::size_t index) const {
@@ -32,7 +33,8 @@ int ContextModel::lineOf(std::size_t index) const {
 
 void ContextModel::sortByColumn(int column, const lexiquant::WordCollator& collator) {
     std::vector<std::size_t> order;
-    if (column == LeftColumn || column == RightColumn) {
+    const bool byNearestWord = column == LeftColumn || column == RightColumn;
+    if (byNearestWord) {
         order = lexiquant::OrderByNearestWord(found_, column == LeftColumn, collator);
     } else {
         order.resize(found_.size());
@@ -47,6 +49,7 @@ void ContextModel::sortByColumn(int column, const lexiquant::WordCollator& colla
     for (const QModelIndex& index : before)
         occurrenceOf.push_back(order_[static_cast<std::size_t>(index.row())]);
     order_ = std::move(order);
+    sortColumn_ = byNearestWord ? static_cast<Column>(column) : RowColumn;
     for (std::size_t line = 0; line < order_.size(); ++line)
         lineOfOccurrence_[order_[line]] = static_cast<int>(line);
     QModelIndexList after;
@@ -69,17 +72,17 @@ int ContextModel::columnCount(const QModelIndex& parent) const {
 QVariant ContextModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const lexiquant::Occurrence& occurrence = occurrenceAt(index.row());
+    const std::size_t occurrence = occurrenceIndexAt(index.row());
     if (role == Qt::DisplayRole) {
         switch (index.column()) {
         case RowColumn:
-            return QString::number(occurrence.row);
+            return QString::number(found_.places()[occurrence].row);
         case LeftColumn:
-            return FromUtf8(occurrence.left);
+            return FromUtf8(found_.left(occurrence));
         case WordColumn:
-            return FromUtf8(occurrence.match);
+            return FromUtf8(found_.match(occurrence));
         case RightColumn:
-            return FromUtf8(occurrence.right);
+            return FromUtf8(found_.right(occurrence));
         default:
             return {};
         }

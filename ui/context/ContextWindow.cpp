@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -11,6 +12,8 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -18,9 +21,13 @@
 #include <algorithm>
 
 #include "platform/file_writer.h"
+#include "ui/common/MenuShortcutStyle.h"
 #include "ui/common/UserLocale.h"
 #include "ui/common/WaitCursor.h"
+#include "ui/context/ContextCellDelegate.h"
+#include "ui/context/ContextColumns.h"
 #include "ui/context/ContextModel.h"
+#include "ui/context/ContextPlacement.h"
 #include "ui/context/DispersionStrip.h"
 
 namespace {
@@ -32,20 +39,34 @@ QString AskListFileName(QWidget* parent, const QString& proposed) {
                                         QStringLiteral("Text File (*.txt);;All Files (*)"));
 }
 
+/// Characters of the widest row number, left context, word and right context that the window
+/// makes room for at its first size.
+constexpr int kDefaultRowDigits = 7;
+constexpr int kDefaultWordCharacters = 16;
+
+/// The columns are never made narrower than this many characters.
+constexpr std::size_t kNarrowestColumn = 4;
+
+std::size_t DigitsOf(std::int64_t number) {
+    std::size_t digits = 1;
+    for (; number >= 10; number /= 10)
+        ++digits;
+    return digits;
+}
+
 } // namespace
 
 ContextWindow::ContextWindow(QWidget* mainWindow, const UserLocale* locale)
-    : QWidget(mainWindow, Qt::Window), locale_(locale) {
+    : QWidget(mainWindow, Qt::Tool), locale_(locale) {
     setObjectName(QStringLiteral("frmContext"));
     setWindowTitle(QStringLiteral("Context"));
-    resize(760, 460);
     chooser_ = [this](QWidget* parent) { return AskListFileName(parent, lastSaveName_); };
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 0, 6, 6);
     column->setSpacing(4);
     createMenu();
-    column->setMenuBar(findChild<QMenuBar*>());
+    column->setMenuBar(menuBar_);
     strip_ = new DispersionStrip(this);
     column->addWidget(strip_);
     createList();
@@ -53,21 +74,35 @@ ContextWindow::ContextWindow(QWidget* mainWindow, const UserLocale* locale)
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("StatusLine"));
     column->addWidget(status_);
+    resize(defaultSize());
 }
 
 void ContextWindow::createMenu() {
-    auto* bar = new QMenuBar(this);
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    QAction* saveAs = file->addAction(QStringLiteral("Save as ..."));
+    // The menu looks as the main window's lists do: no access keys, shortcuts at the right edge;
+    // F10 opens it from the keyboard as it opens the main window's first list.
+    menuBar_ = new QMenuBar(this);
+    menuStyle_ = new MenuShortcutStyle;
+    menuStyle_->setParent(this);
+    fileMenu_ = menuBar_->addMenu(QStringLiteral("File"));
+    fileMenu_->setObjectName(QStringLiteral("File1"));
+    fileMenu_->setStyle(menuStyle_);
+    QAction* saveAs = fileMenu_->addAction(QStringLiteral("Save as ..."));
     saveAs->setObjectName(QStringLiteral("Saveas1"));
-    saveAs->setShortcut(QKeySequence::SaveAs);
+    QList<QKeySequence> saveKeys{QKeySequence(Qt::CTRL | Qt::Key_S)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::SaveAs))
+        if (!saveKeys.contains(key))
+            saveKeys.append(key);
+    saveAs->setShortcuts(saveKeys);
+    saveAs->setShortcutContext(Qt::WindowShortcut);
+    addAction(saveAs); // heard while the menu is closed too
     connect(saveAs, &QAction::triggered, this, &ContextWindow::Saveas1Click);
-    file->addSeparator();
-    QAction* close = file->addAction(QStringLiteral("Close"));
+    fileMenu_->addSeparator();
+    QAction* close = fileMenu_->addAction(QStringLiteral("Close"));
     close->setObjectName(QStringLiteral("Close1"));
     connect(close, &QAction::triggered, this, &QWidget::close);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this,
+            [this] { menuBar_->setActiveAction(fileMenu_->menuAction()); });
 }
 
 void ContextWindow::createList() {
@@ -81,7 +116,7 @@ void ContextWindow::createList() {
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setShowGrid(false);
     list_->setWordWrap(false);
-    list_->setTextElideMode(Qt::ElideNone);
+    list_->setItemDelegate(new ContextCellDelegate(list_));
     list_->verticalHeader()->hide();
     // Every line the same height, so that a long list needs no measuring.
     list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -89,21 +124,17 @@ void ContextWindow::createList() {
     QHeaderView* header = list_->horizontalHeader();
     header->setSectionsClickable(true);
     header->setSectionResizeMode(QHeaderView::Interactive);
-    const int character = list_->fontMetrics().horizontalAdvance(QLatin1Char('M'));
-    list_->setColumnWidth(ContextModel::RowColumn, character * 8);
-    list_->setColumnWidth(ContextModel::LeftColumn, character * 44);
-    list_->setColumnWidth(ContextModel::WordColumn, character * 16);
     header->setStretchLastSection(true);
-    connect(header, &QHeaderView::sectionClicked, this,
-            [this](int column) { model_->sortByColumn(column, locale_->collator()); });
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(model_->sortColumn(), Qt::AscendingOrder);
+    connect(header, &QHeaderView::sectionClicked, this, &ContextWindow::sortByColumn);
     connect(list_, &QAbstractItemView::activated, this, &ContextWindow::chooseLine);
     connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (!current.isValid())
                     return;
-                const lexiquant::Occurrence& occurrence = model_->occurrenceAt(current.row());
-                const auto& all = model_->occurrences();
-                strip_->setCurrent(&occurrence - all.data());
+                strip_->setCurrent(
+                    static_cast<std::ptrdiff_t>(model_->occurrenceIndexAt(current.row())));
             });
     connect(strip_, &DispersionStrip::occurrenceClicked, this, &ContextWindow::selectOccurrence);
     // The list's own Copy would take the current cell alone.
@@ -119,17 +150,111 @@ bool ContextWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+QSize ContextWindow::defaultSize() const {
+    const int characters = kDefaultRowDigits + kDefaultWordCharacters +
+                           2 * static_cast<int>(lexiquant::kDefaultContextWidth);
+    const QMargins margins = layout()->contentsMargins();
+    QSize size(textWidth(static_cast<std::size_t>(characters)) + 4 * cellMargin() + listChrome() +
+                   margins.left() + margins.right(),
+               460);
+    if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    return size;
+}
+
+int ContextWindow::textWidth(std::size_t characters) const {
+    // The list's font is of fixed pitch; a character's advance need not be a whole pixel.
+    return list_->fontMetrics().horizontalAdvance(
+        QString(static_cast<qsizetype>(characters), QLatin1Char('M')));
+}
+
+int ContextWindow::cellMargin() const {
+    // What the item delegate leaves on both sides of a cell's text, and a character's slack.
+    return 2 * (list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1) + 2;
+}
+
+int ContextWindow::listChrome() const {
+    // The list's frame, and the vertical scroll bar that a long list shows.
+    return 2 * list_->frameWidth() + list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent,
+                                                                 nullptr,
+                                                                 list_->verticalScrollBar());
+}
+
+void ContextWindow::sizeColumns() {
+    const lexiquant::ListedOccurrences& found = model_->occurrences();
+    const QHeaderView* header = list_->horizontalHeader();
+    const auto fit = [&](int column, std::size_t characters) {
+        return std::max(textWidth(characters) + cellMargin(), header->sectionSizeHint(column));
+    };
+    const std::int64_t lastRow = found.empty() ? 1 : found.places().back().row;
+    const ContextColumnWidths content{fit(ContextModel::RowColumn, DigitsOf(lastRow)),
+                                      fit(ContextModel::LeftColumn, found.widestLeft()),
+                                      fit(ContextModel::WordColumn, found.widestMatch()),
+                                      fit(ContextModel::RightColumn, found.widestRight())};
+    // The window may not have been laid out yet: its list's width follows from the window's.
+    const QMargins margins = layout()->contentsMargins();
+    const int available = width() - margins.left() - margins.right() - listChrome();
+    const ContextColumnWidths widths =
+        FitContextColumns(available, content, textWidth(kNarrowestColumn));
+    list_->setColumnWidth(ContextModel::RowColumn, widths.row);
+    list_->setColumnWidth(ContextModel::LeftColumn, widths.left);
+    list_->setColumnWidth(ContextModel::WordColumn, widths.word);
+    list_->setColumnWidth(ContextModel::RightColumn, widths.right);
+}
+
+void ContextWindow::sortByColumn(int column) {
+    model_->sortByColumn(column, locale_->collator());
+    // The heading shows which column orders the lines, always the one way.
+    list_->horizontalHeader()->setSortIndicator(model_->sortColumn(), Qt::AscendingOrder);
+}
+
 void ContextWindow::showOccurrences(const QString& rowText,
-                                    std::vector<lexiquant::Occurrence> occurrences,
-                                    std::int64_t rowCount, bool textChanged) {
+                                    lexiquant::ListedOccurrences occurrences, bool textChanged) {
     const std::size_t count = occurrences.size();
+    const std::int64_t rowCount = occurrences.rowCount();
     model_->setOccurrences(std::move(occurrences));
-    strip_->setOccurrences(&model_->occurrences(), rowCount);
+    list_->horizontalHeader()->setSortIndicator(model_->sortColumn(), Qt::AscendingOrder);
+    strip_->setOccurrences(&model_->occurrences().places(), rowCount);
+    sizeColumns();
     setWindowTitle(count == 1 ? QStringLiteral("%1 - 1 occurrence").arg(rowText)
                               : QStringLiteral("%1 - %2 occurrences").arg(rowText).arg(count));
     status_->setText(textChanged ? kTextChanged : QString());
     if (count > 0)
         list_->setCurrentIndex(model_->index(0, ContextModel::WordColumn));
+}
+
+void ContextWindow::present() {
+    if (!placed_) {
+        placed_ = true;
+        if (QWidget* owner = parentWidget()) {
+            // The frame is not known before the window first shows: the main window's tells.
+            const QSize frame = owner->frameGeometry().size() - owner->size();
+            const QScreen* screen = owner->screen();
+            if (screen)
+                move(FirstContextWindowPlace(screen->availableGeometry(), owner->frameGeometry(),
+                                             size() + frame));
+        }
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void ContextWindow::keyPressEvent(QKeyEvent* event) {
+    // Escape as a key, not a shortcut: while a long command works, Escape pressed here reaches
+    // that command, which it cancels, instead of a shortcut that the command keeps from acting.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ContextWindow::closeEvent(QCloseEvent* event) {
+    // A closed window lists nothing: the text it held is let go.
+    model_->setOccurrences({});
+    strip_->setOccurrences(&model_->occurrences().places(), 0);
+    QWidget::closeEvent(event);
 }
 
 void ContextWindow::markTextChanged() {

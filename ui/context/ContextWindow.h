@@ -1,6 +1,6 @@
 // The Context window: the occurrences of one results row in their lines (keyword in context),
 // a dispersion strip over the whole text, a jump to each occurrence in the editor, and the list
-// copied or saved as text. Not modal; it stays above the main window.
+// copied or saved as text. Not modal: a tool window of the main window, it stays above it.
 #pragma once
 
 #include <QWidget>
@@ -9,11 +9,14 @@
 #include <functional>
 #include <vector>
 
-#include "analysis/occurrences.h"
+#include "analysis/listed_occurrences.h"
 
 class ContextModel;
 class DispersionStrip;
+class MenuShortcutStyle;
 class QLabel;
+class QMenu;
+class QMenuBar;
 class QTableView;
 class UserLocale;
 
@@ -25,10 +28,13 @@ public:
 
     ContextWindow(QWidget* mainWindow, const UserLocale* locale);
 
-    /// Lists the occurrences (in text order) of a row whose text is shown as `rowText`, in a
-    /// text of `rowCount` rows; `textChanged`: the text is no longer the one that was counted.
-    void showOccurrences(const QString& rowText, std::vector<lexiquant::Occurrence> occurrences,
-                         std::int64_t rowCount, bool textChanged);
+    /// Lists the occurrences (in text order) of a row whose text is shown as `rowText`;
+    /// `textChanged`: the text is no longer the one that was counted.
+    void showOccurrences(const QString& rowText, lexiquant::ListedOccurrences occurrences,
+                         bool textChanged);
+    /// Shows the window above the main window and activates it; the first time, over the lower
+    /// half of the main window and wholly on its screen.
+    void present();
     /// The editor's text changed after the list was made.
     void markTextChanged();
     /// The text at an occurrence no longer holds it: the jump is refused.
@@ -40,6 +46,7 @@ public:
     ContextModel* model() const { return model_; }
     QTableView* list() const { return list_; }
     DispersionStrip* strip() const { return strip_; }
+    QMenu* fileMenu() const { return fileMenu_; }
     QString statusText() const;
 
 public slots:
@@ -52,19 +59,36 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createMenu();
     void createList();
+    /// The size the window first has: room for the columns of a list of short words.
+    QSize defaultSize() const;
+    /// Pixels of `characters` characters of the list's font.
+    int textWidth(std::size_t characters) const;
+    /// Pixels of a cell beside its text.
+    int cellMargin() const;
+    /// Pixels of the list's width that its cells cannot use.
+    int listChrome() const;
+    /// Sizes the columns to what they show, within the list's width.
+    void sizeColumns();
+    void sortByColumn(int column);
     void chooseLine(const QModelIndex& index);
     void selectOccurrence(std::ptrdiff_t index);
     QString linesOf(const std::vector<int>& lines) const;
 
     const UserLocale* locale_;
+    MenuShortcutStyle* menuStyle_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
     ContextModel* model_ = nullptr;
     QTableView* list_ = nullptr;
     DispersionStrip* strip_ = nullptr;
     QLabel* status_ = nullptr;
     FileChooser chooser_;
     QString lastSaveName_;
+    bool placed_ = false; ///< shown before: it keeps the place the user gave it
 };

@@ -18,7 +18,7 @@ DispersionStrip::DispersionStrip(QWidget* parent) : QWidget(parent) {
                               "last; click to pick the nearest one"));
 }
 
-void DispersionStrip::setOccurrences(const std::vector<lexiquant::Occurrence>* occurrences,
+void DispersionStrip::setOccurrences(const std::vector<lexiquant::OccurrencePlace>* occurrences,
                                      std::int64_t rowCount) {
     occurrences_ = occurrences;
     rowCount_ = rowCount;
@@ -71,7 +71,7 @@ void DispersionStrip::placeTicks() {
     ticksWidth_ = width();
     const QRectF bar = barRect();
     int lastX = -1;
-    for (const lexiquant::Occurrence& occurrence : *occurrences_) {
+    for (const lexiquant::OccurrencePlace& occurrence : *occurrences_) {
         const int x = static_cast<int>(
             bar.left() + lexiquant::DispersionPosition(occurrence.row, rowCount_) * bar.width() +
             0.5);

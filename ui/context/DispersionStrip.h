@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "analysis/occurrences.h"
+#include "analysis/listed_occurrences.h"
 
 class DispersionStrip : public QWidget {
     Q_OBJECT
@@ -15,7 +15,7 @@ public:
     explicit DispersionStrip(QWidget* parent = nullptr);
 
     /// The occurrences (in text order) of a text of `rowCount` rows.
-    void setOccurrences(const std::vector<lexiquant::Occurrence>* occurrences,
+    void setOccurrences(const std::vector<lexiquant::OccurrencePlace>* occurrences,
                         std::int64_t rowCount);
     /// Marks the occurrence `index` (in text order) as the selected one; -1 for none.
     void setCurrent(std::ptrdiff_t index);
@@ -34,7 +34,7 @@ private:
     QRectF barRect() const;
     void placeTicks();
 
-    const std::vector<lexiquant::Occurrence>* occurrences_ = nullptr;
+    const std::vector<lexiquant::OccurrencePlace>* occurrences_ = nullptr;
     std::int64_t rowCount_ = 0;
     std::ptrdiff_t current_ = -1;
     std::vector<int> tickX_; ///< the x of each column that holds a tick, for the current width

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "ui/main/MenuShortcutStyle.h"
+#include "ui/common/MenuShortcutStyle.h"
 
 MenuBand::MenuBand(const QString& picture, int height, QWidget* parent)
     : PictureBand(picture, height, parent), row_(new QHBoxLayout(this)),

@@ -8,10 +8,12 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <charconv>
 #include <cstring>
 #include <optional>
 #include <thread>
 
+#include "analysis/listed_occurrences.h"
 #include "analysis/occurrences.h"
 #include "analysis/sliced_count.h"
 #include "analysis/text_fingerprint.h"
@@ -163,31 +165,39 @@ void TForm1::Addtofilterlist1Click() {
 }
 
 // Show in context: the occurrences of what the selected row counted (also after its text was
-// edited in place) in the editor's text as it is now.
+// edited in place) in the editor's text as it is now, found on the worker thread; a cancel
+// leaves the Context window as it was.
 void TForm1::Showincontext1Click() {
     const int row = ListView1->selectedRow();
     if (row < 0)
         return;
     ListView1->commitWordEdit();
-    std::vector<lexiquant::Occurrence> found;
+    // The text as it stands, shared with the editor's store, not copied: the list keeps it.
     const lexiquant::TextSnapshot text = AdvMemo1->snapshot();
-    {
-        WaitCursor hourglass;
-        found = lexiquant::FindOccurrencesInRows(text.text(), text.continuations(),
-                                                 lexiquant::WordsOf(resultsModel->countedText(row)),
-                                                 userLocale->collator());
-    }
+    const std::vector<std::string> words = lexiquant::WordsOf(resultsModel->countedText(row));
+    const lexiquant::ResultRow& shown = resultsModel->rows()[static_cast<std::size_t>(row)];
+    const QString rowText = QString::fromStdString(shown.word);
+    // Over the counted text there are as many as the row's count: room for them is made once.
+    std::size_t expected = 0;
+    std::from_chars(shown.count.data(), shown.count.data() + shown.count.size(), expected);
+    const lexiquant::WordCollator collator(userLocale->collator().localeName());
+    bool counted = false;
+    std::optional<lexiquant::ListedOccurrences> found =
+        longOperation->compute([&](lexiquant::OperationProgress& progress) {
+            // Whether this is the counted text is told beside the search, on a processor of
+            // its own where there is one; the thread is joined on every way out.
+            std::jthread checking([&] { counted = isCountedText(text); });
+            return lexiquant::FindListedOccurrences(text, words, collator, progress, expected);
+        });
+    if (!found)
+        return;
     if (!frmContext) {
         frmContext = new ContextWindow(this, userLocale);
         connect(frmContext, &ContextWindow::occurrenceChosen, this,
                 &TForm1::showOccurrenceInEditor);
     }
-    frmContext->showOccurrences(
-        QString::fromStdString(resultsModel->rows()[static_cast<std::size_t>(row)].word),
-        std::move(found), AdvMemo1->rowCount(), !isCountedText(text));
-    frmContext->show();
-    frmContext->raise();
-    frmContext->activateWindow();
+    frmContext->showOccurrences(rowText, std::move(*found), !counted);
+    frmContext->present();
 }
 
 void TForm1::showOccurrenceInEditor(const lexiquant::Occurrence& occurrence) {
