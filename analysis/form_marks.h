@@ -41,18 +41,7 @@ public:
             if (length > 8)
                 std::memcpy(&key.tail, form + length - 8, 8);
         }
-        if (length <= 16) [[likely]] {
-            key.hash =
-                (key.head + key.tail * 0x9E3779B97F4A7C15ULL + length) * 0xFF51AFD7ED558CCDULL;
-        } else {
-            std::uint64_t hash = length * 0x9E3779B97F4A7C15ULL;
-            for (std::size_t i = 0; i + 8 <= length; i += 8) {
-                std::uint64_t eight;
-                std::memcpy(&eight, form + i, 8);
-                hash = (hash ^ eight) * 0xFF51AFD7ED558CCDULL;
-            }
-            key.hash = (hash ^ key.tail) * 0xC4CEB9FE1A85EC53ULL;
-        }
+        key.hash = HashOf(key.head, key.tail, form, length);
         return key;
     }
     static Key KeyOf(std::string_view form) noexcept {
@@ -66,10 +55,13 @@ public:
             const Slot& slot = slots_[i];
             if (slot.length == kFree)
                 return nullptr;
-            if (slot.head == key.head && slot.tail == key.tail && slot.length == key.length &&
-                (key.length <= 16 ||
-                 std::memcmp(arena_.data() + slot.offset, key.bytes, key.length) == 0))
-                return &slot.marks;
+            if (slot.head != key.head || slot.tail != key.tail || slot.length != key.length)
+                continue;
+            if (key.length <= 16)
+                return &slot.value;
+            const LongForm& form = longForms_[slot.value];
+            if (std::memcmp(arena_.data() + form.offset, key.bytes, key.length) == 0)
+                return &form.marks;
         }
     }
 
@@ -77,12 +69,13 @@ public:
     void add(const Key& key, unsigned marks) {
         if ((count_ + 1) * 2 > slots_.size())
             grow();
-        Slot slot{key.head, key.tail, key.hash, 0, static_cast<std::uint32_t>(key.length), marks};
+        Slot slot{key.head, key.tail, static_cast<std::uint32_t>(key.length), marks};
         if (key.length > 16) {
-            slot.offset = arena_.size();
+            slot.value = static_cast<unsigned>(longForms_.size());
+            longForms_.push_back({arena_.size(), marks});
             arena_.append(key.bytes, key.length);
         }
-        place(slot);
+        place(slot, key.hash);
         ++count_;
     }
 
@@ -90,14 +83,30 @@ private:
     static constexpr std::uint32_t kFree = 0xFFFFFFFF;
     static constexpr unsigned kInitialBits = 10;
 
+    /// 24 bytes, so that many fit in the cache.
     struct Slot {
         std::uint64_t head = 0;
         std::uint64_t tail = 0;
-        std::uint64_t hash = 0;
-        std::size_t offset = 0; ///< into arena_, for a form longer than 16 bytes
         std::uint32_t length = kFree;
-        unsigned marks = 0;
+        unsigned value = 0; ///< the marks of a form of up to 16 bytes, else its longForms_ index
     };
+    struct LongForm {
+        std::size_t offset; ///< into arena_
+        unsigned marks;
+    };
+
+    static std::uint64_t HashOf(std::uint64_t head, std::uint64_t tail, const char* form,
+                                std::size_t length) noexcept {
+        if (length <= 16) [[likely]]
+            return (head + tail * 0x9E3779B97F4A7C15ULL + length) * 0xFF51AFD7ED558CCDULL;
+        std::uint64_t hash = length * 0x9E3779B97F4A7C15ULL;
+        for (std::size_t i = 0; i + 8 <= length; i += 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, form + i, 8);
+            hash = (hash ^ eight) * 0xFF51AFD7ED558CCDULL;
+        }
+        return (hash ^ tail) * 0xC4CEB9FE1A85EC53ULL;
+    }
 
     /// The bits of a word loaded from memory that hold its first `count` bytes (below eight).
     static std::uint64_t FirstBytes(std::size_t count) noexcept {
@@ -108,9 +117,9 @@ private:
 #endif
     }
 
-    void place(const Slot& slot) {
+    void place(const Slot& slot, std::uint64_t hash) {
         const std::size_t mask = slots_.size() - 1;
-        std::size_t i = slot.hash >> shift_;
+        std::size_t i = hash >> shift_;
         while (slots_[i].length != kFree)
             i = (i + 1) & mask;
         slots_[i] = slot;
@@ -120,14 +129,19 @@ private:
         std::vector<Slot> old(slots_.size() * 2);
         old.swap(slots_);
         --shift_;
-        for (const Slot& slot : old)
-            if (slot.length != kFree)
-                place(slot);
+        for (const Slot& slot : old) {
+            if (slot.length == kFree)
+                continue;
+            const char* bytes =
+                slot.length > 16 ? arena_.data() + longForms_[slot.value].offset : nullptr;
+            place(slot, HashOf(slot.head, slot.tail, bytes, slot.length));
+        }
     }
 
     std::vector<Slot> slots_;
     unsigned shift_ = 64 - kInitialBits; ///< a hash's top bits name its place
-    std::string arena_;                  ///< the bytes of the forms longer than 16 bytes
+    std::vector<LongForm> longForms_;    ///< the forms longer than 16 bytes
+    std::string arena_;                  ///< their bytes one after another
     std::size_t count_ = 0;
 };
 

@@ -169,7 +169,8 @@ private:
 
     void placeMatches(std::string_view line) {
         const JoinedLine joined(chunkText_, rowOffsets_.front(), lineEnd_);
-        const std::size_t lineCharacters = CharactersIn(line);
+        // The line's length matters only until some right context has the whole width.
+        const std::size_t lineCharacters = widestRight < width_ ? CharactersIn(line) : 0;
         for (const detail::LineMatch& match : matches_) {
             OccurrencePlace place;
             place.line = lineNumber_;
@@ -187,8 +188,9 @@ private:
                 CharactersIn(line.substr(match.begin, match.end - match.begin));
             widestLeft = std::max(widestLeft, std::min(width_, match.column));
             widestMatch = std::max(widestMatch, matchCharacters);
-            widestRight = std::max(
-                widestRight, std::min(width_, lineCharacters - match.column - matchCharacters));
+            if (widestRight < width_)
+                widestRight = std::max(
+                    widestRight, std::min(width_, lineCharacters - match.column - matchCharacters));
         }
     }
 

@@ -200,7 +200,7 @@ private slots:
     }
 
     // The menu looks as the main window's do: no access keys, the shortcuts drawn by the same
-    // style; Save as answers Ctrl+S beside the desktop's own key.
+    // style, F10 to open it; Save as answers Ctrl+S beside the desktop's own key.
     void menuAndSaveKeys_data() {
         QTest::addColumn<QKeySequence>("key");
         QTest::newRow("Ctrl+S") << QKeySequence(Qt::CTRL | Qt::Key_S);
@@ -218,11 +218,17 @@ private slots:
             QVERIFY2(!item->text().contains('&'), qPrintable(item->text()));
         QAction* saveAs = window->findChild<QAction*>("Saveas1");
         QVERIFY(saveAs->shortcuts().contains(key));
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        // F10 opens this window's menu, not the main window's first list.
+        QTest::keyClick(window->list(), Qt::Key_F10);
+        QTRY_VERIFY(file->isVisible());
+        QVERIFY(!form->File1->isVisible());
+        QTest::keyClick(file, Qt::Key_Escape);
+        QTRY_VERIFY(!file->isVisible());
 
         const QString path = dir.filePath("keyed.txt");
         window->setFileChooser([path](QWidget*) { return path; });
-        window->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), window);
         window->list()->setFocus();
         QTest::keySequence(window->list(), key);
         QFile saved(path);

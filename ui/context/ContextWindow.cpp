@@ -14,7 +14,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -79,7 +78,7 @@ ContextWindow::ContextWindow(QWidget* mainWindow, const UserLocale* locale)
 
 void ContextWindow::createMenu() {
     // The menu looks as the main window's lists do: no access keys, shortcuts at the right edge;
-    // F10 opens it from the keyboard as it opens the main window's first list.
+    // F10 opens it from the keyboard as it opens the main window's first list (keyPressEvent).
     menuBar_ = new QMenuBar(this);
     menuStyle_ = new MenuShortcutStyle;
     menuStyle_->setParent(this);
@@ -100,9 +99,6 @@ void ContextWindow::createMenu() {
     QAction* close = fileMenu_->addAction(QStringLiteral("Close"));
     close->setObjectName(QStringLiteral("Close1"));
     connect(close, &QAction::triggered, this, &QWidget::close);
-    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(f10, &QShortcut::activated, this,
-            [this] { menuBar_->setActiveAction(fileMenu_->menuAction()); });
 }
 
 void ContextWindow::createList() {
@@ -240,11 +236,28 @@ void ContextWindow::present() {
     activateWindow();
 }
 
+bool ContextWindow::event(QEvent* event) {
+    // A tool window shares its main window's shortcuts: F10 is kept for this window's own menu,
+    // which the main window's menu band would otherwise claim too, so that neither acted.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
 void ContextWindow::keyPressEvent(QKeyEvent* event) {
-    // Escape as a key, not a shortcut: while a long command works, Escape pressed here reaches
-    // that command, which it cancels, instead of a shortcut that the command keeps from acting.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    // Keys, not shortcuts: while a long command works, Escape pressed here reaches that command,
+    // which it cancels, instead of a shortcut that the command keeps from acting.
+    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Escape) {
         close();
+        return;
+    }
+    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_F10) {
+        menuBar_->setActiveAction(fileMenu_->menuAction());
         return;
     }
     QWidget::keyPressEvent(event);
