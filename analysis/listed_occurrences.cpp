@@ -69,9 +69,11 @@ public:
     std::string text(std::size_t from, std::size_t to) const {
         std::string text;
         while (from < to) {
-            const std::size_t rowEnd = std::min(chunk_.find('\r', from), to);
-            text.append(chunk_.substr(from, rowEnd - from));
-            from = rowEnd + 2;
+            // Only the stretch itself is looked through: a row may be very long.
+            const std::size_t rowEnd =
+                std::min(chunk_.substr(from, to - from).find('\r'), to - from);
+            text.append(chunk_.substr(from, rowEnd));
+            from += rowEnd + 2;
         }
         return text;
     }

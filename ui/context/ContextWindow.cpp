@@ -38,8 +38,8 @@ QString AskListFileName(QWidget* parent, const QString& proposed) {
                                         QStringLiteral("Text File (*.txt);;All Files (*)"));
 }
 
-/// Characters of the widest row number, left context, word and right context that the window
-/// makes room for at its first size.
+/// The window's first width makes room for a row number and a word of this many characters
+/// beside two contexts of the full width.
 constexpr int kDefaultRowDigits = 7;
 constexpr int kDefaultWordCharacters = 16;
 
