@@ -424,7 +424,8 @@ void SoakRun::sendToWindow(Qt::Key key, Qt::KeyboardModifiers modifiers, const Q
     TForm1& form = *windows_.form1;
     if (!form.isActiveWindow()) {
         form.activateWindow();
-        QTest::qWaitForWindowActive(&form, 1000);
+        Require(QTest::qWaitForWindowActive(&form, 5000),
+                QStringLiteral("the main window cannot be made the active window"));
     }
     if (QApplication::focusWidget() != form.AdvMemo1)
         form.AdvMemo1->setFocus(Qt::MouseFocusReason);
