@@ -80,7 +80,9 @@ class TestResultsPane : public QObject {
         QTest::keyClick(form->windowHandle(), Qt::Key_F2);
         auto* editor = qobject_cast<QLineEdit*>(
             form->ListView1->indexWidget(form->resultsModel->index(row, 0)));
-        return editor && editor->hasFocus() ? editor : nullptr;
+        // After a menu has closed, the window may take a moment to be the active one again.
+        return editor && QTest::qWaitFor([editor] { return editor->hasFocus(); }, 5000) ? editor
+                                                                                        : nullptr;
     }
 
 private slots:
@@ -344,6 +346,11 @@ private slots:
         QTRY_COMPARE(focusInFileMenu, form->ListView1);
         QCOMPARE(cell(0, 0), QString("dog"));
         QVERIFY(!form->ListView1->indexWidget(form->resultsModel->index(0, 0)));
+        // The closed list hands the keyboard back to the window, in its own time under a slow
+        // sanitizer run.
+        QTRY_VERIFY(!form->File1->isVisible());
+        form->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(form));
 
         editor = editWord(0);
         QVERIFY(editor);
