@@ -16,7 +16,7 @@
 #include <ctime>
 #include <vector>
 
-#include "analysis/listed_occurrences.h"
+#include "analysis/context/listed_occurrences.h"
 #include "platform/operation_progress.h"
 #include "ui/Startup.h"
 #include "ui/common/UserLocale.h"

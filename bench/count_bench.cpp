@@ -2,11 +2,11 @@
 // English-like text.
 #include <benchmark/benchmark.h>
 
-#include "analysis/editor_text.h"
-#include "analysis/phrase_count.h"
-#include "analysis/sliced_count.h"
-#include "analysis/split_words.h"
-#include "analysis/word_count.h"
+#include "analysis/phrases/phrase_count.h"
+#include "analysis/phrases/sliced_count.h"
+#include "analysis/text/editor_text.h"
+#include "analysis/words/split_words.h"
+#include "analysis/words/word_count.h"
 #include "bench/english_text.h"
 #include "platform/collation.h"
 #include "platform/operation_progress.h"

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <vector>
 
-#include "analysis/word_count.h"
+#include "analysis/words/word_count.h"
 #include "bench/english_text.h"
 #include "platform/collation.h"
 #include "platform/locale_env.h"

@@ -1,6 +1,6 @@
 #include "cli/context_search.h"
 
-#include "analysis/editor_text.h"
+#include "analysis/text/editor_text.h"
 
 namespace lexiquant {
 

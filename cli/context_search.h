@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/occurrences.h"
+#include "analysis/context/occurrences.h"
 
 namespace lexiquant {
 

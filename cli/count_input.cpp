@@ -3,9 +3,9 @@
 #include <span>
 #include <type_traits>
 
-#include "analysis/editor_text.h"
-#include "analysis/phrase_count.h"
-#include "analysis/word_count.h"
+#include "analysis/phrases/phrase_count.h"
+#include "analysis/text/editor_text.h"
+#include "analysis/words/word_count.h"
 #include "cli/context_search.h"
 #include "cli/parallel_count.h"
 #include "cli/row_batcher.h"

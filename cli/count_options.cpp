@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "analysis/occurrences.h"
-#include "analysis/phrase_count.h"
+#include "analysis/context/occurrences.h"
+#include "analysis/phrases/phrase_count.h"
 #include "cli/argument_text.h"
 
 namespace lexiquant {

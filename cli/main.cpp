@@ -5,12 +5,12 @@
 #include <new>
 #include <string>
 
-#include "analysis/count_entries.h"
-#include "analysis/count_figures.h"
-#include "analysis/filter_list.h"
-#include "analysis/phrase_count.h"
-#include "analysis/result_ordering.h"
-#include "analysis/word_count.h"
+#include "analysis/figures/count_figures.h"
+#include "analysis/phrases/count_entries.h"
+#include "analysis/phrases/phrase_count.h"
+#include "analysis/words/filter_list.h"
+#include "analysis/words/result_ordering.h"
+#include "analysis/words/word_count.h"
 #include "cli/context_search.h"
 #include "cli/count_input.h"
 #include "cli/count_options.h"

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "analysis/count_entries.h"
+#include "analysis/phrases/count_entries.h"
 #include "cli/text_pieces.h"
 
 namespace lexiquant {

@@ -5,8 +5,8 @@
 
 #include <cstddef>
 
-#include "analysis/phrase_count.h"
-#include "analysis/word_count.h"
+#include "analysis/phrases/phrase_count.h"
+#include "analysis/words/word_count.h"
 #include "platform/file_reader.h"
 #include "platform/text_decoding.h"
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string_view>
 
-#include "analysis/split_words.h"
+#include "analysis/words/split_words.h"
 #include "platform/errors.h"
 #include "platform/file_errors.h"
 #include "platform/file_reader.h"

@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/count_entries.h"
-#include "analysis/phrase_count.h"
-#include "analysis/word_count.h"
+#include "analysis/phrases/count_entries.h"
+#include "analysis/phrases/phrase_count.h"
+#include "analysis/words/word_count.h"
 #include "platform/file_writer.h"
 
 namespace lexiquant {

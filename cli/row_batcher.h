@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/phrase_count.h"
-#include "analysis/word_count.h"
+#include "analysis/phrases/phrase_count.h"
+#include "analysis/words/word_count.h"
 #include "cli/context_search.h"
 
 namespace lexiquant {

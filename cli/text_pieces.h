@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "analysis/editor_text.h"
+#include "analysis/text/editor_text.h"
 #include "cli/row_batcher.h"
 #include "platform/file_reader.h"
 #include "platform/text_blocks.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/occurrences.h"
+#include "analysis/context/occurrences.h"
 #include "cli/count_options.h"
 #include "fuzz/fuzz_support.h"
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "analysis/editor_text.h"
-#include "analysis/filter_list.h"
-#include "analysis/result_ordering.h"
-#include "analysis/split_words.h"
-#include "analysis/word_count.h"
+#include "analysis/text/editor_text.h"
+#include "analysis/words/filter_list.h"
+#include "analysis/words/result_ordering.h"
+#include "analysis/words/split_words.h"
+#include "analysis/words/word_count.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/collation.h"
 #include "platform/text_decoding.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "analysis/filter_list.h"
+#include "analysis/words/filter_list.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/file_reader.h"
 #include "platform/text_decoding.h"

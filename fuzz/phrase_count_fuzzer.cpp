@@ -14,9 +14,9 @@
 #include <tuple>
 #include <vector>
 
-#include "analysis/editor_text.h"
-#include "analysis/filter_list.h"
-#include "analysis/phrase_count.h"
+#include "analysis/phrases/phrase_count.h"
+#include "analysis/text/editor_text.h"
+#include "analysis/words/filter_list.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/collation.h"
 #include "platform/text_decoding.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/editor_text.h"
+#include "analysis/text/editor_text.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/text_decoding.h"
 

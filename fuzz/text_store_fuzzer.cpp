@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/editor_text.h"
-#include "analysis/text_store.h"
+#include "analysis/text/editor_text.h"
+#include "analysis/text/text_store.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/text_decoding.h"
 

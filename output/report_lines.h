@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/result_row.h"
+#include "analysis/words/result_row.h"
 
 namespace lexiquant {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/result_row.h"
+#include "analysis/words/result_row.h"
 #include "output/cell_text.h"
 #include "output/report_layout.h"
 

@@ -5,7 +5,7 @@
 #include <numeric>
 #include <random>
 
-#include "analysis/chart_bars.h"
+#include "analysis/figures/chart_bars.h"
 
 using namespace lexiquant;
 

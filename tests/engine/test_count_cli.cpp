@@ -9,8 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "analysis/editor_text.h"
-#include "analysis/phrase_count.h"
+#include "analysis/phrases/phrase_count.h"
+#include "analysis/text/editor_text.h"
 #include "cli/count_options.h"
 #include "output/results_csv.h"
 #include "platform/collation.h"

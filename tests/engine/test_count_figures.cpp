@@ -2,9 +2,9 @@
 // shown for them, rounded with a half going up.
 #include <QTest>
 
-#include "analysis/count_figures.h"
-#include "analysis/phrase_count.h"
-#include "analysis/word_count.h"
+#include "analysis/figures/count_figures.h"
+#include "analysis/phrases/phrase_count.h"
+#include "analysis/words/word_count.h"
 #include "platform/collation.h"
 
 using namespace lexiquant;

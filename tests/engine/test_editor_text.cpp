@@ -1,7 +1,7 @@
 // The editor's text model: lines, tabs, the wrap at 80 and the text for counting.
 #include <QTest>
 
-#include "analysis/editor_text.h"
+#include "analysis/text/editor_text.h"
 
 using namespace lexiquant;
 

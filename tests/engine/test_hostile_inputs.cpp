@@ -10,8 +10,8 @@
 
 #include <thread>
 
-#include "analysis/editor_text.h"
-#include "analysis/word_count.h"
+#include "analysis/text/editor_text.h"
+#include "analysis/words/word_count.h"
 #include "cli/count_input.h"
 #include "platform/collation.h"
 #include "platform/file_reader.h"

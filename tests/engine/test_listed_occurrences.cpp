@@ -3,9 +3,9 @@
 // that look alike to the lookup table kept apart; the orders by the nearest word; the cancel.
 #include <QTest>
 
-#include "analysis/editor_text.h"
-#include "analysis/listed_occurrences.h"
-#include "analysis/text_store.h"
+#include "analysis/context/listed_occurrences.h"
+#include "analysis/text/editor_text.h"
+#include "analysis/text/text_store.h"
 #include "platform/collation.h"
 #include "platform/errors.h"
 #include "platform/operation_progress.h"

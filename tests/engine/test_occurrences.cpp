@@ -2,9 +2,9 @@
 // column, row and context; the orders by the nearest word; the lines of a saved list.
 #include <QTest>
 
-#include "analysis/occurrences.h"
-#include "analysis/phrase_count.h"
-#include "analysis/word_count.h"
+#include "analysis/context/occurrences.h"
+#include "analysis/phrases/phrase_count.h"
+#include "analysis/words/word_count.h"
 #include "platform/collation.h"
 
 using namespace lexiquant;

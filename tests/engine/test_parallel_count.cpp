@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "analysis/count_entries.h"
+#include "analysis/phrases/count_entries.h"
 #include "cli/count_input.h"
 #include "cli/parallel_count.h"
 #include "cli/text_pieces.h"

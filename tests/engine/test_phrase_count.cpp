@@ -5,8 +5,8 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
-#include "analysis/phrase_breaks.h"
-#include "analysis/phrase_count.h"
+#include "analysis/phrases/phrase_breaks.h"
+#include "analysis/phrases/phrase_count.h"
 #include "platform/collation.h"
 
 using namespace lexiquant;

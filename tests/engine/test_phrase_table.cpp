@@ -2,7 +2,7 @@
 // and tuples that share their first places stay apart as the table grows.
 #include <QTest>
 
-#include "analysis/phrase_table.h"
+#include "analysis/phrases/phrase_table.h"
 
 using namespace lexiquant::detail;
 

@@ -1,7 +1,7 @@
 // The orders of results rows: by word and by descending count.
 #include <QTest>
 
-#include "analysis/result_ordering.h"
+#include "analysis/words/result_ordering.h"
 #include "platform/collation.h"
 
 using namespace lexiquant;

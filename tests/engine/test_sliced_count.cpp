@@ -4,9 +4,9 @@
 
 #include <random>
 
-#include "analysis/editor_phrases.h"
-#include "analysis/sliced_count.h"
-#include "analysis/word_count.h"
+#include "analysis/phrases/editor_phrases.h"
+#include "analysis/phrases/sliced_count.h"
+#include "analysis/words/word_count.h"
 #include "platform/collation.h"
 #include "platform/operation_progress.h"
 

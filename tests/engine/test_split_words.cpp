@@ -3,7 +3,7 @@
 
 #include <unicode/uchar.h>
 
-#include "analysis/split_words.h"
+#include "analysis/words/split_words.h"
 #include "platform/text_decoding.h"
 
 using namespace lexiquant;

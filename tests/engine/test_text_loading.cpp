@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "analysis/editor_text.h"
-#include "analysis/text_loading.h"
+#include "analysis/text/editor_text.h"
+#include "analysis/text/text_loading.h"
 
 namespace {
 

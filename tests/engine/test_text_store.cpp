@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/editor_text.h"
-#include "analysis/text_store.h"
+#include "analysis/text/editor_text.h"
+#include "analysis/text/text_store.h"
 
 using lexiquant::LinePlace;
 using lexiquant::RowPlace;

@@ -1,7 +1,7 @@
 // Counting words: rows, forms, counts, percentages, totals and the filter.
 #include <QTest>
 
-#include "analysis/word_count.h"
+#include "analysis/words/word_count.h"
 #include "platform/collation.h"
 
 using namespace lexiquant;

@@ -26,9 +26,9 @@
 #include <stdexcept>
 #include <typeinfo>
 
-#include "analysis/editor_text.h"
-#include "analysis/phrase_count.h"
-#include "analysis/word_count.h"
+#include "analysis/phrases/phrase_count.h"
+#include "analysis/text/editor_text.h"
+#include "analysis/words/word_count.h"
 #include "output/report_printer.h"
 #include "platform/errors.h"
 #include "ui/chart/BarChart.h"

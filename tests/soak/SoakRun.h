@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "SoakActions.h"
-#include "analysis/chart_bars.h"
-#include "analysis/occurrences.h"
-#include "analysis/result_row.h"
+#include "analysis/context/occurrences.h"
+#include "analysis/figures/chart_bars.h"
+#include "analysis/words/result_row.h"
 #include "ui/Application.h"
 #include "ui/Startup.h"
 #include "ui/editor/EditorModel.h"

@@ -9,7 +9,7 @@
 #include <atomic>
 #include <thread>
 
-#include "analysis/chart_bars.h"
+#include "analysis/figures/chart_bars.h"
 #include "platform/operation_progress.h"
 #include "tests/ui/held_work.h"
 #include "ui/Startup.h"

@@ -14,7 +14,7 @@
 #include <QTextBlock>
 #include <QUrl>
 
-#include "analysis/editor_text.h"
+#include "analysis/text/editor_text.h"
 #include "platform/errors.h"
 #include "ui/editor/AdvMemo.h"
 #include "ui/editor/EditorGutter.h"

@@ -18,7 +18,7 @@
 
 #include <memory>
 
-#include "analysis/word_count.h"
+#include "analysis/words/word_count.h"
 #include "platform/errors.h"
 #include "ui/Startup.h"
 #include "ui/context/ContextWindow.h"

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "analysis/chart_bars.h"
+#include "analysis/figures/chart_bars.h"
 
 class BarLayout;
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "analysis/chart_bars.h"
-#include "analysis/count_figures.h"
+#include "analysis/figures/chart_bars.h"
+#include "analysis/figures/count_figures.h"
 
 class BarChart;
 class QComboBox;

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "analysis/chart_bars.h"
-#include "analysis/count_figures.h"
+#include "analysis/figures/chart_bars.h"
+#include "analysis/figures/count_figures.h"
 
 class QPainter;
 

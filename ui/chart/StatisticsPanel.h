@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "analysis/count_figures.h"
+#include "analysis/figures/count_figures.h"
 
 class FigureLayout;
 

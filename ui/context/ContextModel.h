@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "analysis/listed_occurrences.h"
+#include "analysis/context/listed_occurrences.h"
 
 namespace lexiquant {
 class WordCollator;

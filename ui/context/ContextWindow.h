@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "analysis/listed_occurrences.h"
+#include "analysis/context/listed_occurrences.h"
 
 class ContextModel;
 class DispersionStrip;

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "analysis/dispersion.h"
+#include "analysis/context/dispersion.h"
 
 namespace {
 constexpr int kMargin = 8;

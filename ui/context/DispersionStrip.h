@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "analysis/listed_occurrences.h"
+#include "analysis/context/listed_occurrences.h"
 
 class DispersionStrip : public QWidget {
     Q_OBJECT

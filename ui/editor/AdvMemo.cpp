@@ -9,8 +9,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "analysis/editor_text.h"
-#include "analysis/text_loading.h"
+#include "analysis/text/editor_text.h"
+#include "analysis/text/text_loading.h"
 #include "ui/common/WaitCursor.h"
 #include "ui/common/WebLink.h"
 #include "ui/editor/EditorGutter.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/text_store.h"
+#include "analysis/text/text_store.h"
 #include "ui/editor/EditorModel.h"
 
 class EditorGutter;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "analysis/editor_text.h"
+#include "analysis/text/editor_text.h"
 #include "ui/common/WaitCursor.h"
 #include "ui/editor/AdvMemo.h"
 

@@ -13,7 +13,7 @@
 #include <QUrl>
 #include <algorithm>
 
-#include "analysis/editor_text.h"
+#include "analysis/text/editor_text.h"
 #include "ui/editor/AdvMemo.h"
 #include "ui/editor/EditorGutter.h"
 

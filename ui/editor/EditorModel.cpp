@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "analysis/editor_text.h"
+#include "analysis/text/editor_text.h"
 
 namespace lexiquant {
 

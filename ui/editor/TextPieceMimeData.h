@@ -6,7 +6,7 @@
 
 #include <QMimeData>
 
-#include "analysis/text_snapshot.h"
+#include "analysis/text/text_snapshot.h"
 
 class TextPieceMimeData : public QMimeData {
     Q_OBJECT

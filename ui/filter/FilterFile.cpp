@@ -4,7 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "analysis/filter_list.h"
+#include "analysis/words/filter_list.h"
 #include "platform/errors.h"
 #include "platform/file_errors.h"
 #include "platform/file_reader.h"

@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-#include "analysis/result_row.h"
+#include "analysis/words/result_row.h"
 
 class FilterMemo;
 class QMenu;

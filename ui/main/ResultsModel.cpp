@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "analysis/result_ordering.h"
+#include "analysis/words/result_ordering.h"
 #include "output/report_lines.h"
 
 void ResultsModel::setRows(std::vector<lexiquant::ResultRow> rows) {

@@ -4,8 +4,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "analysis/chart_bars.h"
-#include "analysis/count_figures.h"
+#include "analysis/figures/chart_bars.h"
+#include "analysis/figures/count_figures.h"
 #include "ui/chart/ChartPane.h"
 #include "ui/common/UserLocale.h"
 #include "ui/main/ResultsListView.h"

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QLayout>
 
-#include "analysis/text_loading.h"
+#include "analysis/text/text_loading.h"
 #include "platform/operation_progress.h"
 #include "ui/common/LongOperation.h"
 #include "ui/common/PaintNow.h"

@@ -13,12 +13,12 @@
 #include <optional>
 #include <thread>
 
-#include "analysis/listed_occurrences.h"
-#include "analysis/occurrences.h"
-#include "analysis/sliced_count.h"
-#include "analysis/text_fingerprint.h"
-#include "analysis/text_snapshot.h"
-#include "analysis/word_count.h"
+#include "analysis/context/listed_occurrences.h"
+#include "analysis/context/occurrences.h"
+#include "analysis/phrases/sliced_count.h"
+#include "analysis/text/text_fingerprint.h"
+#include "analysis/text/text_snapshot.h"
+#include "analysis/words/word_count.h"
 #include "output/report_printer.h"
 #include "output/results_csv.h"
 #include "platform/collation.h"

@@ -1,0 +1,120 @@
+#include "analysis/phrases/sliced_count.h"
+
+#include <algorithm>
+
+#include "analysis/phrases/phrase_count.h"
+#include "analysis/text/text_snapshot.h"
+#include "analysis/words/word_count.h"
+#include "platform/operation_progress.h"
+
+namespace lexiquant {
+
+namespace {
+
+constexpr std::string_view kRowEnd = "\r\n";
+
+} // namespace
+
+std::size_t SliceEnd(std::string_view text, std::size_t start, std::size_t sliceBytes) noexcept {
+    const std::size_t size = text.size();
+    const std::size_t wanted = std::max<std::size_t>(sliceBytes, 1);
+    if (wanted >= size - start)
+        return size;
+    // The CR LF may end right at the wanted length, so the search starts two bytes before it.
+    const std::size_t from = start + std::max<std::size_t>(wanted, kRowEnd.size()) - kRowEnd.size();
+    const std::size_t rowEnd = text.find(kRowEnd, from);
+    return rowEnd == std::string_view::npos ? size : rowEnd + kRowEnd.size();
+}
+
+CountResult CountWordsInSlices(std::string_view countingText, const FilterList& filter,
+                               const WordCollator& collator, std::string_view decimalSeparator,
+                               OperationProgress& progress, std::size_t sliceBytes) {
+    // No word holds a CR or an LF, so counting the slices one after another meets the same words
+    // in the same order as counting the whole text at once.
+    WordCounter counter;
+    for (std::size_t start = 0; start < countingText.size();) {
+        progress.stopIfCancelled();
+        const std::size_t end = SliceEnd(countingText, start, sliceBytes);
+        counter.addText(countingText.substr(start, end - start));
+        start = end;
+        progress.report(start, countingText.size());
+    }
+    progress.stopIfCancelled();
+    return counter.finish(filter, collator, decimalSeparator);
+}
+
+CountResult CountPhrasesOfRowsInSlices(std::string_view countingText,
+                                       const std::vector<bool>& continuations, int phraseLength,
+                                       const FilterList& filter, const WordCollator& collator,
+                                       std::string_view decimalSeparator,
+                                       OperationProgress& progress, std::size_t sliceBytes) {
+    PhraseCounter counter(phraseLength);
+    std::size_t sliceStart = 0;
+    std::size_t start = 0;
+    // The rows are fed one by one with their continuation marks, as CountPhrasesOfRows feeds
+    // them; a slice's worth of them fed is the place to report and to stop.
+    for (std::size_t row = 0; start < countingText.size(); ++row) {
+        if (start == 0 || start - sliceStart >= sliceBytes) {
+            progress.report(start, countingText.size());
+            progress.stopIfCancelled();
+            sliceStart = start;
+        }
+        // Rows hold no line break of their own: each ends at the CR LF that follows it.
+        std::size_t end = countingText.find(kRowEnd, start);
+        if (end == std::string_view::npos)
+            end = countingText.size();
+        const bool continuation = row < continuations.size() && continuations[row];
+        counter.addRow(countingText.substr(start, end - start), continuation);
+        start = end + kRowEnd.size();
+    }
+    progress.report(countingText.size(), countingText.size());
+    progress.stopIfCancelled();
+    return counter.finish(filter, collator, decimalSeparator);
+}
+
+CountResult CountWordsInSlices(const TextSnapshot& text, const FilterList& filter,
+                               const WordCollator& collator, std::string_view decimalSeparator,
+                               OperationProgress& progress, std::size_t sliceBytes) {
+    // Chunks hold whole rows, so counting them one after another meets the words of the text
+    // for counting in its order.
+    progress.enterStep("count");
+    WordCounter counter;
+    std::uint64_t done = 0, checked = 0;
+    for (std::size_t chunk = 0; chunk < text.chunkCount(); ++chunk) {
+        if (done - checked >= sliceBytes || chunk == 0) {
+            progress.report(done, text.byteCount());
+            progress.stopIfCancelled();
+            checked = done;
+        }
+        counter.addText(text.chunkText(chunk));
+        done += text.chunkText(chunk).size();
+    }
+    progress.report(done, text.byteCount());
+    progress.stopIfCancelled();
+    progress.enterStep("rows");
+    return counter.finish(filter, collator, decimalSeparator);
+}
+
+CountResult CountPhrasesOfRowsInSlices(const TextSnapshot& text, int phraseLength,
+                                       const FilterList& filter, const WordCollator& collator,
+                                       std::string_view decimalSeparator,
+                                       OperationProgress& progress, std::size_t sliceBytes) {
+    progress.enterStep("count");
+    PhraseCounter counter(phraseLength);
+    std::uint64_t done = 0, checked = 0;
+    text.forEachRow([&](std::string_view row, bool continuation) {
+        if (done - checked >= sliceBytes || done == 0) {
+            progress.report(done, text.byteCount());
+            progress.stopIfCancelled();
+            checked = done;
+        }
+        counter.addRow(row, continuation);
+        done += row.size() + kRowEnd.size();
+    });
+    progress.report(done, text.byteCount());
+    progress.stopIfCancelled();
+    progress.enterStep("rows");
+    return counter.finish(filter, collator, decimalSeparator);
+}
+
+} // namespace lexiquant

@@ -1,0 +1,402 @@
+#include "analysis/words/word_count.h"
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <thread>
+#include <unordered_set>
+
+#include "analysis/words/count_statistics.h"
+#include "analysis/words/split_words.h"
+#include "platform/collation.h"
+
+namespace lexiquant {
+
+namespace {
+
+constexpr std::uint64_t kMul1 = 0x9E3779B97F4A7C15ULL;
+constexpr std::uint64_t kMul2 = 0xFF51AFD7ED558CCDULL;
+
+inline std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
+    h = (h ^ v) * kMul2;
+    return h ^ (h >> 32);
+}
+
+inline std::uint64_t HashBytes(const char* p, std::size_t n) {
+    std::uint64_t h = n * kMul1;
+    while (n > 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = Mix(h, w);
+        p += 8;
+        n -= 8;
+    }
+    std::uint64_t tail;
+    if (n >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        tail = (std::uint64_t{a} << 32) | b;
+    } else if (n > 0) {
+        auto* u = reinterpret_cast<const unsigned char*>(p);
+        tail =
+            std::uint64_t{u[0]} | (std::uint64_t{u[n / 2]} << 8) | (std::uint64_t{u[n - 1]} << 16);
+    } else {
+        tail = 0;
+    }
+    h = Mix(h, tail);
+    return h * kMul1;
+}
+
+/// The hash of a form; its place comes from the top bits. A form of up to 16 bytes hashes from
+/// its first and last eight bytes (see WordCounter::Slot) with two multiplications that need
+/// not wait for each other: its zero-padded first bytes tell a form of up to eight bytes from
+/// any other, and a longer one's length is compared in its place. A longer form hashes from
+/// all its bytes.
+inline std::uint64_t HashForm(std::uint64_t head, std::uint64_t tail, const char* word,
+                              std::size_t length) {
+    if (length <= 16) [[likely]]
+        return (head + tail * kMul2) * kMul1;
+    return HashBytes(word, length);
+}
+
+/// Equality of two byte runs of the same length, without a library call for short words.
+inline bool EqualBytes(const char* a, const char* b, std::size_t n) {
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 <= n; i += 8) {
+            std::uint64_t x, y;
+            std::memcpy(&x, a + i, 8);
+            std::memcpy(&y, b + i, 8);
+            if (x != y)
+                return false;
+        }
+        std::uint64_t x, y;
+        std::memcpy(&x, a + n - 8, 8);
+        std::memcpy(&y, b + n - 8, 8);
+        return x == y;
+    }
+    if (n >= 4) {
+        std::uint32_t x1, y1, x2, y2;
+        std::memcpy(&x1, a, 4);
+        std::memcpy(&y1, b, 4);
+        std::memcpy(&x2, a + n - 4, 4);
+        std::memcpy(&y2, b + n - 4, 4);
+        return x1 == y1 && x2 == y2;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::string PercentageText(std::int64_t count, std::int64_t total,
+                           std::string_view decimalSeparator) {
+    // The nearest number of hundredths to 10000 * count / total, a half going up.
+    auto c = static_cast<unsigned __int128>(count);
+    auto t = static_cast<unsigned __int128>(total);
+    auto hundredths = static_cast<std::uint64_t>((20000 * c + t) / (2 * t));
+    std::string number = std::to_string(hundredths / 100);
+    number += decimalSeparator;
+    number += static_cast<char>('0' + hundredths % 100 / 10);
+    number += static_cast<char>('0' + hundredths % 10);
+    std::size_t characters = number.size() - decimalSeparator.size() + 1;
+    std::string text;
+    if (characters < 8)
+        text.assign(8 - characters, ' ');
+    text += number;
+    text += '%';
+    return text;
+}
+
+WordCounter::WordCounter() : slots_(1 << 12, Slot{}), mask_((1 << 12) - 1), shift_(64 - 12) {}
+
+void WordCounter::grow() {
+    LargeVector<Slot> slots(slots_.size() * 2, Slot{});
+    std::uint64_t mask = slots.size() - 1;
+    for (const Slot& old : slots_) {
+        if (!old.form)
+            continue;
+        // Short forms rehash from their place alone, without a look into the forms.
+        const char* word = old.length > 16 ? arena_.data() + forms_[old.form - 1].offset : nullptr;
+        std::uint64_t slot = HashForm(old.head, old.tail, word, old.length) >> (shift_ - 1);
+        while (slots[slot].form)
+            slot = (slot + 1) & mask;
+        slots[slot] = old;
+    }
+    slots_.swap(slots);
+    mask_ = mask;
+    --shift_;
+}
+
+// The new form's path is kept out of line so that counting a known form stays small.
+__attribute__((noinline)) std::uint32_t WordCounter::addForm(std::uint64_t slot,
+                                                             const PendingWord& word) {
+    const auto form = static_cast<std::uint32_t>(forms_.size());
+    slots_[slot] = Slot{word.head, word.tail, static_cast<std::uint32_t>(word.length), form + 1, 1};
+    forms_.push_back(Form{arena_.size(), static_cast<std::uint32_t>(word.length)});
+    arena_.insert(arena_.end(), word.word, word.word + word.length);
+    if (forms_.size() * 2 > slots_.size())
+        grow();
+    return form;
+}
+
+__attribute__((always_inline)) inline std::uint32_t
+WordCounter::countWord(const PendingWord& word) {
+    std::uint64_t slot = word.hash >> shift_;
+    for (;;) {
+        Slot& place = slots_[slot];
+        if (!place.form)
+            break;
+        // One test for the usual form of up to 16 bytes.
+        if (((place.head ^ word.head) | (place.tail ^ word.tail) | (place.length ^ word.length)) ==
+                0 &&
+            (word.length <= 16 || EqualBytes(arena_.data() + forms_[place.form - 1].offset + 8,
+                                             word.word + 8, word.length - 16))) {
+            ++place.count;
+            return place.form - 1;
+        }
+        slot = (slot + 1) & mask_;
+    }
+    return addForm(slot, word);
+}
+
+template <bool kHandOn>
+void WordCounter::countBatch(const PendingWord* words, std::size_t count, CountedWord* counted) {
+    totalWords_ += static_cast<std::int64_t>(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t form = countWord(words[i]);
+        if constexpr (kHandOn)
+            counted[i] =
+                CountedWord{words[i].word, static_cast<std::uint32_t>(words[i].length), form};
+    }
+}
+
+__attribute__((always_inline)) inline WordCounter::PendingWord
+WordCounter::prepareWord(const char* word, std::size_t length, const char* textEnd) {
+    // The first eight bytes, zero-padded, and the last eight hash and compare forms of up to 16
+    // bytes in two registers. Reading past a short word is fine while it stays inside the text;
+    // word lengths vary too much for branches on them, away from the text's end.
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    if (textEnd - word >= 8) [[likely]] {
+        // All-ones or zero as the word is longer than eight bytes, to select without a branch.
+        const std::uint64_t longer = 0 - static_cast<std::uint64_t>(length > 8);
+        std::memcpy(&head, word, 8);
+        head &= ~std::uint64_t{0} >> (64 - 8 * (length - ((length - 8) & longer)));
+        std::memcpy(&tail, word + ((length - 8) & longer), 8);
+        tail &= longer;
+    } else {
+        std::memcpy(&head, word, length < 8 ? length : 8);
+        if (length > 8)
+            std::memcpy(&tail, word + length - 8, 8);
+    }
+#else
+    std::memcpy(&head, word, length < 8 ? length : 8);
+    if (length > 8)
+        std::memcpy(&tail, word + length - 8, 8);
+#endif
+    const std::uint64_t hash = HashForm(head, tail, word, length);
+    return PendingWord{word, length, head, tail, hash};
+}
+
+void WordCounter::addText(std::string_view text) {
+    addWords<false>(text, nullptr);
+}
+
+void WordCounter::addText(std::string_view text, CountedWordSink& sink) {
+    addWords<true>(text, &sink);
+}
+
+template <bool kHandOn> void WordCounter::addWords(std::string_view text, CountedWordSink* sink) {
+    if (!sawText_)
+        sawText_ = !IsBlankText(text);
+    // Words are counted a batch behind: the place of each is fetched from memory while the
+    // words before it are cut and hashed, instead of one cache miss after the other.
+    PendingWord batch[kBatch];
+    [[maybe_unused]] CountedWord counted[kHandOn ? kBatch : 1];
+    std::size_t queued = 0;
+    const char* const end = text.data() + text.size();
+    // The splitter hands words on a few dozen at a time; the loop over them keeps its state in
+    // locals, which the stores into the batch would otherwise make the compiler read again.
+    SplitWords(text, [&](const unsigned char* const* edges, std::size_t words) {
+        std::size_t n = queued;
+        const Slot* slots = slots_.data();
+        unsigned shift = shift_;
+        for (std::size_t i = 0; i < words; ++i) {
+            const auto* word = reinterpret_cast<const char*>(edges[2 * i]);
+            batch[n] =
+                prepareWord(word, static_cast<std::size_t>(edges[2 * i + 1] - edges[2 * i]), end);
+            __builtin_prefetch(slots + (batch[n].hash >> shift), 1);
+            if (++n == kBatch) {
+                countBatch<kHandOn>(batch, n, counted);
+                if constexpr (kHandOn)
+                    sink->take(counted, n);
+                n = 0;
+                slots = slots_.data(); // a new form may have grown the table
+                shift = shift_;
+            }
+        }
+        queued = n;
+    });
+    countBatch<kHandOn>(batch, queued, counted);
+    if constexpr (kHandOn)
+        if (queued)
+            sink->take(counted, queued);
+}
+
+std::uint32_t WordCounter::addCounted(std::string_view form, std::int64_t count) {
+    // prepareWord reads no further than the form's end.
+    const PendingWord word = prepareWord(form.data(), form.size(), form.data() + form.size());
+    const std::uint32_t index = countWord(word); // counts one; the rest comes below
+    std::uint64_t slot = word.hash >> shift_;    // where countWord looked first
+    while (slots_[slot].form != index + 1)
+        slot = (slot + 1) & mask_;
+    slots_[slot].count += count - 1;
+    totalWords_ += count;
+    return index;
+}
+
+LargeVector<std::int64_t> WordCounter::countsByForm() const {
+    LargeVector<std::int64_t> counts(forms_.size());
+    for (const Slot& slot : slots_)
+        if (slot.form)
+            counts[slot.form - 1] = slot.count;
+    return counts;
+}
+
+CountResult WordCounter::finish(const FilterList& filter, const WordCollator& collator,
+                                std::string_view decimalSeparator, int threads) const {
+    if (!sawText_)
+        throw NoTextError();
+
+    const LargeVector<std::int64_t> counts = countsByForm();
+
+    // One collation key per distinct form; forms with equal keys are one word.
+    LargeVector<char> keys;
+    LargeVector<std::pair<std::uint64_t, std::uint32_t>> keySpans(forms_.size());
+    auto makeKeys = [&](const WordCollator& with, std::size_t from, std::size_t to,
+                        LargeVector<char>& into) {
+        into.reserve((forms_[to - 1].offset + forms_[to - 1].length - forms_[from].offset) * 3);
+        for (std::size_t i = from; i < to; ++i) {
+            const std::size_t start = into.size();
+            with.appendWordKey(std::string_view(arena_.data() + forms_[i].offset, forms_[i].length),
+                               into);
+            keySpans[i] = {start, static_cast<std::uint32_t>(into.size() - start)};
+        }
+    };
+    // The second half's keys, on a thread with a collator of its own, are appended after the
+    // first half's.
+    constexpr std::size_t kFormsWorthAThread = 4096;
+    const std::size_t half =
+        threads > 1 && forms_.size() >= kFormsWorthAThread ? forms_.size() / 2 : forms_.size();
+    LargeVector<char> secondKeys;
+    std::exception_ptr secondFailure;
+    std::thread second;
+    if (half < forms_.size())
+        second = std::thread([&] {
+            try {
+                makeKeys(WordCollator(collator.localeName()), half, forms_.size(), secondKeys);
+            } catch (...) {
+                secondFailure = std::current_exception();
+            }
+        });
+    try {
+        if (half > 0)
+            makeKeys(collator, 0, half, keys);
+    } catch (...) {
+        if (second.joinable())
+            second.join();
+        throw;
+    }
+    if (second.joinable()) {
+        second.join();
+        if (secondFailure)
+            std::rethrow_exception(secondFailure);
+        const std::size_t base = keys.size();
+        keys.insert(keys.end(), secondKeys.begin(), secondKeys.end());
+        for (std::size_t i = half; i < forms_.size(); ++i)
+            keySpans[i].first += base;
+    }
+    auto keyOf = [&](std::uint32_t i) {
+        return std::string_view(keys.data() + keySpans[i].first, keySpans[i].second);
+    };
+
+    // Word order; among forms of one word, the one met first leads. The keys' first eight bytes,
+    // in one integer beside the form, settle most comparisons without touching the keys: a key
+    // holds no zero byte, so zero padding sorts a shorter key first as it should.
+    struct Entry {
+        std::uint64_t prefix;
+        std::uint32_t form;
+    };
+    LargeVector<Entry> order(forms_.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) {
+        std::string_view key = keyOf(i);
+        unsigned char bytes[8] = {};
+        std::memcpy(bytes, key.data(), std::min<std::size_t>(key.size(), 8));
+        std::uint64_t prefix = 0;
+        for (unsigned char byte : bytes)
+            prefix = prefix << 8 | byte;
+        order[i] = Entry{prefix, i};
+    }
+    auto sameWord = [&](const Entry& a, const Entry& b) {
+        return a.prefix == b.prefix && keyOf(a.form) == keyOf(b.form);
+    };
+    std::sort(order.begin(), order.end(), [&](const Entry& a, const Entry& b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        std::string_view x = keyOf(a.form), y = keyOf(b.form);
+        int c = x.size() > 8 || y.size() > 8
+                    ? x.substr(std::min<std::size_t>(x.size(), 8))
+                          .compare(y.substr(std::min<std::size_t>(y.size(), 8)))
+                    : 0;
+        return c < 0 || (c == 0 && a.form < b.form);
+    });
+
+    std::vector<std::string> hiddenKeys;
+    for (const std::string& entry : filter)
+        if (!entry.empty()) // an empty line matches nothing: words are never empty
+            hiddenKeys.push_back(collator.wordKey(entry));
+    const std::unordered_set<std::string_view> hidden(hiddenKeys.begin(), hiddenKeys.end());
+
+    CountResult result;
+    result.totals.totalWords = totalWords_;
+    // Distinct words, hidden ones included: the total, and room for the rows.
+    std::int64_t words = order.empty() ? 0 : 1;
+    for (std::size_t i = 1; i < order.size(); ++i)
+        words += !sameWord(order[i - 1], order[i]);
+    result.totals.uniqueWords = words;
+    result.rows.reserve(static_cast<std::size_t>(words));
+    AdviseHugePages(result.rows.data(), result.rows.capacity() * sizeof(ResultRow));
+    StatisticsTally statistics;
+    for (std::size_t i = 0; i < order.size();) {
+        const Entry& first = order[i];
+        std::int64_t count = 0;
+        for (; i < order.size() && sameWord(order[i], first); ++i) {
+            count += counts[order[i].form];
+            statistics.addForm(formText(order[i].form), counts[order[i].form]);
+        }
+        statistics.addWord(formText(first.form), count);
+        if (!hidden.empty() && hidden.count(keyOf(first.form)))
+            continue;
+        const Form& form = forms_[first.form];
+        result.rows.push_back(ResultRow{std::string(arena_.data() + form.offset, form.length),
+                                        std::to_string(count),
+                                        PercentageText(count, totalWords_, decimalSeparator)});
+    }
+    result.statistics = statistics.statistics();
+    return result;
+}
+
+CountResult CountWords(std::string_view text, const FilterList& filter,
+                       const WordCollator& collator, std::string_view decimalSeparator) {
+    if (IsBlankText(text))
+        throw NoTextError();
+    WordCounter counter;
+    counter.addText(text);
+    return counter.finish(filter, collator, decimalSeparator);
+}
+
+} // namespace lexiquant

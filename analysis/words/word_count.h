@@ -1,0 +1,130 @@
+// Counting the words of a text: one pass with a hash table of exact word forms, then one
+// collation key per distinct form to merge forms that are the same word and to order them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/text/editor_text.h"
+#include "analysis/words/result_row.h"
+#include "platform/errors.h"
+#include "platform/large_memory.h"
+
+namespace lexiquant {
+
+class WordCollator;
+
+/// "No text to count!": the text is empty or holds no byte above the blank.
+class NoTextError : public Error {
+public:
+    NoTextError() : Error("No text to count!") {}
+};
+
+/// The share of `count` in `total` with two decimals, a half going up, right-aligned in eight
+/// characters, then "%": "   33.33%". `decimalSeparator` is one UTF-8 character.
+std::string PercentageText(std::int64_t count, std::int64_t total,
+                           std::string_view decimalSeparator);
+
+/// A word of a text being counted, and the form it was counted as.
+struct CountedWord {
+    const char* word; ///< into the text being added
+    std::uint32_t length;
+    std::uint32_t
+        form; ///< the form's index: forms are numbered from 0 in order of first occurrence
+};
+
+/// Receives the words of a text with their forms while the text is counted: a few at a time, in
+/// text order.
+class CountedWordSink {
+public:
+    /// The next `count` words; they point into the text, which lives until addText returns.
+    virtual void take(const CountedWord* words, std::size_t count) = 0;
+
+protected:
+    ~CountedWordSink() = default;
+};
+
+/// Accumulates word forms over texts fed one after another (a word never continues from one
+/// text into the next).
+class WordCounter {
+public:
+    WordCounter();
+    void addText(std::string_view text);
+    /// addText, handing every word with its form to `sink` as well (before this call returns).
+    void addText(std::string_view text, CountedWordSink& sink);
+    /// True once a byte above the blank has been fed.
+    bool sawText() const noexcept { return sawText_; }
+    std::int64_t totalWords() const noexcept { return totalWords_; }
+    std::size_t distinctForms() const noexcept { return forms_.size(); }
+    /// The bytes of the form with index `form` (below distinctForms()).
+    std::string_view formText(std::uint32_t form) const noexcept {
+        return std::string_view(arena_.data() + forms_[form].offset, forms_[form].length);
+    }
+    /// Every form's count, by form index.
+    LargeVector<std::int64_t> formCounts() const { return countsByForm(); }
+
+    /// Counts `count` occurrences (0 or more) of the exact form `form`, a word as SplitWords
+    /// cuts it, as if they stood next in the text: a form not met before takes the next index,
+    /// which it returns. This is how counts made elsewhere (by other threads, on other
+    /// machines) are merged in the order of their texts.
+    std::uint32_t addCounted(std::string_view form, std::int64_t count);
+    /// Notes that a text fed elsewhere held a byte above the blank.
+    void markText() noexcept { sawText_ = true; }
+
+    /// The rows in word order with the words of `filter` left out, and the totals.
+    /// Throws NoTextError when no byte above the blank was fed. With `threads` above 1 the
+    /// collation keys of many forms are made by two threads.
+    CountResult finish(const FilterList& filter, const WordCollator& collator,
+                       std::string_view decimalSeparator, int threads = 1) const;
+
+private:
+    struct Form {
+        std::uint64_t offset; ///< into arena_
+        std::uint32_t length;
+    };
+    /// A place of the open-addressing table. A form of up to 16 bytes is compared and counted in
+    /// its place alone, so a known word costs one memory access.
+    struct alignas(32) Slot {
+        std::uint64_t head;   ///< the first eight bytes, zero-padded
+        std::uint64_t tail;   ///< the last eight bytes of a form longer than eight bytes, else 0
+        std::uint32_t length; ///< in bytes
+        std::uint32_t form;   ///< index into forms_ plus 1; 0 for a free place
+        std::int64_t count;
+    };
+    /// A word whose place is being fetched from memory while the words before it are counted.
+    struct PendingWord {
+        const char* word;
+        std::size_t length;
+        std::uint64_t head;
+        std::uint64_t tail;
+        std::uint64_t hash;
+    };
+    static constexpr std::size_t kBatch = 16;
+
+    /// A word of a text that ends at `textEnd`: bytes before it may be read.
+    static PendingWord prepareWord(const char* word, std::size_t length, const char* textEnd);
+    template <bool kHandOn> void addWords(std::string_view text, CountedWordSink* sink);
+    template <bool kHandOn>
+    void countBatch(const PendingWord* words, std::size_t count, CountedWord* counted);
+    std::uint32_t countWord(const PendingWord& word);
+    std::uint32_t addForm(std::uint64_t slot, const PendingWord& word);
+    void grow();
+    LargeVector<std::int64_t> countsByForm() const;
+
+    LargeVector<char> arena_; ///< the forms' bytes one after another
+    LargeVector<Form> forms_; ///< in order of first occurrence
+    LargeVector<Slot> slots_;
+    std::uint64_t mask_ = 0;
+    unsigned shift_ = 0; ///< 64 less log2 of the places: a hash's top bits name its place
+    std::int64_t totalWords_ = 0;
+    bool sawText_ = false;
+};
+
+/// One count: the rows of the text's words in word order, leaving out the words equal to a
+/// filter entry, and the totals. Throws NoTextError for a blank text.
+CountResult CountWords(std::string_view text, const FilterList& filter,
+                       const WordCollator& collator, std::string_view decimalSeparator);
+
+} // namespace lexiquant
