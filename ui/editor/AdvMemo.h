@@ -26,6 +26,8 @@ class TAdvMemo : public QAbstractScrollArea {
     Q_OBJECT
 public:
     static constexpr int kUndoLimit = 100;
+    /// Pixels between the frame and the text, above and at the left.
+    static constexpr int kTextMargin = 4;
 
     /// Opens an address ("www." addresses already have "http://" in front); by default the
     /// program's web opener (ui/WebLink.h).
