@@ -2,13 +2,13 @@
 // every format, order, filter and phrase length, over files larger than several pieces, a line
 // longer than a piece, UTF-16 and files smaller than the number of threads.
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "tests/engine/counter_process.h"
 
 using lexiquant::test::Count;
+using lexiquant::test::Launch;
 using lexiquant::test::Run;
 
 namespace {
@@ -50,11 +50,7 @@ class TestCountJobs : public QObject {
     QStringList files;
 
     QString write(const QString& name, const QByteArray& bytes) {
-        QString path = dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
+        return lexiquant::test::WriteFile(dir, name, bytes);
     }
 
 private slots:
@@ -128,16 +124,14 @@ private slots:
 
     // Standard input redirected from a file is counted in pieces from where its offset stands.
     void standardInputFromItsOffset() {
-        const QString script =
+        Launch launch;
+        launch.shellCommand =
             "(head -c 100000 >/dev/null; exec \"$0\" \"$@\") < \"" + files[0] + "\"";
         QByteArray outputs[2];
         for (int jobs : {1, 2}) {
-            QProcess process;
-            process.start(
-                "sh", {"-c", script, LEXIQUANT_COUNT_EXE, "-j", QString::number(jobs), "-p", "2"});
-            process.waitForFinished(300000);
-            QCOMPARE(process.exitCode(), 0);
-            outputs[jobs - 1] = process.readAllStandardOutput();
+            const Run run = Count({"-j", QString::number(jobs), "-p", "2"}, {}, launch);
+            QCOMPARE(run.exitCode, 0);
+            outputs[jobs - 1] = run.out;
         }
         QCOMPARE(outputs[1], outputs[0]);
         QFile big(files[0]);

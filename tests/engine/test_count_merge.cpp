@@ -2,18 +2,16 @@
 // of texts giving exactly what counting the texts together gives (also merged in a tree), and
 // damaged or foreign partial counts rejected with the file named.
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "tests/engine/counter_process.h"
 
 using lexiquant::test::Count;
+using lexiquant::test::kTryHelp;
 using lexiquant::test::Run;
 
 namespace {
-
-const QByteArray kTryHelp = "Try 'lexiquant-count --help' for more information.\n";
 
 /// A partial count of words with these entry lines ("COUNT\tWORD\n" each).
 QByteArray WordCounts(qint64 total, const QByteArray& lines) {
@@ -32,12 +30,7 @@ class TestCountMerge : public QObject {
     QStringList texts;
 
     QString write(const QString& name, const QByteArray& bytes) {
-        QString path = dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
+        return lexiquant::test::WriteFile(dir, name, bytes);
     }
 
     /// The partial count of `text` with `options`, written to a file of its own.

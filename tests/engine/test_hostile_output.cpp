@@ -1,43 +1,17 @@
 // Output that must not lose data: lexiquant-count writes nothing when the count fails, creates
 // nothing where the output cannot be created, and keeps the part of the results file that
 // reached the disk when the disk fills up.
-#include <QProcess>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "tests/engine/counter_process.h"
 
+using lexiquant::test::Count;
+using lexiquant::test::Launch;
 using lexiquant::test::Run;
 
 namespace {
-
-/// Runs lexiquant-count; `fileSizeLimit` (bytes) stands in for a disk that fills up.
-Run Count(const QStringList& args, const QString& standardOutputFile = {},
-          rlim_t fileSizeLimit = RLIM_INFINITY) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("LC_ALL", "C.UTF-8");
-    process.setProcessEnvironment(env);
-    if (!standardOutputFile.isEmpty())
-        process.setStandardOutputFile(standardOutputFile);
-    struct rlimit old {};
-    getrlimit(RLIMIT_FSIZE, &old);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN); // the child inherits both
-    struct rlimit limited = old;
-    limited.rlim_cur = fileSizeLimit;
-    setrlimit(RLIMIT_FSIZE, &limited);
-    process.start(LEXIQUANT_COUNT_EXE, args);
-    process.waitForStarted();
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
-    process.closeWriteChannel();
-    process.waitForFinished(120000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
@@ -51,11 +25,7 @@ class TestHostileOutput : public QObject {
     QTemporaryDir dir;
 
     QString write(const QString& name, const QByteArray& bytes) {
-        QString path = dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
+        return lexiquant::test::WriteFile(dir, name, bytes);
     }
 
 private slots:
@@ -121,14 +91,18 @@ private slots:
 
         constexpr rlim_t kLimit = 100001; // inside a line
         const QString partial = dir.filePath("partial.csv");
-        Run run = Count({"-o", partial, input}, {}, kLimit);
+        Launch fillingDisk;
+        fillingDisk.fileSizeLimit = kLimit;
+        Run run = Count({"-o", partial, input}, {}, fillingDisk);
         QCOMPARE(run.exitCode, 3);
         QCOMPARE(run.err, "lexiquant-count: " + partial.toUtf8() + ": I/O error 27.\n"); // EFBIG
         QCOMPARE(ReadAll(partial), expected.left(kLimit));
     }
 
     void standardOutputOnAFullDevice() {
-        Run run = Count({write("in.txt", "word")}, "/dev/full");
+        Launch launch;
+        launch.standardOutputFile = "/dev/full";
+        Run run = Count({write("in.txt", "word")}, {}, launch);
         QCOMPARE(run.exitCode, 3);
         QCOMPARE(run.err, QByteArray("lexiquant-count: I/O error 112.\n"));
     }
