@@ -1,0 +1,26 @@
+// A document that cannot be read for what it is: damaged, protected, too large. The message says
+// what is wrong in words, after the document's name ("… is damaged: word/document.xml is
+// missing"); the reader that finds it knows the problem, the caller the name.
+#pragma once
+
+#include <string>
+
+#include "platform/errors.h"
+
+namespace lexiquant {
+
+class DocumentError : public Error {
+public:
+    /// `problem` follows the name: "is protected by a password", "is not a readable PDF
+    /// document", "is damaged: word/document.xml is missing".
+    explicit DocumentError(std::string problem)
+        : Error("The document " + problem), problem_(std::move(problem)) {}
+    const std::string& problem() const noexcept { return problem_; }
+    /// The message with the document named: `"NAME" PROBLEM`.
+    std::string messageFor(const std::string& name) const { return '"' + name + "\" " + problem_; }
+
+private:
+    std::string problem_;
+};
+
+} // namespace lexiquant

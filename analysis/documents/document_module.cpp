@@ -1,0 +1,75 @@
+#include "analysis/documents/document_module.h"
+
+#include <cstdlib>
+#include <dlfcn.h>
+#include <limits.h>
+#include <mutex>
+#include <unistd.h>
+
+#include "analysis/documents/document_error.h"
+#include "platform/operation_progress.h"
+
+namespace lexiquant {
+
+namespace {
+
+/// Where the module lies: its path from the folder of the running program, the same in the
+/// build (build/bin and build/lib/...) as once installed (/usr/bin and /usr/lib/...).
+std::string ModulePath() {
+    if (const char* chosen = std::getenv("LEXIQUANT_DOCUMENT_MODULE"); chosen && *chosen)
+        return chosen;
+    char program[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
+    std::string folder = length > 0 ? std::string(program, static_cast<std::size_t>(length)) : "";
+    folder = folder.substr(0, folder.find_last_of('/') + 1);
+    return folder + LEXIQUANT_DOCUMENT_MODULE_FROM_BIN;
+}
+
+const detail::DocumentModuleTable& Module() {
+    static const detail::DocumentModuleTable* table = nullptr;
+    static std::string failure;
+    static std::once_flag loaded;
+    std::call_once(loaded, [] {
+        const std::string path = ModulePath();
+        // Kept loaded until the program ends: its functions may be in use on any thread.
+        void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            const char* why = dlerror();
+            failure = why ? why : path;
+            return;
+        }
+        using Entry = const detail::DocumentModuleTable* (*)();
+        auto entry = reinterpret_cast<Entry>(dlsym(handle, "lexiquant_document_module"));
+        table = entry ? entry() : nullptr;
+        if (!table || table->version != detail::DocumentModuleTable::kVersion) {
+            failure = path + " is not this program's document module";
+            table = nullptr;
+        }
+    });
+    if (!table)
+        throw Error("The document readers cannot be loaded (" + failure + ")");
+    return *table;
+}
+
+} // namespace
+
+std::string ReadDocumentTextOnDemand(DocumentFormat format, const DocumentInput& input) {
+    detail::DocumentModuleTable::Read read = Module().readDocument(format, input);
+    switch (read.outcome) {
+    case detail::DocumentModuleTable::Outcome::Done:
+        return std::move(read.text);
+    case detail::DocumentModuleTable::Outcome::Cancelled:
+        throw OperationCancelled();
+    case detail::DocumentModuleTable::Outcome::DocumentFailed:
+        throw DocumentError(std::move(read.text));
+    case detail::DocumentModuleTable::Outcome::Failed:
+        break;
+    }
+    throw Error(read.text);
+}
+
+DocumentFormat ZipArchiveFormatOnDemand(std::string_view bytes) {
+    return Module().zipArchiveFormat(bytes);
+}
+
+} // namespace lexiquant
