@@ -8,7 +8,6 @@
 #include "analysis/words/word_count.h"
 #include "cli/context_search.h"
 #include "cli/parallel_count.h"
-#include "cli/row_batcher.h"
 #include "cli/text_pieces.h"
 #include "platform/file_reader.h"
 #include "platform/text_decoding.h"
@@ -26,15 +25,10 @@ template <class Counter> void FeedFile(const std::string& path, Counter& counter
     const std::span<char> block(buffers.block.data() + TextDecoder::kUtf8Headroom, kReadBlockSize);
 
     if (!file.rewindable()) {
-        // Rows that stand one after another, with only line breaks between them, go to the
-        // counter as one stretch: the breaks separate words (and phrases) just as the rows'
-        // own line ends would, and the counter works faster on long texts.
-        const RowSplitter::Sink sink = [&counter](std::string_view stretch, bool continuation) {
-            AddStretch(counter, stretch, continuation);
-        };
-        RowSplitter splitter;
-        splitter.feedStretches(ReadText(file), sink);
-        splitter.finish(sink);
+        // A pipe can be read only once: it is held whole to decide how its bytes are read.
+        CounterFiller<Counter> filler(counter);
+        filler.take(ReadText(file));
+        filler.finish();
         return;
     }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "analysis/text/editor_text.h"
 #include "cli/row_batcher.h"
@@ -20,6 +21,25 @@ namespace lexiquant {
 std::uint64_t LineStartAtOrAfter(const InputFile& file, const TextLayout& layout,
                                  std::uint64_t position);
 
+/// Puts UTF-8 text, handed over in pieces of whole characters, into a counter as rows. Rows that
+/// follow one another with only line breaks between them go as one stretch: the breaks part
+/// words (and phrases) just as the rows' own line ends would, and the counter works faster on
+/// long texts.
+template <class Counter> class CounterFiller {
+public:
+    explicit CounterFiller(Counter& into)
+        : sink_([&into](std::string_view stretch, bool continuation) {
+              AddStretch(into, stretch, continuation);
+          }) {}
+    void take(std::string_view text) { splitter_.feedStretches(text, sink_); }
+    /// The rest of the last line.
+    void finish() { splitter_.finish(sink_); }
+
+private:
+    RowSplitter splitter_;
+    RowSplitter::Sink sink_;
+};
+
 /// Feeds the text's bytes [from, to) to `counter`, read in blocks, decoded by `encoding` and
 /// cut into rows. `from` must be a line start, and `to` a line start or the text's end.
 /// With a `check`, each block goes through it before it is counted, and feeding stops (false)
@@ -28,17 +48,10 @@ template <class Counter>
 bool FeedTextRange(const InputFile& file, TextEncoding encoding, std::uint64_t from,
                    std::uint64_t to, Counter& counter, TextBlockBuffers& buffers,
                    TextLayoutScanner* check = nullptr) {
-    RowSplitter splitter;
-    // Rows that follow one another with only line breaks between them go as one stretch, as
-    // for a file counted by one thread.
-    const RowSplitter::Sink sink = [&counter](std::string_view stretch, bool continuation) {
-        AddStretch(counter, stretch, continuation);
-    };
+    CounterFiller<Counter> filler(counter);
     const bool read = ReadTextRange(
         file, encoding, from, to, buffers,
-        [&](char* text, std::size_t size) {
-            splitter.feedStretches(std::string_view(text, size), sink);
-        },
+        [&filler](char* text, std::size_t size) { filler.take(std::string_view(text, size)); },
         [check](std::string_view bytes) {
             if (!check)
                 return true;
@@ -47,7 +60,7 @@ bool FeedTextRange(const InputFile& file, TextEncoding encoding, std::uint64_t f
         });
     if (!read)
         return false;
-    splitter.finish(sink);
+    filler.finish();
     return !check || check->layout().encoding == TextEncoding::Utf8;
 }
 
