@@ -4,42 +4,12 @@
 
 namespace lexiquant {
 
-namespace {
-
-/// A file name as the FILE field shows it: a tab or a line end in it would break the line into
-/// other fields, so they are written \t, \n and \r, and a backslash \\, so that the name reads
-/// back the same.
-std::string FileField(std::string_view name) {
-    std::string field;
-    for (char c : name) {
-        switch (c) {
-        case '\t':
-            field += "\\t";
-            break;
-        case '\n':
-            field += "\\n";
-            break;
-        case '\r':
-            field += "\\r";
-            break;
-        case '\\':
-            field += "\\\\";
-            break;
-        default:
-            field += c;
-        }
-    }
-    return field;
-}
-
-} // namespace
-
 ContextSearch::ContextSearch(std::vector<std::string> words, const WordCollator& collator,
                              std::size_t width)
-    : finder_(std::move(words), collator, width) {}
+    : finder_(std::move(words), collator, width), lineWriter_(CounterContextFields()) {}
 
 void ContextSearch::beginFile(const std::string& name) {
-    file_ = FileField(name);
+    lineWriter_.setFile(name);
 }
 
 void ContextSearch::addText(std::string_view stretch, bool continuation) {
@@ -73,20 +43,8 @@ void ContextSearch::endFile() {
 }
 
 void ContextSearch::writeFound() {
-    for (const Occurrence& occurrence : found_) {
-        lines_ += file_;
-        lines_ += '\t';
-        lines_ += std::to_string(occurrence.line);
-        lines_ += '\t';
-        lines_ += std::to_string(occurrence.column);
-        lines_ += '\t';
-        lines_ += occurrence.left;
-        lines_ += '\t';
-        lines_ += occurrence.match;
-        lines_ += '\t';
-        lines_ += occurrence.right;
-        lines_ += '\n';
-    }
+    for (const Occurrence& occurrence : found_)
+        lineWriter_.append(occurrence, lines_);
     found_.clear();
 }
 

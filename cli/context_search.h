@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/context/occurrences.h"
+#include "output/context_lines.h"
 
 namespace lexiquant {
 
@@ -27,7 +28,7 @@ public:
 
     /// True once a byte above the blank has been read.
     bool sawText() const noexcept { return sawText_; }
-    /// The lines found so far, each ended by LF.
+    /// The lines found so far (output/context_lines.h), each ended by LF.
     const std::string& lines() const noexcept { return lines_; }
 
 private:
@@ -35,7 +36,7 @@ private:
 
     OccurrenceFinder finder_;
     std::vector<Occurrence> found_;
-    std::string file_;
+    ContextLineWriter lineWriter_;
     std::string lines_;
     bool sawText_ = false;
 };

@@ -1,11 +1,9 @@
 // lexiquant-count: counts the words (or phrases) of text files with the program's own engine.
-#include <cstdio>
 #include <iostream>
 #include <iterator>
 #include <new>
 #include <string>
 
-#include "analysis/figures/count_figures.h"
 #include "analysis/phrases/count_entries.h"
 #include "analysis/phrases/phrase_count.h"
 #include "analysis/words/filter_list.h"
@@ -16,8 +14,13 @@
 #include "cli/count_options.h"
 #include "cli/parallel_count.h"
 #include "cli/partial_count.h"
-#include "output/report_lines.h"
+#include "output/count_totals.h"
+#include "output/partial_count_writer.h"
+#include "output/report_text.h"
 #include "output/results_csv.h"
+#include "output/results_json.h"
+#include "output/statistics_json.h"
+#include "output/statistics_text.h"
 #include "platform/collation.h"
 #include "platform/file_reader.h"
 #include "platform/file_writer.h"
@@ -36,94 +39,6 @@ enum ExitCode {
     kOutOfMemory = 4,
     kLocaleRejected = 5,
 };
-
-std::string JsonString(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        auto b = static_cast<unsigned char>(c);
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (b < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", b);
-                out += escaped;
-            } else {
-                out += c;
-            }
-        }
-    }
-    out += '"';
-    return out;
-}
-
-void WriteJson(const CountResult& result, int phraseLength, FileWriter& writer) {
-    if (phraseLength == 1)
-        writer.write("{\"words\": " + std::to_string(result.totals.totalWords) + ", \"unique\": " +
-                     std::to_string(result.totals.uniqueWords) + ", \"rows\": [");
-    else
-        writer.write("{\"phrases\": " + std::to_string(result.totals.totalWords) +
-                     ", \"unique_phrases\": " + std::to_string(result.totals.uniqueWords) +
-                     ", \"phrase_length\": " + std::to_string(phraseLength) + ", \"rows\": [");
-    bool first = true;
-    for (const ResultRow& row : result.rows) {
-        writer.write((first ? "{\"word\": " : ", {\"word\": ") + JsonString(row.word) +
-                     ", \"count\": " + row.count +
-                     ", \"percentage\": " + JsonString(row.percentage) + "}");
-        first = false;
-    }
-    writer.write("]}\n");
-}
-
-/// --stats: one "Label: value" line each, decimals with LC_NUMERIC's separator.
-void WriteStatistics(const CountResult& result, int phraseLength, FileWriter& writer) {
-    const CountFigures figures =
-        FiguresOf(result.totals, result.statistics, phraseLength, EnvironmentDecimalSeparator());
-    for (const FigureLine& line : FigureLines(figures))
-        writer.write(line.label + ": " + line.value + "\n");
-}
-
-/// --stats --format json: the same figures as JSON numbers, keys as in the table's JSON.
-void WriteStatisticsJson(const CountResult& result, int phraseLength, FileWriter& writer) {
-    const CountFigures figures = FiguresOf(result.totals, result.statistics, phraseLength, ".");
-    std::string json = phraseLength == 1
-                           ? "{\"words\": " + std::to_string(figures.total) +
-                                 ", \"unique\": " + std::to_string(figures.unique)
-                           : "{\"phrases\": " + std::to_string(figures.total) +
-                                 ", \"unique_phrases\": " + std::to_string(figures.unique) +
-                                 ", \"phrase_length\": " + std::to_string(phraseLength);
-    json += ", \"type_token_ratio\": " + figures.typeTokenRatio +
-            ", \"hapax_legomena\": " + std::to_string(figures.hapaxLegomena) +
-            ", \"hapax_share\": " + figures.hapaxShare;
-    if (!figures.phrases)
-        json += ", \"average_word_length\": " + figures.averageWordLength;
-    if (!figures.longestWord.empty())
-        json += ", \"longest_word\": " + JsonString(figures.longestWord) +
-                ", \"longest_word_length\": " + std::to_string(figures.longestWordLength);
-    writer.write(json + "}\n");
-}
-
-void WriteReport(const CountResult& result, int phraseLength, FileWriter& writer) {
-    static const std::vector<std::string> kPhraseCaptions{"Phrases", "Count", "Percentage"};
-    const std::vector<std::string>& captions =
-        phraseLength == 1 ? ResultsColumnCaptions() : kPhraseCaptions;
-    for (const ReportLine& line : ReportLines(captions, result.rows))
-        writer.write(JoinPieces(line) + "\n");
-}
 
 /// Creates the output (the -o file, or standard output), lets `write` fill it and closes it.
 /// A file error of the -o file names the file as given.
@@ -173,6 +88,29 @@ CountResult FinishCount(const PhraseCounter& counter, const FilterList& filter,
     return counter.finish(filter, collator, EnvironmentDecimalSeparator());
 }
 
+/// Writes a finished count in the format asked for.
+void WriteResult(const CountResult& result, int phraseLength, const CountOptions& options,
+                 FileWriter& writer) {
+    if (options.stats && options.format == CountOptions::Format::Json)
+        WriteStatisticsJson(result, phraseLength, writer);
+    else if (options.stats)
+        WriteStatisticsText(result, phraseLength, EnvironmentDecimalSeparator(), writer);
+    else
+        switch (options.format) {
+        case CountOptions::Format::Csv:
+            WriteResultsCsv(result.rows, writer);
+            break;
+        case CountOptions::Format::Report:
+            WriteReportText(result.rows, phraseLength, writer);
+            break;
+        case CountOptions::Format::Json:
+            WriteResultsJson(result, phraseLength, writer);
+            break;
+        case CountOptions::Format::Counts:
+            break;
+        }
+}
+
 /// Writes the count in the format asked for: a partial count as it stands, or the table made
 /// with the filter and the collation.
 template <class Counter>
@@ -188,33 +126,12 @@ void WriteCount(const Counter& counter, int phraseLength, const CountOptions& op
     if (options.sort == CountOptions::Sort::Count)
         SortRowsByCount(result.rows);
 
-    WriteOutput(options, [&](FileWriter& writer) {
-        if (options.stats && options.format == CountOptions::Format::Json)
-            WriteStatisticsJson(result, phraseLength, writer);
-        else if (options.stats)
-            WriteStatistics(result, phraseLength, writer);
-        else
-            switch (options.format) {
-            case CountOptions::Format::Csv:
-                WriteResultsCsv(result.rows, writer);
-                break;
-            case CountOptions::Format::Report:
-                WriteReport(result, phraseLength, writer);
-                break;
-            case CountOptions::Format::Json:
-                WriteJson(result, phraseLength, writer);
-                break;
-            case CountOptions::Format::Counts:
-                break;
-            }
-    });
+    WriteOutput(options,
+                [&](FileWriter& writer) { WriteResult(result, phraseLength, options, writer); });
     if (options.totals) {
         // Checked as the output is: totals that cannot be written fail the command.
-        const std::string noun = phraseLength == 1 ? "Word" : "Phrase";
         FileWriter errors = FileWriter::StandardError();
-        errors.write("Total " + noun + " Count: " + std::to_string(result.totals.totalWords) +
-                     "\nTotal Unique " + noun + "s: " + std::to_string(result.totals.uniqueWords) +
-                     "\n");
+        WriteCountTotals(result.totals, phraseLength, errors);
         errors.close();
     }
 }

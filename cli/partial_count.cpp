@@ -1,198 +1,21 @@
 #include "cli/partial_count.h"
 
-#include <algorithm>
-#include <charconv>
+#include <cstdint>
 #include <limits>
-#include <string_view>
 
-#include "analysis/words/split_words.h"
+#include "analysis/phrases/count_entries.h"
 #include "platform/errors.h"
 #include "platform/file_errors.h"
-#include "platform/file_reader.h"
 
 namespace lexiquant {
 
 namespace {
-
-constexpr std::string_view kVersionLine = "lexiquant-count counts 1";
-/// Far more than the longest entry: five words of 80 characters of four bytes each.
-constexpr std::size_t kLongestLine = std::size_t{1} << 16;
-
-std::string LengthText(int length) {
-    return length == 1 ? std::string("words") : "phrases of " + std::to_string(length) + " words";
-}
-
-/// The lines of a partial count file, each without its line feed.
-class LineReader {
-public:
-    explicit LineReader(const std::string& path) : file_(path, FifoOpen::WaitForWriter) {}
-
-    /// The next line; false at the end of the file.
-    bool next(std::string_view& line) {
-        for (;;) {
-            const std::size_t lf = buffer_.find('\n', start_);
-            if (lf != std::string::npos) {
-                line = std::string_view(buffer_).substr(start_, lf - start_);
-                start_ = lf + 1;
-                ++number_;
-                return true;
-            }
-            if (buffer_.size() - start_ > kLongestLine)
-                fail(number_ + 1, "a line is too long");
-            buffer_.erase(0, start_);
-            start_ = 0;
-            const std::size_t kept = buffer_.size();
-            buffer_.resize(kept + kChunk);
-            const std::size_t got = file_.read(buffer_.data() + kept, kChunk);
-            buffer_.resize(kept + got);
-            if (got == 0) {
-                if (!buffer_.empty())
-                    fail(number_ + 1, "the last line has no line feed");
-                return false;
-            }
-        }
-    }
-
-    /// Throws the error for a file that is not a whole partial count.
-    [[noreturn]] void fail(std::size_t lineNumber, const std::string& what) const {
-        throw Error("Cannot merge \"" + AbsolutePath(file_.path()) + "\". Line " +
-                    std::to_string(lineNumber) + ": " + what);
-    }
-    [[noreturn]] void fail(const std::string& what) const { fail(number_, what); }
-
-    /// Reads a line that must be there.
-    std::string_view expect() {
-        std::string_view line;
-        if (!next(line))
-            fail(number_ + 1, "the file ends too early");
-        return line;
-    }
-
-private:
-    static constexpr std::size_t kChunk = std::size_t{1} << 16;
-    InputFile file_;
-    std::string buffer_;
-    std::size_t start_ = 0;
-    std::size_t number_ = 0;
-};
-
-/// A decimal number without sign or leading zero.
-bool ParseNumber(std::string_view text, std::int64_t& value) {
-    if (text.empty() || (text.size() > 1 && text[0] == '0'))
-        return false;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && value >= 0;
-}
-
-/// The value of the header line "KEY VALUE".
-std::string_view HeaderValue(LineReader& reader, std::string_view key) {
-    const std::string_view line = reader.expect();
-    if (line.size() <= key.size() || !line.starts_with(key) || line[key.size()] != ' ')
-        reader.fail("'" + std::string(key) + " ...' expected");
-    return line.substr(key.size() + 1);
-}
-
-std::int64_t HeaderNumber(LineReader& reader, std::string_view key) {
-    std::int64_t value = 0;
-    if (!ParseNumber(HeaderValue(reader, key), value))
-        reader.fail("'" + std::string(key) + "' is not a number");
-    return value;
-}
-
-/// True when `text` is one whole word as the counter cuts words.
-bool IsOneWord(std::string_view text) {
-    std::size_t words = 0;
-    bool whole = false;
-    SplitWords(text, [&](std::string_view word) {
-        ++words;
-        whole = word.size() == text.size();
-    });
-    return words == 1 && whole;
-}
 
 std::size_t EntriesOf(const WordCounter& counter) {
     return counter.distinctForms();
 }
 std::size_t EntriesOf(const PhraseCounter& counter) {
     return counter.distinctPhrases();
-}
-void AddEntry(WordCounter& counter, const std::string_view* words, std::int64_t count) {
-    counter.addCounted(words[0], count);
-}
-void AddEntry(PhraseCounter& counter, const std::string_view* words, std::int64_t count) {
-    counter.addCounted(words, count);
-}
-
-/// Reads the entry lines and the closing line into `counter`, which starts empty.
-template <class Counter>
-void ReadEntries(LineReader& reader, int length, bool sawText, std::int64_t total,
-                 std::int64_t entries, Counter& counter) {
-    if (!sawText && entries > 0)
-        reader.fail("entries of a text without words");
-    std::int64_t sum = 0;
-    std::string_view words[kMaxPhraseLength];
-    for (std::int64_t entry = 0; entry < entries; ++entry) {
-        const std::string_view line = reader.expect();
-        const std::size_t tab = line.find('\t');
-        std::int64_t count = 0;
-        if (tab == std::string_view::npos || !ParseNumber(line.substr(0, tab), count) || count == 0)
-            reader.fail("a count of 1 or more, a tab and an entry expected");
-        std::string_view rest = line.substr(tab + 1);
-        for (int k = 0; k < length; ++k) {
-            const std::size_t blank = k + 1 < length ? rest.find(' ') : rest.size();
-            words[k] = rest.substr(0, blank);
-            if (blank == std::string_view::npos || !IsOneWord(words[k]))
-                reader.fail(length == 1 ? std::string("the entry is not one word")
-                                        : "the entry is not " + std::to_string(length) +
-                                              " words joined by blanks");
-            rest.remove_prefix(std::min(rest.size(), blank + 1));
-        }
-        const std::size_t before = EntriesOf(counter);
-        AddEntry(counter, words, count);
-        if (EntriesOf(counter) == before)
-            reader.fail("the entry stands twice");
-        if (count > std::numeric_limits<std::int64_t>::max() - sum)
-            reader.fail("the counts add up to more than the total");
-        sum += count;
-    }
-    if (reader.expect() != "end")
-        reader.fail("'end' expected after the entries");
-    std::string_view after;
-    if (reader.next(after))
-        reader.fail("lines follow 'end'");
-    if (sum != total)
-        reader.fail(4, "the counts do not add up to the total");
-    if (sawText)
-        counter.markText();
-}
-
-/// One partial count file read into a count of its own.
-MergedCount ReadPartialCount(const std::string& path, int phraseLength) {
-    LineReader reader(path);
-    if (reader.expect() != kVersionLine)
-        reader.fail("not a partial count of lexiquant-count ('" + std::string(kVersionLine) +
-                    "' expected)");
-    std::int64_t length = HeaderNumber(reader, "length");
-    if (length < 1 || length > kMaxPhraseLength)
-        reader.fail("the length is not 1 to " + std::to_string(kMaxPhraseLength));
-    if (phraseLength && length != phraseLength)
-        reader.fail("it counts " + LengthText(static_cast<int>(length)) + ", not " +
-                    LengthText(phraseLength));
-    const std::string_view text = HeaderValue(reader, "text");
-    if (text != "yes" && text != "no")
-        reader.fail("'text yes' or 'text no' expected");
-    const bool sawText = text == "yes";
-    const std::int64_t total = HeaderNumber(reader, "total");
-    const std::int64_t entries = HeaderNumber(reader, "entries");
-
-    MergedCount count;
-    count.phraseLength = static_cast<int>(length);
-    if (length == 1)
-        ReadEntries(reader, 1, sawText, total, entries, count.words.emplace());
-    else
-        ReadEntries(reader, count.phraseLength, sawText, total, entries,
-                    count.phrases.emplace(count.phraseLength));
-    return count;
 }
 
 /// The words (phrases) that a count counted.
@@ -216,30 +39,6 @@ template <class Counter> void MergeInto(Counter& into, const Counter& more) {
 }
 
 } // namespace
-
-void WritePartialCount(const CountEntries& entries, bool sawText, std::int64_t total,
-                       FileWriter& writer) {
-    std::string out;
-    out.append(kVersionLine).append("\nlength ").append(std::to_string(entries.phraseLength()));
-    out.append(sawText ? "\ntext yes" : "\ntext no");
-    out.append("\ntotal ").append(std::to_string(total));
-    out.append("\nentries ").append(std::to_string(entries.size())).append("\n");
-    for (std::size_t entry = 0; entry < entries.size(); ++entry) {
-        out.append(std::to_string(entries.count(entry))) += '\t';
-        for (int k = 0; k < entries.phraseLength(); ++k) {
-            if (k)
-                out += ' ';
-            out.append(entries.word(entry, k));
-        }
-        out += '\n';
-        if (out.size() >= (std::size_t{1} << 16)) {
-            writer.write(out);
-            out.clear();
-        }
-    }
-    out.append("end\n");
-    writer.write(out);
-}
 
 MergedCount MergePartialCounts(const std::vector<std::string>& paths, int phraseLength) {
     MergedCount merged;

@@ -220,9 +220,4 @@ std::vector<std::size_t> OrderByNearestWord(const std::vector<Occurrence>& occur
         collator);
 }
 
-std::string OccurrenceListLine(const Occurrence& occurrence) {
-    return std::to_string(occurrence.row) + '\t' + std::to_string(occurrence.column) + '\t' +
-           occurrence.left + '\t' + occurrence.match + '\t' + occurrence.right;
-}
-
 } // namespace lexiquant

@@ -101,7 +101,4 @@ OrderByNearestWords(std::size_t count, const std::function<std::string(std::size
 
 } // namespace detail
 
-/// One line of a saved or copied list: ROW TAB COLUMN TAB LEFT TAB MATCH TAB RIGHT.
-std::string OccurrenceListLine(const Occurrence& occurrence);
-
 } // namespace lexiquant

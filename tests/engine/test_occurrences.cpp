@@ -1,5 +1,5 @@
 // Words in context: the occurrences of a row are exactly what its count counts, with their line,
-// column, row and context; the orders by the nearest word; the lines of a saved list.
+// column, row and context; the orders by the nearest word.
 #include <QTest>
 
 #include "analysis/context/occurrences.h"
@@ -131,11 +131,6 @@ private slots:
         // No word first, then a, b, B (equal: text order).
         QCOMPARE(OrderByNearestWord(found, true, root), (std::vector<std::size_t>{1, 4, 2, 0, 3}));
         QCOMPARE(OrderByNearestWord(found, false, root), (std::vector<std::size_t>{2, 4, 1, 0, 3}));
-    }
-
-    void listLine() {
-        QCOMPARE(OccurrenceListLine(At(3, 12, 4, 2, "the ", "cat", " sat")),
-                 std::string("4\t12\tthe \tcat\t sat"));
     }
 
     void badTargetIsRefused() {

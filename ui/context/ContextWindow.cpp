@@ -19,6 +19,7 @@
 
 #include <algorithm>
 
+#include "output/context_lines.h"
 #include "platform/file_writer.h"
 #include "ui/common/MenuShortcutStyle.h"
 #include "ui/common/UserLocale.h"
@@ -295,11 +296,10 @@ void ContextWindow::selectOccurrence(std::ptrdiff_t index) {
 }
 
 QString ContextWindow::linesOf(const std::vector<int>& lines) const {
+    const lexiquant::ContextLineWriter lineWriter(lexiquant::ContextWindowFields());
     std::string text;
-    for (int line : lines) {
-        text += lexiquant::OccurrenceListLine(model_->occurrenceAt(line));
-        text += '\n';
-    }
+    for (int line : lines)
+        lineWriter.append(model_->occurrenceAt(line), text);
     return QString::fromStdString(text);
 }
 
@@ -319,10 +319,9 @@ void ContextWindow::Saveas1Click() {
         return;
     lastSaveName_ = name;
     WaitCursor busy;
+    const lexiquant::ContextLineWriter lineWriter(lexiquant::ContextWindowFields());
     lexiquant::FileWriter writer(QFile::encodeName(name).toStdString());
-    for (int line = 0; line < model_->rowCount(); ++line) {
-        writer.write(lexiquant::OccurrenceListLine(model_->occurrenceAt(line)));
-        writer.write("\n");
-    }
+    for (int line = 0; line < model_->rowCount(); ++line)
+        lineWriter.write(model_->occurrenceAt(line), writer);
     writer.close();
 }
