@@ -3,10 +3,6 @@
 // no row is empty, every percentage parses back to its share, the rows stand in strictly
 // ascending word order, and unique >= rows. Counting row by row agrees with counting the text
 // for counting, and both sorts keep their promises.
-#include <fuzzer/FuzzedDataProvider.h>
-
-#include <unicode/uchar.h>
-
 #include <algorithm>
 #include <map>
 #include <string>
@@ -19,31 +15,18 @@
 #include "analysis/words/word_count.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/collation.h"
-#include "platform/text_decoding.h"
 
 using namespace lexiquant;
 
 namespace {
-
-/// The character at text[i]: its length and whether it is a word character. A byte that
-/// starts no well-formed sequence is a one-byte separator.
-std::pair<std::size_t, bool> CharacterAt(std::string_view text, std::size_t i) {
-    auto b = static_cast<unsigned char>(text[i]);
-    std::size_t length = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : 4;
-    if (i + length > text.size() || !fuzz::IsValidUtf8(text.substr(i, length)))
-        return {1, false};
-    UChar32 c = 0;
-    U8_GET_UNSAFE(reinterpret_cast<const std::uint8_t*>(text.data()), i, c);
-    bool word = (U_GET_GC_MASK(c) & (U_GC_L_MASK | U_GC_M_MASK | U_GC_ND_MASK)) != 0;
-    return {length, word};
-}
 
 std::vector<std::string_view> ExpectedWords(std::string_view text) {
     std::vector<std::string_view> words;
     std::size_t start = 0;
     bool inWord = false;
     for (std::size_t i = 0; i < text.size();) {
-        auto [length, word] = CharacterAt(text, i);
+        const auto [c, length] = fuzz::CharacterAt(text, i);
+        const bool word = fuzz::IsWordCharacter(c);
         if (word && !inWord)
             start = i;
         if (!word && inWord)
@@ -100,17 +83,6 @@ void CheckPercentage(const std::string& text, std::int64_t count, std::int64_t t
     // -total < 2 * (hundredths * total - 10000 * count) <= total
     __int128 twice = 2 * (hundredths * total - __int128{10000} * count);
     FUZZ_CHECK(-total < twice && twice <= total);
-}
-
-const WordCollator& CollatorFor(std::uint64_t seed) {
-    static const WordCollator collators[] = {WordCollator(""), WordCollator("de"),
-                                             WordCollator("tr"), WordCollator("da")};
-    return collators[seed % 4];
-}
-
-std::string_view SeparatorFor(std::uint64_t seed) {
-    static constexpr std::string_view separators[] = {".", ",", "\xd9\xab"};
-    return separators[(seed >> 2) % 3];
 }
 
 void CheckCount(std::string_view text, const std::vector<std::string_view>& words,
@@ -212,20 +184,11 @@ void CheckRowByRow(std::string_view decoded, const FilterList& filter, const Wor
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    FuzzedDataProvider provider(data, size);
-    const std::uint64_t seed = provider.ConsumeIntegral<std::uint64_t>();
-    const std::string filterText = provider.ConsumeRandomLengthString(256);
-    const std::string bytes = provider.ConsumeRemainingBytesAsString();
-
-    const WordCollator& collator = CollatorFor(seed);
-    const std::string_view separator = SeparatorFor(seed);
-    const FilterList filter = FilterEntriesOf(DecodeText(filterText));
-    // Raw bytes too: the splitter must cope with text that is not UTF-8.
-    const std::string text = (seed & 0x100) ? bytes : DecodeText(bytes);
-
+    const fuzz::CountingInput input = fuzz::TakeCountingInput(data, size);
+    const std::string_view text = input.text();
     const std::vector<std::string_view> words = ExpectedWords(text);
     CheckSplit(text, words);
-    CheckCount(text, words, filter, collator, separator);
-    CheckRowByRow(DecodeText(bytes), filter, collator, separator);
+    CheckCount(text, words, input.filter, input.collator, input.separator);
+    CheckRowByRow(input.decoded, input.filter, input.collator, input.separator);
     return 0;
 }

@@ -1,7 +1,14 @@
 #include "fuzz/fuzz_support.h"
 
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 #include <cstdio>
 #include <cstdlib>
+
+#include "platform/text_decoding.h"
 
 namespace lexiquant::fuzz {
 
@@ -56,6 +63,20 @@ std::size_t CharacterCount(std::string_view utf8) noexcept {
     return count;
 }
 
+std::pair<UChar32, std::size_t> CharacterAt(std::string_view text, std::size_t i) noexcept {
+    auto b = static_cast<unsigned char>(text[i]);
+    std::size_t length = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : 4;
+    if (i + length > text.size() || !IsValidUtf8(text.substr(i, length)))
+        return {-1, 1};
+    UChar32 c = 0;
+    U8_GET_UNSAFE(reinterpret_cast<const std::uint8_t*>(text.data()), i, c);
+    return {c, length};
+}
+
+bool IsWordCharacter(UChar32 c) noexcept {
+    return c >= 0 && (U_GET_GC_MASK(c) & (U_GC_L_MASK | U_GC_M_MASK | U_GC_ND_MASK)) != 0;
+}
+
 bool Contains(std::string_view text, char byte) noexcept {
     return text.find(byte) != std::string_view::npos;
 }
@@ -79,6 +100,23 @@ std::size_t WholeCharacterPiece(std::string_view rest, std::size_t wanted) noexc
     while (length < rest.size() && (static_cast<unsigned char>(rest[length]) & 0xC0) == 0x80)
         ++length;
     return length;
+}
+
+CountingInput TakeCountingInput(const std::uint8_t* data, std::size_t size) {
+    static const WordCollator collators[] = {WordCollator(""), WordCollator("de"),
+                                             WordCollator("tr"), WordCollator("da")};
+    static constexpr std::string_view separators[] = {".", ",", "\xd9\xab"};
+    FuzzedDataProvider provider(data, size);
+    const std::uint64_t seed = provider.ConsumeIntegral<std::uint64_t>();
+    const std::string filterText = provider.ConsumeRandomLengthString(256);
+    std::string bytes = provider.ConsumeRemainingBytesAsString();
+    std::string decoded = DecodeText(bytes);
+    return CountingInput{seed,
+                         collators[seed % 4],
+                         separators[(seed >> 2) % 3],
+                         FilterEntriesOf(DecodeText(filterText)),
+                         std::move(bytes),
+                         std::move(decoded)};
 }
 
 } // namespace lexiquant::fuzz

@@ -3,8 +3,6 @@
 // applied and the phrases ordered by their texts' keys. Besides: the counts add up to the total,
 // every row's words are words of the text, the rows stand in order, and feeding stretches of
 // rows joined by line breaks counts as feeding the rows one by one.
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <unicode/uchar.h>
 
 #include <algorithm>
@@ -19,27 +17,10 @@
 #include "analysis/words/filter_list.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/collation.h"
-#include "platform/text_decoding.h"
 
 using namespace lexiquant;
 
 namespace {
-
-/// The character at text[i]: its code point (or -1 when no well-formed sequence starts there)
-/// and its length. A byte that starts no well-formed sequence is a one-byte character.
-std::pair<UChar32, std::size_t> CharacterAt(std::string_view text, std::size_t i) {
-    auto b = static_cast<unsigned char>(text[i]);
-    std::size_t length = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : 4;
-    if (i + length > text.size() || !fuzz::IsValidUtf8(text.substr(i, length)))
-        return {-1, 1};
-    UChar32 c = 0;
-    U8_GET_UNSAFE(reinterpret_cast<const std::uint8_t*>(text.data()), i, c);
-    return {c, length};
-}
-
-bool IsWord(UChar32 c) {
-    return c >= 0 && (U_GET_GC_MASK(c) & (U_GC_L_MASK | U_GC_M_MASK | U_GC_ND_MASK)) != 0;
-}
 
 bool IsBreak(UChar32 c) {
     return c >= 0 && (u_hasBinaryProperty(c, UCHAR_S_TERM) || c == ';' || c == ':' || c == 0xFF1B ||
@@ -62,9 +43,9 @@ std::vector<Word> WordsOf(const std::vector<TextRow>& rows) {
         std::size_t start = 0;
         bool inWord = false;
         for (std::size_t i = 0; i <= text.size();) {
-            auto [c, length] =
-                i < text.size() ? CharacterAt(text, i) : std::pair<UChar32, std::size_t>{-1, 1};
-            const bool word = i < text.size() && IsWord(c);
+            auto [c, length] = i < text.size() ? fuzz::CharacterAt(text, i)
+                                               : std::pair<UChar32, std::size_t>{-1, 1};
+            const bool word = i < text.size() && fuzz::IsWordCharacter(c);
             if (word && !inWord)
                 start = i;
             if (!word && inWord) {
@@ -133,17 +114,6 @@ CountResult Reference(const std::vector<Word>& words, int n, const FilterList& f
     return result;
 }
 
-const WordCollator& CollatorFor(std::uint64_t seed) {
-    static const WordCollator collators[] = {WordCollator(""), WordCollator("de"),
-                                             WordCollator("tr"), WordCollator("da")};
-    return collators[seed % 4];
-}
-
-std::string_view SeparatorFor(std::uint64_t seed) {
-    static constexpr std::string_view separators[] = {".", ",", "\xd9\xab"};
-    return separators[(seed >> 2) % 3];
-}
-
 /// The rows fed as the counter of lexiquant-count feeds them: runs of rows that start a line
 /// joined by line breaks into one stretch, a continuation row opening a new stretch.
 CountResult CountInStretches(const std::vector<TextRow>& rows, int n, std::uint64_t seed,
@@ -168,18 +138,13 @@ CountResult CountInStretches(const std::vector<TextRow>& rows, int n, std::uint6
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    FuzzedDataProvider provider(data, size);
-    const std::uint64_t seed = provider.ConsumeIntegral<std::uint64_t>();
-    const std::string filterText = provider.ConsumeRandomLengthString(256);
-    const std::string bytes = provider.ConsumeRemainingBytesAsString();
-
-    const WordCollator& collator = CollatorFor(seed);
-    const std::string_view separator = SeparatorFor(seed);
+    const fuzz::CountingInput input = fuzz::TakeCountingInput(data, size);
+    const std::uint64_t seed = input.seed;
+    const WordCollator& collator = input.collator;
+    const std::string_view separator = input.separator;
     const int n = 2 + static_cast<int>((seed >> 9) % (kMaxPhraseLength - 1));
-    const FilterList filter =
-        (seed & 0x800) ? FilterEntriesOf(DecodeText(filterText)) : FilterList{};
-    // Raw bytes too: the break test must cope with text that is not UTF-8.
-    const std::vector<TextRow> rows = TextToRows((seed & 0x100) ? bytes : DecodeText(bytes));
+    const FilterList filter = (seed & 0x800) ? input.filter : FilterList{};
+    const std::vector<TextRow> rows = TextToRows(input.text());
 
     CountResult result;
     try {
