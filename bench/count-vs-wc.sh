@@ -4,6 +4,7 @@
 # repeated to 43 MB. Usage: bench/count-vs-wc.sh [MB]
 # KJV names the Bible's text (default: shared/data/kjvbible.txt beside the work tree).
 set -euo pipefail
+source "$(dirname "$0")/timing.sh"
 kjv=${KJV:-$(dirname "$0")/../../shared/data/kjvbible.txt}
 kjv=$(realpath "$kjv")
 cd "$(dirname "$0")/.."
@@ -15,30 +16,20 @@ bible=$(mktemp --suffix=.txt)
 trap 'rm -f "$text" "$bible"' EXIT
 "$build/bin/make_text" "$megabytes" >"$text"
 
-# The machine's speed drifts from minute to minute: the three commands take turns, seven rounds,
-# and each keeps its best wall time in milliseconds.
-millis() {
-    local start end
-    start=$(date +%s%N)
-    "$@" >/dev/null
-    end=$(date +%s%N)
-    echo $(((end - start) / 1000000))
-}
-count=999999 wc_c=999999 wc_utf8=999999
+# The three commands take turns, seven rounds, and each keeps its best wall time.
+count_ms=() wc_c_ms=() wc_utf8_ms=()
 for _ in 1 2 3 4 5 6 7; do
-    ms=$(millis "$build/bin/lexiquant-count" -j 1 "$text")
-    ((ms < count)) && count=$ms
-    ms=$(LC_ALL=C millis wc -w "$text")
-    ((ms < wc_c)) && wc_c=$ms
-    ms=$(LC_ALL=C.UTF-8 millis wc -w "$text")
-    ((ms < wc_utf8)) && wc_utf8=$ms
+    count_ms+=("$(millis "$build/bin/lexiquant-count" -j 1 "$text")")
+    wc_c_ms+=("$(LC_ALL=C millis wc -w "$text")")
+    wc_utf8_ms+=("$(LC_ALL=C.UTF-8 millis wc -w "$text")")
 done
+count=$(smallest "${count_ms[@]}")
 
 size=$(stat -c %s "$text")
 echo "text: $((size / 1048576)) MB"
 echo "lexiquant-count -j 1: ${count} ms ($((size / 1048576 * 1000 / count)) MB/s)"
-echo "wc -w (LC_ALL=C):       ${wc_c} ms"
-echo "wc -w (LC_ALL=C.UTF-8): ${wc_utf8} ms"
+echo "wc -w (LC_ALL=C):       $(smallest "${wc_c_ms[@]}") ms"
+echo "wc -w (LC_ALL=C.UTF-8): $(smallest "${wc_utf8_ms[@]}") ms"
 "$build/bin/count_bench" --benchmark_filter=CountWords 2>/dev/null | grep CountWords
 
 # Threads: -j 1 and -j 2 take turns on the same 43 MB, eleven rounds; each round's ratio is
@@ -48,10 +39,9 @@ one=() two=() ratios=()
 for _ in 1 2 3 4 5 6 7 8 9 10 11; do
     a=$(millis "$build/bin/lexiquant-count" -j 1 "$bible")
     b=$(millis "$build/bin/lexiquant-count" -j 2 "$bible")
-    one+=("$a") two+=("$b") ratios+=("$(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.3f", a / b }')")
+    one+=("$a") two+=("$b") ratios+=("$(ratio "$a" "$b" 3)")
 done
-median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
 echo "King James Bible x10: $(($(stat -c %s "$bible") / 1000000)) MB, $(nproc) processors"
 echo "lexiquant-count -j 1:   median $(median "${one[@]}") ms"
 echo "lexiquant-count -j 2:   median $(median "${two[@]}") ms"
-echo "-j 1 / -j 2, pair by pair: median $(median "${ratios[@]}") (min $(printf '%s\n' "${ratios[@]}" | sort -n | head -1), max $(printf '%s\n' "${ratios[@]}" | sort -n | tail -1))"
+echo "-j 1 / -j 2, pair by pair: median $(median "${ratios[@]}") (min $(smallest "${ratios[@]}"), max $(largest "${ratios[@]}"))"

@@ -14,6 +14,7 @@
 #   BUILD=DIR         the build folder (default: build)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/timing.sh"
 kjv=${KJV_TEXT:-$here/../../shared/data/kjvbible.txt}
 cd "$here/.."
 megabytes=${1:-45}
@@ -63,19 +64,7 @@ for language in de ru; do
         "$scratch/$language.txt"
 done
 
-# The machine's speed drifts from minute to minute: the two commands take turns; each keeps
-# its best and its median wall time in milliseconds.
-millis() {
-    local start end
-    start=$(date +%s%N)
-    "$@" >/dev/null
-    end=$(date +%s%N)
-    echo $(((end - start) / 1000000))
-}
-best() { printf '%s\n' "$@" | sort -n | head -n 1; }
-median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-
+# The two commands take turns; each keeps its best and its median wall time.
 export LC_ALL=C.UTF-8
 printf '%-8s %7s %9s %9s %13s %13s %9s\n' text MiB words "distinct" "wc -w ms" \
     "count ms" "count/wc"
@@ -91,9 +80,9 @@ for name in english de ru; do
     distinct=$(sed -n 's/^Total Unique Words: //p' <<<"$totals")
     printf '%-8s %7s %9s %9s %6s/%-6s %6s/%-6s %4s/%-4s\n' "$name" \
         $(($(stat -c %s "$text") / 1048576)) "$words" "$distinct" \
-        "$(best "${wc_ms[@]}")" "$(median "${wc_ms[@]}")" \
-        "$(best "${count_ms[@]}")" "$(median "${count_ms[@]}")" \
-        "$(ratio "$(best "${count_ms[@]}")" "$(best "${wc_ms[@]}")")" \
+        "$(smallest "${wc_ms[@]}")" "$(median "${wc_ms[@]}")" \
+        "$(smallest "${count_ms[@]}")" "$(median "${count_ms[@]}")" \
+        "$(ratio "$(smallest "${count_ms[@]}")" "$(smallest "${wc_ms[@]}")")" \
         "$(ratio "$(median "${count_ms[@]}")" "$(median "${wc_ms[@]}")")"
 done
 echo "(times: best/median of $rounds turns; count/wc: of the bests/of the medians)"

@@ -4,6 +4,7 @@
 # at the peak) and removed at the end.
 #   bench/large-inputs.sh [BUILD_DIR]     (default build; needs bin/lexiquant-count, bin/make_text)
 set -euo pipefail
+source "$(dirname "$0")/timing.sh"
 cd "$(dirname "$0")/.."
 build=${1:-build}
 count="$build/bin/lexiquant-count"
@@ -11,7 +12,7 @@ make_text="$build/bin/make_text"
 for exe in "$count" "$make_text"; do
     [ -x "$exe" ] || { echo "missing $exe: build it first (scripts/build $build)" >&2; exit 1; }
 done
-[ -x /usr/bin/time ] || { echo "needs /usr/bin/time (Debian package time)" >&2; exit 1; }
+need_time
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/lexiquant-large.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
@@ -25,15 +26,14 @@ measure() {
     [ -f "$input" ] && size=$(( $(stat -c %s "$input") / 1048576 ))MiB
     local stats="$scratch/time.txt" status=0
     if [ "$input" = "-" ]; then
-        /usr/bin/time -v -o "$stats" "$count" --totals -o "$scratch/out.csv" "$@" \
+        timed "$stats" "$count" --totals -o "$scratch/out.csv" "$@" \
             2>"$scratch/err.txt" || status=$?
     else
-        /usr/bin/time -v -o "$stats" "$count" --totals -o "$scratch/out.csv" "$input" "$@" \
+        timed "$stats" "$count" --totals -o "$scratch/out.csv" "$input" "$@" \
             2>"$scratch/err.txt" || status=$?
     fi
     local rss elapsed words
-    rss=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$stats")
-    elapsed=$(sed -n 's/.*Elapsed (wall clock) time (h:mm:ss or m:ss): //p' "$stats")
+    read -r elapsed rss < <(tail -n 1 "$stats")
     words=$(sed -n 's/^Total Word Count: //p; s/^lexiquant-count: //p' "$scratch/err.txt" | head -n 1)
     printf '%-44s %9s %5s %9s %8s MiB  %s\n' "$name" "$size" "$status" "$elapsed" \
         "$((rss / 1024))" "$words"

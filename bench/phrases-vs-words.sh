@@ -8,12 +8,13 @@
 #   BUILD=DIR       the build folder (default: build)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/timing.sh"
 source_text=${KJV_TEXT:-$here/../../shared/data/kjvbible.txt}
 cd "$here/.."
 megabytes=${1:-40}
 build=${BUILD:-build}
 [ -f "$source_text" ] || { echo "missing $source_text: set KJV_TEXT" >&2; exit 1; }
-[ -x /usr/bin/time ] || { echo "needs /usr/bin/time (Debian package time)" >&2; exit 1; }
+need_time
 cmake --build "$build" --target lexiquant-count >/dev/null
 count="$build/bin/lexiquant-count"
 
@@ -25,37 +26,27 @@ copies=$(((megabytes * 1048576 + size - 1) / size))
 for ((i = 0; i < copies; i++)); do cat "$source_text"; done >"$scratch/text.txt"
 cat "$scratch/text.txt" "$scratch/text.txt" >"$scratch/double.txt"
 
-# The machine's speed drifts from minute to minute: the two commands take turns, seven rounds;
-# each keeps its best and its median wall time in milliseconds.
-millis() {
-    local start end
-    start=$(date +%s%N)
-    "$@" >/dev/null
-    end=$(date +%s%N)
-    echo $(((end - start) / 1000000))
-}
+# The two commands take turns, seven rounds; each keeps its best and its median wall time.
 words=() phrases=()
 for _ in 1 2 3 4 5 6 7; do
     words+=("$(millis "$count" -j 1 "$scratch/text.txt")")
     phrases+=("$(millis "$count" -j 1 -p 2 "$scratch/text.txt")")
 done
-best() { printf '%s\n' "$@" | sort -n | head -n 1; }
-median() { printf '%s\n' "$@" | sort -n | sed -n 4p; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-
 # peak MB ARGS...: the largest resident set of one run, in MiB.
 peak() {
-    /usr/bin/time -f %M -o "$scratch/time.txt" "$count" -j 1 "$@" >/dev/null
-    echo $(($(tail -n 1 "$scratch/time.txt") / 1024))
+    local wall kib
+    timed "$scratch/time.txt" "$count" -j 1 "$@" >/dev/null
+    read -r wall kib < <(tail -n 1 "$scratch/time.txt")
+    echo $((kib / 1024))
 }
 
 mib() { echo $(($(stat -c %s "$1") / 1048576)); }
 echo "text: $(mib "$scratch/text.txt") MiB ($copies copies of $(basename "$source_text"))"
 printf '%-28s %8s %8s\n' "" "best ms" "median"
-printf '%-28s %8s %8s\n' "words (lexiquant-count)" "$(best "${words[@]}")" "$(median "${words[@]}")"
-printf '%-28s %8s %8s\n' "2-word phrases (-p 2)" "$(best "${phrases[@]}")" \
+printf '%-28s %8s %8s\n' "words (lexiquant-count)" "$(smallest "${words[@]}")" "$(median "${words[@]}")"
+printf '%-28s %8s %8s\n' "2-word phrases (-p 2)" "$(smallest "${phrases[@]}")" \
     "$(median "${phrases[@]}")"
-echo "phrases / words: $(ratio "$(best "${phrases[@]}")" "$(best "${words[@]}")") (best)," \
+echo "phrases / words: $(ratio "$(smallest "${phrases[@]}")" "$(smallest "${words[@]}")") (best)," \
     "$(ratio "$(median "${phrases[@]}")" "$(median "${words[@]}")") (median)"
 echo "peak memory, words:   $(peak "$scratch/text.txt") MiB at $(mib "$scratch/text.txt") MiB," \
     "$(peak "$scratch/double.txt") MiB at $(mib "$scratch/double.txt") MiB"
