@@ -1,0 +1,140 @@
+#!/usr/bin/python3
+"""Writes the PDF reader's test documents into the folder given (ReportLab, and for the one
+whose text outgrows its limit, a PDF written by hand):
+  columns.pdf     a heading over two columns of text
+  pages.pdf       several pages: lines and paragraphs, an empty page, a page turned by 90
+                  degrees, accented letters and typographic marks, justified flowing text
+  password.pdf    opens only with a password
+  restricted.pdf  opens without one, but forbids copying and printing its text
+  cut.pdf         the first half of a PDF
+  damaged.pdf     a PDF header before bytes that are no PDF
+  multiplied.pdf  one small compressed page drawn as 4 pages of 400 KB of text each
+"""
+import os
+import sys
+import zlib
+
+from reportlab.lib.pagesizes import A4, landscape
+from reportlab.lib.styles import getSampleStyleSheet
+from reportlab.lib.enums import TA_JUSTIFY
+from reportlab.lib import pdfencrypt
+from reportlab.pdfgen import canvas
+from reportlab.platypus import Paragraph, Frame
+
+out = sys.argv[1]
+path = lambda name: os.path.join(out, name)
+WORDS = ("the quick brown fox jumps over the lazy dog while seven wizards quietly "
+         "hex every jolly bishop and the sphinx of black quartz judges my vow").split()
+
+
+def words(start, count):
+    return " ".join(WORDS[(start + i) % len(WORDS)] for i in range(count))
+
+
+def columns():
+    c = canvas.Canvas(path("columns.pdf"), pagesize=A4, invariant=1)
+    width, height = A4
+    c.setFont("Helvetica-Bold", 18)
+    c.drawCentredString(width / 2, height - 60, "Two Columns of Text")
+    for column, left in enumerate((60, width / 2 + 20)):
+        text = c.beginText(left, height - 100)
+        text.setFont("Helvetica", 10)
+        for line in range(40):
+            text.textLine(words(column * 40 + line, 6))
+        c.drawText(text)
+    c.showPage()
+    c.save()
+
+
+def pages():
+    c = canvas.Canvas(path("pages.pdf"), pagesize=A4, invariant=1)
+    width, height = A4
+    # 1: lines, a paragraph further down, a footer
+    c.setFont("Times-Roman", 12)
+    c.drawString(72, height - 72, "Caf\u00e9 na\u00efve \u2014 \u201cquoted\u201d, dash\u2013range, 50\u00a0%")
+    c.drawString(72, height - 88, "second line of the first page")
+    c.drawString(72, height - 200, "a line after a gap")
+    c.drawString(width / 2, 40, "footer 1")
+    c.showPage()
+    # 2: empty
+    c.showPage()
+    # 3: turned by 90 degrees, its text inside the page
+    c.setPageSize(landscape(A4))
+    c.setPageRotation(90)
+    c.setFont("Helvetica", 14)
+    c.drawString(72, 500, "text on a page turned by ninety degrees")
+    c.drawString(72, 480, "and its second line")
+    c.showPage()
+    # 4: justified flowing text in a frame, with a heading
+    c.setPageRotation(0)
+    c.setPageSize(A4)
+    styles = getSampleStyleSheet()
+    body = styles["BodyText"].clone("justified", alignment=TA_JUSTIFY)
+    story = [Paragraph("A Heading in a Frame", styles["Heading1"])]
+    story += [Paragraph(words(i * 7, 60) + ".", body) for i in range(5)]
+    Frame(72, 72, width - 144, height - 144, showBoundary=0).addFromList(story, c)
+    c.showPage()
+    c.save()
+
+
+def encrypted(name, user, owner, **permissions):
+    encryption = pdfencrypt.StandardEncryption(user, owner, **permissions)
+    c = canvas.Canvas(path(name), encrypt=encryption, invariant=1)
+    c.setFont("Helvetica", 12)
+    c.drawString(72, 700, "the text behind the protection")
+    c.showPage()
+    c.save()
+
+
+def broken():
+    c = canvas.Canvas(path("whole.pdf"), invariant=1)
+    for page in range(3):
+        c.drawString(72, 700, "page %d of a document that is cut" % page)
+        c.showPage()
+    c.save()
+    with open(path("whole.pdf"), "rb") as whole:
+        data = whole.read()
+    os.remove(path("whole.pdf"))
+    with open(path("cut.pdf"), "wb") as cut:
+        cut.write(data[: len(data) // 2])
+    with open(path("damaged.pdf"), "wb") as damaged:
+        damaged.write(b"%PDF-1.4\n" + bytes((i * 37 + 11) % 256 for i in range(3000)))
+
+
+def multiplied():
+    """Four large pages that share one content stream of 400 KB of text, compressed to 2 KB.
+    The letters are large enough that poppler keeps them all (it drops most very small ones)."""
+    lines = ["(%s) Tj 0 15 Td" % words(start, 14) for start in range(20)]
+    blocks = ["BT /F1 14 Tf %d 5 Td\n" % (10 + 650 * column) + "\n".join(lines * 24) + "\nET"
+              for column in range(11)]
+    content = zlib.compress("\n".join(blocks).encode("latin-1"), 9)
+    page_count = 4
+    objects = [
+        b"<< /Type /Catalog /Pages 2 0 R >>",
+        b"<< /Type /Pages /Kids [" + b" ".join(b"%d 0 R" % (5 + i) for i in range(page_count))
+        + b"] /Count %d >>" % page_count,
+        b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+        b"<< /Length %d /Filter /FlateDecode >>\nstream\n" % len(content) + content + b"\nendstream",
+    ]
+    for _ in range(page_count):
+        objects.append(b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 7200 7200] "
+                       b"/Resources << /Font << /F1 3 0 R >> >> /Contents 4 0 R >>")
+    data = b"%PDF-1.4\n"
+    offsets = []
+    for number, body in enumerate(objects, 1):
+        offsets.append(len(data))
+        data += b"%d 0 obj\n" % number + body + b"\nendobj\n"
+    xref = len(data)
+    data += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
+    data += b"".join(b"%010d 00000 n \n" % offset for offset in offsets)
+    data += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, xref)
+    with open(path("multiplied.pdf"), "wb") as pdf:
+        pdf.write(data)
+
+
+columns()
+pages()
+encrypted("password.pdf", "secret", "owner-secret")
+encrypted("restricted.pdf", "", "owner-secret", canPrint=0, canModify=0, canCopy=0, canAnnotate=0)
+broken()
+multiplied()
