@@ -72,4 +72,18 @@ DocumentFormat ZipArchiveFormatOnDemand(std::string_view bytes) {
     return Module().zipArchiveFormat(bytes);
 }
 
+FetchedPage FetchAddressOnDemand(const std::string& address, const ReadProgress& progress) {
+    detail::DocumentModuleTable::Fetch fetch = Module().fetchAddress(address, progress);
+    switch (fetch.outcome) {
+    case detail::DocumentModuleTable::Outcome::Done:
+        return std::move(fetch.page);
+    case detail::DocumentModuleTable::Outcome::Cancelled:
+        throw OperationCancelled();
+    case detail::DocumentModuleTable::Outcome::DocumentFailed:
+    case detail::DocumentModuleTable::Outcome::Failed:
+        break;
+    }
+    throw Error(fetch.message);
+}
+
 } // namespace lexiquant

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "analysis/documents/document_readers.h"
+#include "analysis/documents/web_page.h"
 
 namespace lexiquant {
 
@@ -18,21 +19,32 @@ std::string ReadDocumentTextOnDemand(DocumentFormat format, const DocumentInput&
 /// ZipArchiveFormat in the module.
 DocumentFormat ZipArchiveFormatOnDemand(std::string_view bytes);
 
+/// FetchAddress (web_fetch.h) in the module, with the program's limits: the same page and the
+/// same errors (Error "Cannot open ADDRESS: REASON", OperationCancelled). Throws Error when the
+/// module cannot be loaded.
+FetchedPage FetchAddressOnDemand(const std::string& address, const ReadProgress& progress);
+
 namespace detail {
 
 /// What the module hands over: its functions, which throw nothing across the boundary.
 struct DocumentModuleTable {
-    static constexpr int kVersion = 1;
+    static constexpr int kVersion = 2;
 
     enum class Outcome { Done, Cancelled, DocumentFailed, Failed };
     struct Read {
         Outcome outcome = Outcome::Done;
         std::string text; ///< the text, or the message (a DocumentError's problem)
     };
+    struct Fetch {
+        Outcome outcome = Outcome::Done; ///< never DocumentFailed
+        FetchedPage page;
+        std::string message; ///< when Failed
+    };
 
     int version = kVersion;
     Read (*readDocument)(DocumentFormat format, const DocumentInput& input) = nullptr;
     DocumentFormat (*zipArchiveFormat)(std::string_view bytes) = nullptr;
+    Fetch (*fetchAddress)(const std::string& address, const ReadProgress& progress) = nullptr;
 };
 
 } // namespace detail

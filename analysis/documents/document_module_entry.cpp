@@ -2,6 +2,7 @@
 // exception cross into the program that loaded them.
 #include "analysis/documents/document_error.h"
 #include "analysis/documents/document_module.h"
+#include "analysis/documents/web_fetch.h"
 #include "platform/operation_progress.h"
 
 namespace {
@@ -24,11 +25,25 @@ DocumentModuleTable::Read ReadInModule(lexiquant::DocumentFormat format,
     }
 }
 
+DocumentModuleTable::Fetch FetchInModule(const std::string& address,
+                                         const lexiquant::ReadProgress& progress) {
+    using Outcome = DocumentModuleTable::Outcome;
+    try {
+        return {Outcome::Done, lexiquant::FetchAddress(address, progress), {}};
+    } catch (const lexiquant::OperationCancelled&) {
+        return {Outcome::Cancelled, {}, {}};
+    } catch (const std::bad_alloc&) {
+        return {Outcome::Failed, {}, "Cannot open " + address + ": there is not enough memory"};
+    } catch (const std::exception& error) {
+        return {Outcome::Failed, {}, error.what()};
+    }
+}
+
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) const DocumentModuleTable*
 lexiquant_document_module() {
     static const DocumentModuleTable table{DocumentModuleTable::kVersion, &ReadInModule,
-                                           &lexiquant::ZipArchiveFormat};
+                                           &lexiquant::ZipArchiveFormat, &FetchInModule};
     return &table;
 }
