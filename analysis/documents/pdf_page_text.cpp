@@ -63,7 +63,9 @@ void AppendPdfPageText(std::string_view pageText, DocumentText& into) {
     while (!pageText.empty()) {
         const std::size_t end = pageText.find_first_of("\n\f");
         if (end == std::string_view::npos) {
+            // A line, even one of soft hyphens alone, as if the page had ended it.
             AppendLineText(pageText, into);
+            into.endLine();
             break;
         }
         AppendLineText(pageText.substr(0, end), into);

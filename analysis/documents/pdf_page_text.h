@@ -9,7 +9,8 @@
 namespace lexiquant {
 
 /// Appends the text of one page: "\n" and the form feed "\f" each end a line; a last line
-/// without either is ended too, so that the next page starts on a line of its own. Bytes that
+/// without either is ended too, so that the next page starts on a line of its own (poppler
+/// ends every page with a form feed, but the text of a page is its lines all the same). Bytes that
 /// are not well-formed UTF-8 become U+FFFD. Throws DocumentError when the text outgrows its
 /// limit.
 void AppendPdfPageText(std::string_view pageText, DocumentText& into);

@@ -6,11 +6,14 @@ whose text outgrows its limit, a PDF written by hand):
                   degrees, accented letters and typographic marks, justified flowing text
   password.pdf    opens only with a password
   restricted.pdf  opens without one, but forbids copying and printing its text
+  typeset.pdf     a manual page set by groff and made a PDF by Ghostscript: embedded fonts,
+                  ligatures, justified and hyphenated lines, two columns side by side
   cut.pdf         the first half of a PDF
   damaged.pdf     a PDF header before bytes that are no PDF
   multiplied.pdf  one small compressed page drawn as 4 pages of 400 KB of text each
 """
 import os
+import subprocess
 import sys
 import zlib
 
@@ -58,12 +61,14 @@ def pages():
     c.showPage()
     # 2: empty
     c.showPage()
-    # 3: turned by 90 degrees, its text inside the page
+    # 3: turned by 90 degrees; its last line lies where the page's rectangle taken before the
+    # turn does not reach
     c.setPageSize(landscape(A4))
     c.setPageRotation(90)
     c.setFont("Helvetica", 14)
     c.drawString(72, 500, "text on a page turned by ninety degrees")
     c.drawString(72, 480, "and its second line")
+    c.drawString(72, 700, "a line near the turned page's edge")
     c.showPage()
     # 4: justified flowing text in a frame, with a heading
     c.setPageRotation(0)
@@ -75,6 +80,40 @@ def pages():
     Frame(72, 72, width - 144, height - 144, showBoundary=0).addFromList(story, c)
     c.showPage()
     c.save()
+
+
+TYPESET = r""".TH TYPESET 1 "2027" "Fixture" "Test Documents"
+.SH NAME
+typeset \- a document set by troff, with ligatures and hyphenation
+.SH DESCRIPTION
+The first paragraph is filled and justified, with ligatures in words such as office,
+difficult and final, and hyphenation where the line wants it: establishment,
+internationalization, characteristically.
+.PP
+A second paragraph follows, with \fBbold\fR and \fIitalic\fR words.
+.TP
+.B \-x
+An option with a hanging tag.
+.SH COLUMNS
+.mk
+.ll 2.5i
+Text in the left column runs on and on, long enough to fill several lines and to make
+the column long, the quick brown fox jumps over the lazy dog.
+.br
+.rt
+.in 3.5i
+.ll 6i
+Text of the right column beside it, the sphinx of black quartz judges my vow, and seven
+wizards quietly hex every jolly bishop.
+.br
+.in 0
+"""
+
+
+def typeset():
+    postscript = subprocess.run(["groff", "-man", "-Tps"], input=TYPESET.encode(), check=True,
+                                capture_output=True).stdout
+    subprocess.run(["ps2pdf", "-", path("typeset.pdf")], input=postscript, check=True)
 
 
 def encrypted(name, user, owner, **permissions):
@@ -134,6 +173,7 @@ def multiplied():
 
 columns()
 pages()
+typeset()
 encrypted("password.pdf", "secret", "owner-secret")
 encrypted("restricted.pdf", "", "owner-secret", canPrint=0, canModify=0, canCopy=0, canAnnotate=0)
 broken()

@@ -74,6 +74,8 @@ private slots:
         QTest::newRow("pages: an empty one, a turned one, flowing text")
             << "pages.pdf" << QStringList()
             << QByteArray("text on a page turned by ninety degrees");
+        QTest::newRow("typeset by groff, made a PDF by Ghostscript")
+            << "typeset.pdf" << QStringList() << QByteArray("An option with a hanging tag.");
         // pdftotext honours the ban on copying unless it has the owner's password; the reader
         // only counts the text and ignores it.
         QTest::newRow("copying and printing forbidden")
@@ -106,8 +108,8 @@ private slots:
         const QByteArrayList lines = Lines(QByteArray::fromStdString(ReadPdfText({bytes, {}, {}})));
         const qsizetype footer = lines.indexOf("footer 1");
         QVERIFY(footer >= 0);
-        QCOMPARE(lines.mid(footer, 5), QByteArrayList({"footer 1", "", "", "",
-                                                       "text on a page turned by ninety degrees"}));
+        QCOMPARE(lines.mid(footer, 5),
+                 QByteArrayList({"footer 1", "", "", "", "a line near the turned page's edge"}));
     }
 
     void refused_data() {
