@@ -61,7 +61,7 @@ against_pandoc() {
 }
 
 echo "Markdown: $(($(stat -c %s "$markdown") / 1048576)) MB," \
-    "its text $(("$build/bin/document_text" "$markdown" | wc -c) / 1048576)) MB"
+    "its text $(($("$build/bin/document_text" "$markdown" | wc -c) / 1048576)) MB"
 against_pandoc "document_text (the reader)" "$build/bin/document_text" "$markdown"
 if "$build/bin/lexiquant-count" --help | grep -q -- '--input-format'; then
     against_pandoc "lexiquant-count -j 1" "$build/bin/lexiquant-count" -j 1 "$markdown"

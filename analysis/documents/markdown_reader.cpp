@@ -237,10 +237,16 @@ private:
 std::string ReadMarkdownText(const DocumentInput& input) {
     if (input.progress && !input.progress(0.0))
         throw OperationCancelled();
+    const auto refuseIfTooLarge = [](std::size_t size) {
+        if (size >= kMaxMarkdownText)
+            throw DocumentError(
+                "is too large: a Markdown document of 2 GiB or more cannot be read");
+    };
+    // Before decoding too, which may make the text larger than its bytes.
+    refuseIfTooLarge(input.bytes.size());
     const std::string decoded = DecodeText(input.bytes);
     const std::string_view markdown = std::string_view(decoded).substr(FrontMatterEnd(decoded));
-    if (markdown.size() >= kMaxMarkdownText)
-        throw DocumentError("is too large: a Markdown document of 2 GiB or more cannot be read");
+    refuseIfTooLarge(markdown.size());
     MarkdownTextWriter writer(markdown, input.progress, DocumentTextLimit(input.bytes.size()));
     return writer.read();
 }

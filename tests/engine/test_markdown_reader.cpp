@@ -3,8 +3,13 @@
 // memory that a bad document may take; the progress asked and heard.
 #include <QTest>
 
-#include <string>
+#include <sys/mman.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "analysis/documents/document_error.h"
 #include "analysis/documents/document_readers.h"
 #include "bounded_child.h"
 #include "platform/operation_progress.h"
@@ -171,10 +176,26 @@ private slots:
         QCOMPARE(Read(Repeated(">", kDeep) + " deep"), std::string("deep\n"));
     }
 
+    void documentOf2GiBIsRefused() {
+        // Address space only: the reader refuses it before reading a byte.
+        const std::size_t size = std::size_t{1} << 31;
+        void* reserved =
+            mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        QVERIFY(reserved != MAP_FAILED);
+        try {
+            Read(std::string_view(static_cast<const char*>(reserved), size));
+            QFAIL("read");
+        } catch (const DocumentError& error) {
+            QCOMPARE(QString::fromStdString(error.problem()),
+                     QStringLiteral("is too large: a Markdown document of 2 GiB or more cannot be "
+                                    "read"));
+        }
+        munmap(reserved, size);
+    }
+
     void progress() {
         const std::string markdown = Repeated("word *word* [link](x)\n\n", 100000);
         std::vector<double> asked;
-        Read(markdown); // warm
         ReadMarkdownText(DocumentInput{markdown, {}, [&](double done) {
                                            asked.push_back(done);
                                            return true;
