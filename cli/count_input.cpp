@@ -10,6 +10,7 @@
 #include "cli/parallel_count.h"
 #include "cli/text_pieces.h"
 #include "platform/file_reader.h"
+#include "platform/memory_file.h"
 #include "platform/text_decoding.h"
 
 namespace lexiquant {
@@ -64,20 +65,49 @@ template <class Counter> void FeedFile(const std::string& path, Counter& counter
     FeedTextRange(file, layout.encoding, layout.begin, layout.end, counter, buffers);
 }
 
-} // namespace
-
-void CountFileInto(const std::string& path, WordCounter& counter, int jobs) {
-    FeedFile(path, counter, jobs);
+/// Feeds text held in memory, as a UTF-8 text file holding it is read. With several threads a
+/// document's long text is counted from a file in memory, in pieces, as a file's would be.
+template <class Counter>
+void FeedText(std::string_view text, Counter& counter, int jobs, bool document) {
+    if (document && text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3); // as a file's byte-order mark is no part of its text
+    if constexpr (!std::is_same_v<Counter, ContextSearch>) {
+        if (document && jobs > 1 && text.size() > kPieceSize) {
+            const MemoryFile held(text);
+            FeedFile(held.path(), counter, jobs);
+            return;
+        }
+    }
+    CounterFiller<Counter> filler(counter);
+    filler.take(text);
+    filler.finish();
 }
 
-void CountFileInto(const std::string& path, ContextSearch& search) {
+/// The file's text, or the text its reader makes of it, into the counter.
+template <class Counter>
+void FeedInput(const std::string& path, Counter& counter, int jobs, ReaderChoice choice) {
+    const InputText input = ReadInput(path, path, choice);
+    if (!input.text) {
+        FeedFile(path, counter, jobs);
+        return;
+    }
+    FeedText(*input.text, counter, jobs, input.format != DocumentFormat::Text);
+}
+
+} // namespace
+
+void CountFileInto(const std::string& path, WordCounter& counter, int jobs, ReaderChoice choice) {
+    FeedInput(path, counter, jobs, choice);
+}
+
+void CountFileInto(const std::string& path, ContextSearch& search, ReaderChoice choice) {
     search.beginFile(path);
-    FeedFile(path, search);
+    FeedInput(path, search, 1, choice);
     search.endFile();
 }
 
-void CountFileInto(const std::string& path, PhraseCounter& counter, int jobs) {
-    FeedFile(path, counter, jobs);
+void CountFileInto(const std::string& path, PhraseCounter& counter, int jobs, ReaderChoice choice) {
+    FeedInput(path, counter, jobs, choice);
     counter.breakPhrases(); // a phrase never runs from one file into the next
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kMaxJobs = 1024;
 
-enum LongOnly { kFormat = 256, kTotals, kVersion, kContext, kWidth, kMerge, kStats };
+enum LongOnly { kFormat = 256, kTotals, kVersion, kContext, kWidth, kMerge, kStats, kInputFormat };
 
 constexpr char kShortOptions[] = ":p:f:s:o:j:h";
 
@@ -23,6 +23,7 @@ const option kLongOptions[] = {{"phrases", required_argument, nullptr, 'p'},
                                {"filter", required_argument, nullptr, 'f'},
                                {"sort", required_argument, nullptr, 's'},
                                {"format", required_argument, nullptr, kFormat},
+                               {"input-format", required_argument, nullptr, kInputFormat},
                                {"output", required_argument, nullptr, 'o'},
                                {"totals", no_argument, nullptr, kTotals},
                                {"stats", no_argument, nullptr, kStats},
@@ -36,6 +37,16 @@ const option kLongOptions[] = {{"phrases", required_argument, nullptr, 'p'},
                                {"help", no_argument, nullptr, 'h'},
                                {"version", no_argument, nullptr, kVersion},
                                {nullptr, 0, nullptr, 0}};
+
+/// --input-format's value: "auto" (nothing) or the name of a reader.
+ReaderChoice InputFormatOf(const std::string& value) {
+    if (value == "auto")
+        return std::nullopt;
+    if (const std::optional<DocumentFormat> format = FormatNamed(value))
+        return format;
+    throw UsageError{"invalid input format '" + value +
+                     "' (auto, text, html, pdf, docx, odt, epub or markdown)"};
+}
 
 /// "1" to "5": one digit, nothing else.
 int PhraseLengthOf(const std::string& value) {
@@ -139,7 +150,9 @@ const char* CountUsageText() {
            "Count the words of text files as Lexiquant's Count Words does: every distinct word\n"
            "with its count and its share of all words, letter case ignored.\n"
            "With no FILE, or when FILE is -, read standard input. Several files are counted\n"
-           "as one text, in the order given.\n"
+           "as one text, in the order given. A web page, a PDF, a Word, OpenDocument or EPUB\n"
+           "document or a Markdown file counts the text its reader sees (see --input-format);\n"
+           "a FILE that starts with http:// or https:// is fetched.\n"
            "\n"
            "  -p, --phrases N      count phrases of N words (2 to 5) instead of words; 1 counts\n"
            "                       words (default). A phrase does not run across a line end,\n"
@@ -152,6 +165,12 @@ const char* CountUsageText() {
            "      --format FORMAT  csv (default, as Save results writes), report (the printed\n"
            "                       report's lines), json, or counts (a partial count: every\n"
            "                       word as spelled with its count, for --merge; no -f or -s)\n"
+           "      --input-format FORMAT\n"
+           "                       how the FILEs are read: auto (default: a PDF or a zip by its\n"
+           "                       first bytes, then by the name: .html .htm .xhtml .pdf .docx\n"
+           "                       .odt .epub .md .markdown, plain text otherwise), text, html,\n"
+           "                       pdf, docx, odt, epub or markdown for every FILE, standard\n"
+           "                       input too\n"
            "  -o, --output FILE    write to FILE instead of standard output (- is standard\n"
            "                       output)\n"
            "      --totals         also write the two totals to standard error\n"
@@ -180,7 +199,7 @@ const char* CountUsageText() {
            "  1  no text to count (with --context: no occurrence of WORD)\n"
            "  2  bad usage\n"
            "  3  a file cannot be read or written (also standard output, and standard error\n"
-           "     with --totals)\n"
+           "     with --totals), a document cannot be read or a web page cannot be fetched\n"
            "  4  out of memory\n"
            "  5  the collation locale cannot be used (ICU rejects its name)\n";
 }
@@ -194,7 +213,7 @@ CountOptions ParseCountOptions(int argc, char** argv) {
     args.push_back(nullptr);
 
     CountOptions options;
-    bool formatGiven = false, sortGiven = false, widthGiven = false;
+    bool formatGiven = false, sortGiven = false, widthGiven = false, inputFormatGiven = false;
     opterr = 0;
     optind = 0; // 0, not 1: GNU getopt then also forgets where an earlier call stopped in a group
     int c;
@@ -236,6 +255,10 @@ CountOptions ParseCountOptions(int argc, char** argv) {
                 options.format = CountOptions::Format::Counts;
             else
                 throw UsageError{"invalid format '" + value + "' (csv, report, json or counts)"};
+            break;
+        case kInputFormat:
+            options.inputFormat = InputFormatOf(value);
+            inputFormatGiven = true;
             break;
         case 'o':
             if (value == "-")
@@ -283,6 +306,8 @@ CountOptions ParseCountOptions(int argc, char** argv) {
     if (options.merge) {
         if (options.contextWord)
             throw UsageError{"option '--merge' reads partial counts: it takes no '--context'"};
+        if (inputFormatGiven)
+            throw UsageError{"option '--merge' reads partial counts: it takes no '--input-format'"};
         if (options.files.empty() ||
             std::find(options.files.begin(), options.files.end(), "-") != options.files.end())
             throw UsageError{"option '--merge' reads partial counts from named files, not from "

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/documents/document_input.h"
+
 namespace lexiquant {
 
 struct CountOptions {
@@ -23,6 +25,9 @@ struct CountOptions {
     std::optional<std::string> contextWord; ///< --context: list its occurrences instead (UTF-8)
     std::string contextWordGiven;           ///< --context's word as typed, for messages
     std::size_t contextWidth = 40;          ///< --width: characters of context on each side
+    /// --input-format: the reader of every text to count; nothing (auto): by each file's
+    /// signature, then its name
+    ReaderChoice inputFormat;
     bool totals = false;
     bool stats = false; ///< --stats: the count's statistics instead of the table
     bool help = false;

@@ -67,9 +67,9 @@ int JobsOf(const CountOptions& options) {
 template <class Counter> void CountFiles(Counter& counter, const CountOptions& options) {
     const int jobs = JobsOf(options);
     if (options.files.empty())
-        CountFileInto("-", counter, jobs);
+        CountFileInto("-", counter, jobs, options.inputFormat);
     for (const std::string& file : options.files)
-        CountFileInto(file, counter, jobs);
+        CountFileInto(file, counter, jobs, options.inputFormat);
 }
 
 std::int64_t TotalOf(const WordCounter& counter) {
@@ -190,9 +190,9 @@ int Fail(int code, const std::string& message) {
 int ListContext(const CountOptions& options, const WordCollator& collator) {
     ContextSearch search(WordsOf(*options.contextWord), collator, options.contextWidth);
     if (options.files.empty())
-        CountFileInto("-", search);
+        CountFileInto("-", search, options.inputFormat);
     for (const std::string& file : options.files)
-        CountFileInto(file, search);
+        CountFileInto(file, search, options.inputFormat);
     if (!search.sawText())
         throw NoTextError();
     if (search.lines().empty()) {

@@ -35,6 +35,8 @@ std::vector<std::string> Spelled(const CountOptions& options) {
         arguments.push_back("--filter=" + filter);
     if (options.outputFile)
         arguments.push_back("--output=" + *options.outputFile);
+    if (options.inputFormat)
+        arguments.push_back("--input-format=" + std::string(FormatName(*options.inputFormat)));
     if (options.contextWord) {
         arguments.push_back("--context=" + *options.contextWord);
         arguments.push_back("--width=" + std::to_string(options.contextWidth));
@@ -64,8 +66,9 @@ std::vector<std::string> Spelled(const CountOptions& options) {
 bool SameOptions(const CountOptions& a, const CountOptions& b) {
     return a.files == b.files && a.filterFiles == b.filterFiles && a.outputFile == b.outputFile &&
            a.phraseLength == b.phraseLength && a.phraseLengthGiven == b.phraseLengthGiven &&
-           a.jobs == b.jobs && a.merge == b.merge && a.contextWord == b.contextWord &&
-           (!a.contextWord || a.contextWidth == b.contextWidth) && a.stats == b.stats &&
+           a.jobs == b.jobs && a.merge == b.merge && a.inputFormat == b.inputFormat &&
+           a.contextWord == b.contextWord && (!a.contextWord || a.contextWidth == b.contextWidth) &&
+           a.stats == b.stats &&
            (a.contextWord || (a.sort == b.sort && a.format == b.format && a.totals == b.totals));
 }
 

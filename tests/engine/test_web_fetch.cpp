@@ -20,52 +20,17 @@
 #include "analysis/documents/web_page.h"
 #include "platform/errors.h"
 #include "platform/operation_progress.h"
+#include "tests/engine/local_web_server.h"
 
 using lexiquant::DocumentFormat;
 using lexiquant::FetchAddress;
 using lexiquant::FetchedPage;
 using lexiquant::FetchSettings;
+using lexiquant::test::LocalServer;
 
 Q_DECLARE_METATYPE(lexiquant::DocumentFormat)
 
 namespace {
-
-const QString kServerScript =
-    QStringLiteral(LEXIQUANT_SOURCE_DIR "/tests/engine/web_fetch_server.py");
-
-/// One of the test's servers, running until the test ends.
-class LocalServer {
-public:
-    /// Starts it (with `arguments` after the script) and learns its port; false on failure.
-    bool start(const QString& scheme, const QStringList& arguments = {}) {
-        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-        if (python.isEmpty())
-            return false;
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(python, QStringList{kServerScript} + arguments);
-        if (!process_.waitForStarted(10000))
-            return false;
-        while (!process_.canReadLine())
-            if (!process_.waitForReadyRead(10000))
-                return false;
-        const int port = process_.readLine().trimmed().toInt();
-        base_ = scheme + QStringLiteral("://127.0.0.1:") + QString::number(port);
-        return port > 0;
-    }
-    ~LocalServer() {
-        process_.closeWriteChannel(); // the server ends when its input closes
-        if (!process_.waitForFinished(5000))
-            process_.kill();
-        process_.waitForFinished(5000);
-    }
-
-    /// The address of `path` ("/page?body=x") on this server.
-    std::string at(const QString& path) const { return (base_ + path).toStdString(); }
-
-private:
-    QProcess process_;
-    QString base_;
-};
 
 /// A port on 127.0.0.1 that nothing listens on (it was free a moment ago).
 int UnusedPort() {

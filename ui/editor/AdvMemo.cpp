@@ -4,11 +4,13 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
 #include <algorithm>
 
+#include "analysis/documents/document_loading.h"
 #include "analysis/text/editor_text.h"
 #include "analysis/text/text_loading.h"
 #include "ui/common/WaitCursor.h"
@@ -28,14 +30,19 @@ QString RunOpenDialog(QWidget* parent) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile); // a typed name need not exist
     dialog.setNameFilters(
-        {QStringLiteral("Text Files (*.txt)"), QStringLiteral("Text file logs (*.log)")});
+        {QStringLiteral("Text Files (*.txt)"), QStringLiteral("Text file logs (*.log)"),
+         QStringLiteral("Documents (*.html *.htm *.xhtml *.pdf *.docx *.odt *.epub *.md "
+                        "*.markdown)"),
+         QStringLiteral("All files (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
 }
 
 bool ReadFile(const QString& path, lexiquant::TextStore& into) {
-    return lexiquant::ReadIntoStore(QFile::encodeName(path).toStdString(), into);
+    lexiquant::LoadIntoStore(QFile::encodeName(path).toStdString(),
+                             QFileInfo(path).absoluteFilePath().toStdString(), into);
+    return true;
 }
 
 void OfferToSystemSelection(QMimeData* selected) {

@@ -2,9 +2,10 @@
 // files given on the command line. The editor itself (AdvMemo1) takes dropped files and its own
 // keys.
 #include <QFile>
+#include <QFileInfo>
 #include <QLayout>
 
-#include "analysis/text/text_loading.h"
+#include "analysis/documents/document_loading.h"
 #include "platform/operation_progress.h"
 #include "ui/common/LongOperation.h"
 #include "ui/common/PaintNow.h"
@@ -18,9 +19,11 @@ void TForm1::setupEditorPane(QWidget* tab) {
     // Files are read on a worker thread: a long load shows its progress and Escape cancels it,
     // leaving the editor's text as it was.
     AdvMemo1->setFileLoader([this](const QString& path, lexiquant::TextStore& into) {
-        const std::string name = QFile::encodeName(path).toStdString();
-        return longOperation->run(
-            [&](lexiquant::OperationProgress& progress) { ReadIntoStore(name, into, progress); });
+        const std::string file = QFile::encodeName(path).toStdString();
+        const std::string shown = QFileInfo(path).absoluteFilePath().toStdString();
+        return longOperation->run([&](lexiquant::OperationProgress& progress) {
+            lexiquant::LoadIntoStore(file, shown, into, progress);
+        });
     });
 }
 
