@@ -120,6 +120,10 @@ expect_failure phrase-length 2 "lexiquant-count: invalid phrase length '9' (1 to
     checked -p 9 "${files[@]}"
 expect_failure sort-order 2 "lexiquant-count: invalid sort order 'bogus' (words or count)" \
     checked --sort bogus "${files[@]}"
+expect_failure input-format 2 "lexiquant-count: invalid input format 'rtf' (auto, text, html, pdf, docx, odt, epub or markdown)" \
+    checked --input-format rtf "${files[@]}"
+expect_failure web-address 2 "usage: lexiquant-dask [-h] --scheduler ADDRESS [--timeout SECONDS]" \
+    checked "${files[@]:0:2}" https://example.org/page.html
 expect_failure filter-file 3 "lexiquant-count: Cannot open file \"$work/none.txt\". No such file or directory." \
     checked -f "$work/none.txt" "${files[@]}"
 expect_failure output-place 3 "lexiquant-count: $work/no/out.csv: Invalid filename." \
