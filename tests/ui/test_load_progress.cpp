@@ -80,14 +80,24 @@ private slots:
     // Held at each of the load's steps on the worker, the window is drawn and Escape cancels
     // the load with the editor as it was.
     void everyStepPaintsAndTakesEscape_data() {
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("step");
-        QTest::newRow("first pass over the file") << "scan";
-        QTest::newRow("decoding into rows") << "rows";
+        QTest::newRow("telling a document from plain text") << "steps.txt"
+                                                            << "document";
+        QTest::newRow("first pass over the file") << "steps.txt"
+                                                  << "scan";
+        QTest::newRow("decoding into rows") << "steps.txt"
+                                            << "rows";
+        QTest::newRow("reading a web page") << "steps.html"
+                                            << "document";
+        QTest::newRow("the web page's rows") << "steps.html"
+                                             << "rows";
     }
     void everyStepPaintsAndTakesEscape() {
+        QFETCH(QString, name);
         QFETCH(QString, step);
         form->AdvMemo1->pasteText("kept text");
-        const QString path = write("steps.txt", QByteArray("never shown ").repeated(100000));
+        const QString path = write(name, QByteArray("<p>never shown</p> ").repeated(100000));
         form->AdvMemo1->setFileChooser([path](QWidget*) { return path; });
         held.holdAtStep(*form->longOperation, step.toStdString());
         PaintCount painted(form->AdvMemo1->viewport());

@@ -182,7 +182,7 @@ private slots:
         QTRY_VERIFY(markedAfterRight);
         QTRY_VERIFY(!window.Edit1->isVisible());
         QCOMPARE(shown, (QStringList{"File", "Edit"}));
-        QCOMPARE(marked, window.Exit1);
+        QCOMPARE(marked, window.File1->actions().constFirst()); // its first item
         QCOMPARE(markedAfterRight, window.Cut1);
         QCOMPARE(window.AdvMemo1->row(0).text, QString()); // the keys did not reach the editor
     }

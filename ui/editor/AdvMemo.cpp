@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "analysis/documents/document_loading.h"
+#include "analysis/documents/web_page.h"
 #include "analysis/text/editor_text.h"
 #include "analysis/text/text_loading.h"
 #include "ui/common/WaitCursor.h"
@@ -40,8 +41,11 @@ QString RunOpenDialog(QWidget* parent) {
 }
 
 bool ReadFile(const QString& path, lexiquant::TextStore& into) {
-    lexiquant::LoadIntoStore(QFile::encodeName(path).toStdString(),
-                             QFileInfo(path).absoluteFilePath().toStdString(), into);
+    const std::string file = QFile::encodeName(path).toStdString();
+    lexiquant::LoadIntoStore(
+        file,
+        lexiquant::IsWebAddress(file) ? file : QFileInfo(path).absoluteFilePath().toStdString(),
+        into);
     return true;
 }
 

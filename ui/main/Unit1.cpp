@@ -109,6 +109,10 @@ void TForm1::setUpFrame() {
 void TForm1::createMenus() {
     File1 = new QMenu(QStringLiteral("File"), this);
     File1->setObjectName(QStringLiteral("File1"));
+    OpenAddress1 =
+        AddMenuItem(File1, QStringLiteral("OpenAddress1"), QStringLiteral("Open Address ..."));
+    connect(OpenAddress1, &QAction::triggered, this, &TForm1::OpenAddress1Click);
+    File1->addSeparator();
     Exit1 = AddMenuItem(File1, QStringLiteral("Exit1"), QStringLiteral("Exit"));
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
 

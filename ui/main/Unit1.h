@@ -69,6 +69,7 @@ public:
     QMenu* Edit1 = nullptr;
     QMenu* View1 = nullptr;
     QMenu* Help1 = nullptr;
+    QAction* OpenAddress1 = nullptr; ///< File › Open Address ...: a web page into the editor
     QAction* Exit1 = nullptr;
     QAction* Cut1 = nullptr;
     QAction* Copy1 = nullptr;
@@ -112,6 +113,9 @@ public:
     /// Asks for the results file's name, proposing the one chosen last; empty when cancelled.
     /// Tests replace it so that no dialog opens.
     std::function<QString(const QString& proposed)> chooseResultsFile;
+    /// Asks for a web address to open, proposing the one opened last; empty when cancelled.
+    /// Tests replace it so that no dialog opens.
+    std::function<QString(const QString& proposed)> chooseAddress;
 
 public slots:
     // Unit1.cpp
@@ -125,6 +129,7 @@ public slots:
 
     // Unit1Editor.cpp
     void ToolButton1Click();
+    void OpenAddress1Click();
     void ToolButton2Click();
     void Paste1Click();
     void Cut1Click();
@@ -182,6 +187,7 @@ private:
     /// Shows the count that the table has just taken in the Chart tab.
     void showCountInChart(const lexiquant::CountResult& result);
     QString lastResultsPath_;
+    QString lastAddress_;
     int countLength_ = 1;   ///< words counted together: 1 counts words, 2 to 5 phrases
     int countedLength_ = 1; ///< the same for the count that the table shows
     /// The size and fingerprint of the text that the table's count counted.

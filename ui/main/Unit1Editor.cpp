@@ -3,9 +3,12 @@
 // keys.
 #include <QFile>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLayout>
 
 #include "analysis/documents/document_loading.h"
+#include "analysis/documents/web_page.h"
+#include "platform/errors.h"
 #include "platform/operation_progress.h"
 #include "ui/common/LongOperation.h"
 #include "ui/common/PaintNow.h"
@@ -20,11 +23,20 @@ void TForm1::setupEditorPane(QWidget* tab) {
     // leaving the editor's text as it was.
     AdvMemo1->setFileLoader([this](const QString& path, lexiquant::TextStore& into) {
         const std::string file = QFile::encodeName(path).toStdString();
-        const std::string shown = QFileInfo(path).absoluteFilePath().toStdString();
+        const std::string shown =
+            lexiquant::IsWebAddress(file) ? file : QFileInfo(path).absoluteFilePath().toStdString();
         return longOperation->run([&](lexiquant::OperationProgress& progress) {
             lexiquant::LoadIntoStore(file, shown, into, progress);
         });
     });
+    chooseAddress = [this](const QString& proposed) {
+        bool chosen = false;
+        const QString address =
+            QInputDialog::getText(this, QStringLiteral("Open Address"),
+                                  QStringLiteral("Web address (http:// or https://):"),
+                                  QLineEdit::Normal, proposed, &chosen);
+        return chosen ? address : QString();
+    };
 }
 
 // Open File: the chosen file replaces the editor's text; the tab in front stays in front.
@@ -35,6 +47,19 @@ void TForm1::ToolButton1Click() {
     // The dialog has gone: the window is drawn where it stood before the load holds the loop.
     PaintNow(this);
     AdvMemo1->loadFromFile(path);
+}
+
+// File › Open Address: a web page replaces the editor's text, as Open File's file does.
+void TForm1::OpenAddress1Click() {
+    const QString address = chooseAddress(lastAddress_).trimmed();
+    if (address.isEmpty())
+        return;
+    if (!lexiquant::IsWebAddress(address.toStdString()))
+        throw lexiquant::Error("\"" + address.toStdString() +
+                               "\" is no web address: it must start with http:// or https://");
+    lastAddress_ = address;
+    PaintNow(this);
+    AdvMemo1->loadFromFile(address);
 }
 
 void TForm1::openFiles(const QStringList& paths) {
