@@ -8,6 +8,7 @@
 #include "analysis/documents/document_error.h"
 #include "analysis/documents/document_text.h"
 #include "platform/operation_progress.h"
+#include "platform/text_decoding.h"
 
 namespace lexiquant {
 
@@ -252,7 +253,11 @@ std::optional<std::string> ResolveZipHref(std::string_view from, std::string_vie
         joined += segment;
     }
     std::string decoded = PercentDecoded(joined);
-    if (decoded.find('\0') != std::string::npos)
+    // The archive's names are UTF-8 (libzip reads the others as code page 437), so bytes
+    // decoded into anything else name none of them.
+    TextLayoutScanner scanner = TextLayoutScanner::ForTextAfterItsStart();
+    scanner.feed(decoded);
+    if (decoded.find('\0') != std::string::npos || scanner.layout().encoding != TextEncoding::Utf8)
         return std::nullopt;
     return decoded;
 }

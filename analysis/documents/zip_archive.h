@@ -61,7 +61,8 @@ private:
 /// The entry that `href` (a URI reference, as EPUB manifests and Office relationships hold)
 /// names, read from within entry `from`: relative to `from`'s folder unless it starts with "/",
 /// percent-decoded, its fragment left out and "." and ".." resolved. Nothing for a reference
-/// that leaves the archive (one with a scheme, "http:" say) or names no entry ("" or a folder).
+/// that leaves the archive (one with a scheme, "http:" say) or names no entry ("", a folder, or
+/// bytes that are no UTF-8 once decoded).
 std::optional<std::string> ResolveZipHref(std::string_view from, std::string_view href);
 
 } // namespace lexiquant
