@@ -13,6 +13,7 @@
 #include "analysis/documents/document_text.h"
 #include "analysis/documents/html_encoding.h"
 #include "analysis/documents/html_parse_arena.h"
+#include "analysis/documents/html_parse_cost.h"
 #include "analysis/documents/html_tags.h"
 #include "analysis/documents/html_text.h"
 #include "platform/operation_progress.h"
@@ -27,6 +28,11 @@ using detail::HtmlRendering;
 constexpr std::size_t kMaxHtmlBytes = std::size_t{64} << 20;
 /// The memory the parsed tree may take.
 constexpr std::size_t kMaxTreeBytes = std::size_t{1} << 30;
+/// The parser's work a page may take: steps through its stack of open elements (see
+/// html_parse_cost.h), some 8 seconds of it here.
+constexpr std::uint64_t kMaxParseWork = 32'000'000'000;
+/// An element takes more than this in the tree, which bounds how many the tree may hold.
+constexpr std::uint64_t kLeastElementBytes = 64;
 /// How often the progress is asked while gumbo parses (as its tree grows) and while the tree is
 /// read (in nodes).
 constexpr std::size_t kTreeGrowthPerProgressCheck = std::size_t{32} << 20;
@@ -96,15 +102,17 @@ HtmlRendering RenderingOfElement(const GumboNode& node) {
         element.tag == GUMBO_TAG_UNKNOWN ? UnknownName(element, buffer) : std::string_view();
     const HtmlRendering rendering =
         detail::RenderingOf(element.tag_namespace, element.tag, unknownName);
-    if (rendering == HtmlRendering::Hidden || element.attributes.length == 0)
+    if (rendering == HtmlRendering::Hidden)
+        return rendering;
+    if (unknownName == "dialog" && gumbo_get_attribute(&element.attributes, "open") == nullptr)
+        return HtmlRendering::Hidden;
+    if (element.attributes.length == 0)
         return rendering;
     if (gumbo_get_attribute(&element.attributes, "hidden") != nullptr)
         return HtmlRendering::Hidden;
     if (const GumboAttribute* style = gumbo_get_attribute(&element.attributes, "style"))
         if (DeclaresDisplayNone(style->value))
             return HtmlRendering::Hidden;
-    if (unknownName == "dialog" && gumbo_get_attribute(&element.attributes, "open") == nullptr)
-        return HtmlRendering::Hidden;
     return rendering;
 }
 
@@ -298,6 +306,11 @@ private:
     std::size_t nodes_ = 0;
 };
 
+DocumentError TreeTooLarge() {
+    return DocumentError("is too large: its markup would take more than " +
+                         std::to_string(kMaxTreeBytes >> 20) + " MiB to read");
+}
+
 void AppendText(std::string_view bytes, std::string_view headerCharset, bool withTitle,
                 DocumentText& into, const ReadProgress& progress) {
     if (bytes.size() > kMaxHtmlBytes)
@@ -310,6 +323,16 @@ void AppendText(std::string_view bytes, std::string_view headerCharset, bool wit
     ask(0.0);
     const HtmlCharacters characters = DecodeHtmlBytes(bytes, headerCharset);
     const std::string_view source = characters.text();
+    ask(0.05);
+    const HtmlParseCost cost =
+        EstimateHtmlParseCost(source, kMaxParseWork, kMaxTreeBytes / kLeastElementBytes);
+    if (cost.stopped)
+        throw cost.work <= kMaxParseWork ? TreeTooLarge()
+        : cost.deepest >= 1000
+            ? DocumentError("is nested too deeply: its elements lie at least " +
+                            std::to_string(cost.deepest) +
+                            " inside one another, which would take minutes to read")
+            : DocumentError("is too complex: parsing its markup would take minutes");
     ask(0.1);
 
     // Gumbo is C: the arena stops the parse by throwing through it, which it survives as long
@@ -323,8 +346,7 @@ void AppendText(std::string_view bytes, std::string_view headerCharset, bool wit
     try {
         output = gumbo_parse_with_options(&options, source.data(), source.size());
     } catch (const HtmlTreeTooLarge&) {
-        throw DocumentError("is too large: its markup would take more than " +
-                            std::to_string(kMaxTreeBytes >> 20) + " MiB to read");
+        throw TreeTooLarge();
     }
     ask(0.7);
 
