@@ -37,8 +37,10 @@ for copy in range(copies):
         out.append(" ".join(words))
 open(target, "w", encoding="utf-8").write("\n\n".join(out) + "\n")
 PY
+# Without a title, which pandoc -t plain would leave out (EPUB warns of it and names the book
+# after its file).
 for format in docx odt epub; do
-    pandoc --metadata title=Bible "$work/bible.md" -o "$work/bible.$format"
+    pandoc "$work/bible.md" -o "$work/bible.$format" 2>/dev/null
 done
 
 words() { tr -s ' \n\t' '\n\n\n'; }
