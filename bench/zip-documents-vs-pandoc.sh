@@ -2,9 +2,9 @@
 # The Word, OpenDocument text and EPUB readers against pandoc -t plain on the King James Bible
 # repeated to some 13 MB of text (books as headings, verses as paragraphs, every fifth verse with
 # emphasis), each document written by pandoc from the same Markdown: document_text FILE (the
-# reader alone) and, once the counter reads documents, lexiquant-count -j 1 FILE, each in turns
-# with pandoc, three rounds (pandoc takes a minute or more on each). First the words of each
-# text are set against pandoc's: the same words in the same order, only the lines differ.
+# reader alone) and lexiquant-count -j 1 FILE (reading and counting), each in turns with pandoc,
+# three rounds; pandoc takes minutes on each, some ten on the OpenDocument text. First the words
+# of each text are set against pandoc's: the same words in the same order, only the lines differ.
 # Usage: bench/zip-documents-vs-pandoc.sh [COPIES]
 # KJV names the Bible's text (default: shared/data/kjvbible.txt beside the work tree); BUILD the
 # build folder (default build).
