@@ -3,12 +3,15 @@
 // cannot be read, or a page that cannot be fetched, leaves the editor as it was; a fetch takes
 // Escape as a load does.
 #include <QLabel>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/errors.h"
 #include "tests/engine/local_web_server.h"
+#include "tests/engine/zip_fixture.h"
 #include "tests/ui/held_work.h"
 #include "ui/Startup.h"
 #include "ui/common/LongOperation.h"
@@ -20,6 +23,62 @@
 using namespace std::chrono_literals;
 
 namespace {
+
+QByteArray Bytes(const std::string& bytes) {
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+QByteArray Docx() {
+    return Bytes(lexiquant::test::MakeZip(
+        {{"[Content_Types].xml",
+          "<Types><Override PartName=\"/word/document.xml\" ContentType=\"application/"
+          "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></Types>"},
+         {"word/document.xml",
+          "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/"
+          "main\"><w:body><w:p><w:r><w:t>Word </w:t></w:r><w:r><w:t>para</w:t></w:r><w:r>"
+          "<w:t>graph</w:t></w:r></w:p><w:p><w:r><w:t>second</w:t></w:r></w:p></w:body>"
+          "</w:document>"}}));
+}
+
+QByteArray Odt() {
+    return Bytes(lexiquant::test::MakeZip(
+        {{"mimetype", "application/vnd.oasis.opendocument.text", true},
+         {"content.xml",
+          "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:"
+          "office:1.0\" xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\">"
+          "<office:body><office:text><text:h>Open heading</text:h><text:p>a<text:s "
+          "text:c=\"2\"/>b</text:p></office:text></office:body></office:document-content>"}}));
+}
+
+QByteArray Epub() {
+    return Bytes(lexiquant::test::MakeZip(
+        {{"mimetype", "application/epub+zip", true},
+         {"META-INF/container.xml",
+          "<container version=\"1.0\" xmlns=\"urn:oasis:names:tc:opendocument:xmlns:"
+          "container\"><rootfiles><rootfile full-path=\"book.opf\" media-type=\"application/"
+          "oebps-package+xml\"/></rootfiles></container>"},
+         {"book.opf",
+          "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\"><manifest><item "
+          "id=\"a\" href=\"a.xhtml\" media-type=\"application/xhtml+xml\"/><item id=\"b\" "
+          "href=\"b.xhtml\" media-type=\"application/xhtml+xml\"/></manifest><spine><itemref "
+          "idref=\"b\"/><itemref idref=\"a\"/></spine></package>"},
+         {"a.xhtml", "<html><head><title>No title line</title></head><body><p>chapter a</p>"
+                     "</body></html>"},
+         {"b.xhtml", "<html><body><p>chapter b</p></body></html>"}}));
+}
+
+/// A PDF of one page with two lines, written by Qt's own PDF writer. As pdftotext does, its
+/// reader ends the lines' block with an empty line, and the page with a line end.
+QByteArray Pdf(const QString& path) {
+    QPdfWriter writer(path);
+    QPainter painter(&writer);
+    painter.setFont(QFont(QStringLiteral("Liberation Sans"), 20));
+    painter.drawText(QPointF(500, 1000), QStringLiteral("Portable words"));
+    painter.drawText(QPointF(500, 2000), QStringLiteral("second line"));
+    painter.end();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 QStringList Rows(const TAdvMemo& memo) {
     QStringList rows;
@@ -71,6 +130,28 @@ private slots:
                  (QStringList{"Title line", "First paragraph", "one", "two"}));
         form->ToolButton9Click();
         QCOMPARE(form->Label4->text(), QString("Total Word Count: 6"));
+    }
+
+    // One document of each kind, opened as the user opens a file.
+    void eachKindOfDocument_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("Word") << "a.docx" << Docx() << QStringList{"Word paragraph", "second"};
+        QTest::newRow("OpenDocument") << "b.odt" << Odt() << QStringList{"Open heading", "a  b"};
+        QTest::newRow("EPUB, in spine order")
+            << "c.epub" << Epub() << QStringList{"chapter b", "chapter a"};
+        QTest::newRow("PDF") << "d.pdf" << Pdf(dir.filePath("made.pdf"))
+                             << QStringList{"Portable words", "second line", "", ""};
+    }
+    void eachKindOfDocument() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, rows);
+        const QString path = write(name, bytes);
+        form->AdvMemo1->setFileChooser([path](QWidget*) { return path; });
+        form->ToolButton1Click();
+        QCOMPARE(Rows(*form->AdvMemo1), rows);
     }
 
     void commandLineTakesDocuments() {
