@@ -308,9 +308,9 @@ std::size_t WellFormedUtf8Prefix(std::string_view bytes) {
     return size;
 }
 
-/// UTF-8 as browsers read it: each ill-formed sequence (its longest start that could have been
-/// well-formed, or one byte) becomes U+FFFD.
-HtmlCharacters DecodeUtf8(std::string_view bytes) {
+} // namespace
+
+HtmlCharacters WellFormedUtf8(std::string_view bytes) {
     std::size_t good = WellFormedUtf8Prefix(bytes);
     if (good == bytes.size())
         return HtmlCharacters::Borrowed(bytes);
@@ -348,6 +348,8 @@ HtmlCharacters DecodeUtf8(std::string_view bytes) {
     }
     return HtmlCharacters::Owned(std::move(out));
 }
+
+namespace {
 
 /// A single-byte character set: ASCII, then `upper(byte)` for bytes 80..FF.
 template <typename Upper> HtmlCharacters DecodeSingleBytes(std::string_view bytes, Upper upper) {
@@ -447,7 +449,7 @@ HtmlCharacters DecodeWithIcu(std::string_view bytes, const WebEncoding& encoding
 HtmlCharacters Decode(std::string_view bytes, const WebEncoding& encoding) {
     switch (encoding.decoder) {
     case WebDecoder::Utf8:
-        return DecodeUtf8(bytes);
+        return WellFormedUtf8(bytes);
     case WebDecoder::Windows1252:
         return DecodeSingleBytes(bytes, Windows1252ToUnicode);
     case WebDecoder::UpperHalf:
@@ -474,7 +476,7 @@ HtmlCharacters Decode(std::string_view bytes, const WebEncoding& encoding) {
 
 HtmlCharacters DecodeHtmlBytes(std::string_view bytes, std::string_view headerCharset) {
     if (bytes.starts_with("\xEF\xBB\xBF"))
-        return DecodeUtf8(bytes.substr(3));
+        return WellFormedUtf8(bytes.substr(3));
     if (bytes.starts_with("\xFF\xFE"))
         return DecodeUtf16(bytes.substr(2), TextEncoding::Utf16LE);
     if (bytes.starts_with("\xFE\xFF"))

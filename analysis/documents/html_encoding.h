@@ -39,6 +39,11 @@ private:
 /// (ISO-2022-KR, HZ-GB-2312 ...).
 HtmlCharacters DecodeHtmlBytes(std::string_view bytes, std::string_view headerCharset);
 
+/// UTF-8 as browsers read it: `utf8` itself when it is well-formed, else a copy in which each
+/// ill-formed sequence (its longest start that could have been well-formed, or one byte) is
+/// U+FFFD.
+HtmlCharacters WellFormedUtf8(std::string_view utf8);
+
 namespace detail {
 
 /// The character set that the page's first 1,024 bytes declare in a <meta> element, as the HTML

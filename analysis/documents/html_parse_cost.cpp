@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace lexiquant {
@@ -66,9 +67,8 @@ constexpr GumboTag kSpecialTags[] = {
 constexpr GumboTag kScopeTags[] = {GUMBO_TAG_APPLET,  GUMBO_TAG_CAPTION, GUMBO_TAG_HTML,
                                    GUMBO_TAG_TABLE,   GUMBO_TAG_TD,      GUMBO_TAG_TH,
                                    GUMBO_TAG_MARQUEE, GUMBO_TAG_OBJECT,  GUMBO_TAG_TEMPLATE};
-constexpr GumboTag kMathTextIntegration[] = {GUMBO_TAG_MI,    GUMBO_TAG_MO,
-                                             GUMBO_TAG_MN,    GUMBO_TAG_MS,
-                                             GUMBO_TAG_MTEXT, GUMBO_TAG_ANNOTATION_XML};
+constexpr GumboTag kMathTextIntegration[] = {GUMBO_TAG_MI, GUMBO_TAG_MO, GUMBO_TAG_MN, GUMBO_TAG_MS,
+                                             GUMBO_TAG_MTEXT};
 constexpr GumboTag kSvgIntegration[] = {GUMBO_TAG_FOREIGNOBJECT, GUMBO_TAG_DESC, GUMBO_TAG_TITLE};
 constexpr GumboTag kModeTags[] = {GUMBO_TAG_SELECT, GUMBO_TAG_TD,      GUMBO_TAG_TH,
                                   GUMBO_TAG_TR,     GUMBO_TAG_TBODY,   GUMBO_TAG_THEAD,
@@ -164,13 +164,16 @@ constexpr std::array<TagFacts, GUMBO_TAG_LAST + 1> MakeHtmlFacts() {
 }
 constexpr std::array<TagFacts, GUMBO_TAG_LAST + 1> kHtmlFacts = MakeHtmlFacts();
 
-std::uint16_t ForeignClasses(GumboTag tag, Space space) {
-    std::uint16_t classes = 0;
+/// `htmlInside`: an annotation-xml whose encoding is HTML's, where HTML goes on.
+std::uint16_t ForeignClasses(GumboTag tag, Space space, bool htmlInside) {
+    constexpr std::uint16_t kBoundary =
+        (1u << kScope) | (1u << kSpecial) | (1u << kLiStop) | (1u << kDdStop);
     if ((space == kMath && In(tag, kMathTextIntegration)) ||
         (space == kSvg && In(tag, kSvgIntegration)))
-        classes |= (1u << kScope) | (1u << kSpecial) | (1u << kLiStop) | (1u << kDdStop) |
-                   (1u << kIntegration);
-    return classes;
+        return kBoundary | (1u << kIntegration);
+    if (space == kMath && tag == GUMBO_TAG_ANNOTATION_XML)
+        return kBoundary | (htmlInside ? 1u << kIntegration : 0);
+    return 0;
 }
 
 // ---- The tree: the stack of open elements and the list of active formatting elements ----
@@ -187,6 +190,14 @@ struct Open {
     Space space;
     std::uint16_t classes;
     std::int32_t formatting; ///< its entry in the list of formatting elements, or -1
+                             /// For SVG and MathML elements, a hash of the name as written, which
+                             /// their end tags are
+    /// matched by.
+    std::uint64_t foreignName = 0;
+    /// A template's insertion mode, as the tag of the element whose mode it is: TEMPLATE
+    /// before its first start tag, then TABLE, COLGROUP, TBODY, TR or UNKNOWN for the body.
+    GumboTag templateMode = GUMBO_TAG_TEMPLATE;
+    bool selectInTable = false;
 };
 
 struct Formatting {
@@ -215,11 +226,28 @@ public:
         Name name;
         std::uint64_t attributes = 0;
         std::uint64_t attributeCount = 0;
+        /// A hash of the name as written, lower case, for a tag gumbo does not know.
+        std::uint64_t foreignName = 0;
+        /// An end tag of just its name, so that SVG and MathML elements may match it.
+        bool bare = false;
+        bool htmlEncoding = false; ///< encoding="text/html" or "application/xhtml+xml"
         bool selfClosing = false;
         bool fontBreaksOut = false; ///< a font with color, face or size
     };
 
+    /// A doctype: only one before anything else counts. Quirks mode keeps a <p> open around a
+    /// <table>; a page is taken to be in it unless its doctype is HTML5's or XHTML's.
+    void doctype(bool standards) {
+        if (!contentSeen_)
+            quirks_ = !standards;
+        contentSeen_ = true;
+    }
+    /// Whether a <![CDATA[ section opens here: only in SVG and MathML, else it is a comment.
+    bool inForeign() const { return top().space != kHtml; }
+
     Content startTag(const Tag& tag) {
+        contentSeen_ = true;
+        compactFormattingIfSparse();
         chargeAttributes(tag.attributeCount);
         if (tag.name.tag == GUMBO_TAG_HTML || tag.name.tag == GUMBO_TAG_BODY) {
             // Their attributes join those of the one element there is, each looked for first.
@@ -233,25 +261,36 @@ public:
         return htmlStart(tag);
     }
 
-    void endTag(const Name& name, std::uint64_t attributeCount) {
-        chargeAttributes(attributeCount);
-        if (!stack_.empty() && stack_.back().space != kHtml) {
-            // SVG and MathML end tags close the nearest element of their name, if no HTML
-            // element comes first.
-            const std::int64_t found = nearestAnySpace(name);
-            const std::int64_t html = nearestClass(kHtmlElement);
-            charge(kNameStep * distanceTo(std::max(found, html)));
-            if (found > html) {
-                popFrom(found);
+    void endTag(const Tag& tag) {
+        compactFormattingIfSparse();
+        chargeAttributes(tag.attributeCount);
+        if (top().space != kHtml) {
+            // Gumbo matches the end tag's text between "</" and ">" with the element's name:
+            // one with anything after its name matches none, and goes to the body's rules.
+            if (!tag.bare) {
+                htmlEnd(tag.name);
                 return;
             }
+            // SVG and MathML end tags close the nearest element of their name (compared as
+            // written where gumbo does not know it), if no HTML element comes first.
+            for (std::int64_t at = std::int64_t(stack_.size()) - 1; at >= 2; --at) {
+                charge(kNameStep);
+                const Open& open = stack_[at];
+                if (open.space == kHtml)
+                    break;
+                if (open.name == tag.name && open.foreignName == tag.foreignName) {
+                    popFrom(at);
+                    return;
+                }
+            }
         }
-        htmlEnd(name);
+        htmlEnd(tag.name);
     }
 
     void text(std::size_t characters, bool blank) {
         if (characters == 0)
             return;
+        contentSeen_ |= !blank;
         if (inForeignContent())
             return;
         const GumboTag mode = modeTag();
@@ -283,9 +322,6 @@ private:
         const std::vector<std::uint32_t>& positions = positions_[space * kTagCount + name.tag];
         return positions.empty() ? -1 : std::int64_t{positions.back()};
     }
-    std::int64_t nearestAnySpace(const Name& name) const {
-        return std::max({nearest(name, kHtml), nearest(name, kSvg), nearest(name, kMath)});
-    }
     std::int64_t nearestClass(ElementClass c) const {
         return classes_[c].empty() ? -1 : std::int64_t{classes_[c].back()};
     }
@@ -304,19 +340,46 @@ private:
     bool inDefaultScope(std::int64_t at) { return inScope(at, {kScope}); }
     bool inTableScope(std::int64_t at) { return inScope(at, {kTableScope}); }
 
-    std::int64_t push(const Name& name, Space space, std::int32_t formatting = -1) {
+    std::int64_t push(const Name& name, Space space, std::int32_t formatting = -1,
+                      std::uint64_t foreignName = 0, bool htmlInside = false) {
         if (++cost_.elements > elementLimit_)
             stop();
-        std::uint16_t classes =
-            space == kHtml ? kHtmlFacts[name.tag].classes : ForeignClasses(name.tag, space);
+        const std::uint16_t classes = space == kHtml ? kHtmlFacts[name.tag].classes
+                                                     : ForeignClasses(name.tag, space, htmlInside);
+        return pushOpen({name, space, classes, formatting, foreignName});
+    }
+    std::int64_t pushOpen(const Open& open) {
         const auto at = static_cast<std::uint32_t>(stack_.size());
-        stack_.push_back({name, space, classes, formatting});
-        positionsOf(name, space).push_back(at);
+        stack_.push_back(open);
+        positionsOf(open.name, open.space).push_back(at);
         for (unsigned c = 0; c < kClassCount; ++c)
-            if (classes & (1u << c))
+            if (open.classes & (1u << c))
                 classes_[c].push_back(at);
+        if (open.formatting >= 0 && !formatting_[open.formatting].removed)
+            formatting_[open.formatting].open = std::int32_t(at);
         cost_.deepest = std::max<std::uint32_t>(cost_.deepest, at + 1);
         return at;
+    }
+    /// Changes the stack from `at` up, as `edit` changes a copy of that part: the parser takes
+    /// elements out of the middle of its stack and puts others in.
+    template <typename Edit> void rebuildFrom(std::int64_t at, Edit edit) {
+        std::vector<Open> part(stack_.begin() + at, stack_.end());
+        while (std::int64_t(stack_.size()) > at)
+            popTop();
+        edit(part);
+        for (const Open& open : part)
+            pushOpen(open);
+    }
+    void eraseFromStack(std::int64_t at) {
+        if (at < 2)
+            return;
+        rebuildFrom(at, [](std::vector<Open>& part) { part.erase(part.begin()); });
+    }
+    /// The nearest special element above `at`, or -1.
+    std::int64_t firstSpecialAbove(std::int64_t at) const {
+        const std::vector<std::uint32_t>& special = classes_[kSpecial];
+        const auto found = std::upper_bound(special.begin(), special.end(), std::uint32_t(at));
+        return found == special.end() ? -1 : std::int64_t{*found};
     }
     void popTop() {
         const Open open = stack_.back();
@@ -375,6 +438,9 @@ private:
         ++removed_;
         while (!formatting_.empty() && formatting_.back().removed)
             dropLastFormatting();
+    }
+    /// Between tokens, when no copy of the stack holds the list's places.
+    void compactFormattingIfSparse() {
         if (removed_ > 64 && removed_ * 2 > formatting_.size())
             compactFormatting();
     }
@@ -420,13 +486,12 @@ private:
                 earliest = i;
             }
         }
+        reconstruct();
         if (alike >= 3)
             removeFormatting(earliest);
-        reconstruct();
         const auto entry = std::int32_t(formatting_.size());
-        const std::int64_t at = push(tag.name, kHtml, entry);
-        formatting_.push_back(
-            {tag.name, tag.attributes, tag.attributeCount, std::int32_t(at), false, false});
+        formatting_.push_back({tag.name, tag.attributes, tag.attributeCount, -1, false, false});
+        push(tag.name, kHtml, entry);
     }
     bool lastFormattingOpenLook() const {
         return !formatting_.empty() && !formatting_.back().marker;
@@ -451,27 +516,53 @@ private:
             entry.open = std::int32_t(push(entry.name, kHtml, std::int32_t(i)));
         }
     }
-    /// The adoption agency's effect on the depth: the element closes when nothing special
-    /// was opened inside it; else the parser moves things about, and the depth is taken to stay.
+    /// The adoption agency, as far as the stack goes: a formatting element closes when nothing
+    /// special was opened inside it; else it leaves the stack with the elements between it and
+    /// the first special element inside it that are not formatting elements (and the fourth and
+    /// later that are), and a new one of it opens inside that special element; eight rounds.
     void adoptionAgency(const Name& name) {
-        const std::int64_t entry = findFormatting(name);
-        if (entry < 0) {
-            anyOtherEnd(name);
-            return;
+        for (int round = 0; round < 8; ++round) {
+            const std::int64_t entry = findFormatting(name);
+            if (entry < 0) {
+                if (round == 0)
+                    anyOtherEnd(name);
+                return;
+            }
+            const std::int64_t open = formatting_[entry].open;
+            charge(2 * kPointerStep * depth());
+            if (open < 0) {
+                removeFormatting(entry);
+                return;
+            }
+            if (!inDefaultScope(open))
+                return;
+            const std::int64_t furthest = firstSpecialAbove(open);
+            if (furthest < 0) {
+                popFrom(open);
+                removeFormatting(entry);
+                return;
+            }
+            charge(kScopeStep * depth());
+            rebuildFrom(open, [&](std::vector<Open>& part) {
+                const std::size_t block = furthest - open;
+                std::vector<Open> edited;
+                int looked = 0;
+                for (std::size_t k = block - 1; k >= 1; --k) {
+                    Open& node = part[k];
+                    if (++looked > 3 && node.formatting >= 0) {
+                        removeFormatting(node.formatting);
+                        node.formatting = -1;
+                    }
+                }
+                for (std::size_t k = 1; k < block; ++k)
+                    if (part[k].formatting >= 0)
+                        edited.push_back(part[k]);
+                edited.push_back(part[block]);
+                edited.push_back(part[0]); // the formatting element, new, in the same entry
+                edited.insert(edited.end(), part.begin() + block + 1, part.end());
+                part = std::move(edited);
+            });
         }
-        const std::int64_t open = formatting_[entry].open;
-        charge(2 * kPointerStep * depth());
-        if (open < 0) {
-            removeFormatting(entry);
-            return;
-        }
-        if (!inDefaultScope(open))
-            return;
-        if (nearestClass(kSpecial) < open)
-            popFrom(open);
-        else
-            charge(8 * kScopeStep * depth()); // up to eight rounds of the agency's loop
-        removeFormatting(entry);
     }
 
     // ---- the insertion mode ----
@@ -488,13 +579,16 @@ private:
     /// or template; UNKNOWN for "in body".
     GumboTag modeTag() const {
         const std::int64_t at = nearestClass(kMode);
-        return at < 0 ? GUMBO_TAG_UNKNOWN : stack_[at].name.tag;
+        if (at < 0)
+            return GUMBO_TAG_UNKNOWN;
+        const Open& open = stack_[at];
+        return open.name.tag == GUMBO_TAG_TEMPLATE ? open.templateMode : open.name.tag;
     }
 
     Content foreignStart(const Tag& tag) {
         const Space space = top().space;
         if (!tag.selfClosing)
-            push(tag.name, space);
+            push(tag.name, space, -1, tag.foreignName, tag.htmlEncoding);
         else
             ++cost_.elements;
         return Content::Markup;
@@ -529,6 +623,45 @@ private:
                 return Content::Markup;
             }
             return inBodyStart(tag);
+        case GUMBO_TAG_TEMPLATE: {
+            // A template's first start tag decides how it goes on: as a table, a column group,
+            // a row group or a row would take what follows, or as the body.
+            GumboTag mode = GUMBO_TAG_UNKNOWN;
+            switch (tag.name.tag) {
+            case GUMBO_TAG_BASE:
+            case GUMBO_TAG_BASEFONT:
+            case GUMBO_TAG_BGSOUND:
+            case GUMBO_TAG_LINK:
+            case GUMBO_TAG_META:
+            case GUMBO_TAG_NOFRAMES:
+            case GUMBO_TAG_SCRIPT:
+            case GUMBO_TAG_STYLE:
+            case GUMBO_TAG_TEMPLATE:
+            case GUMBO_TAG_TITLE:
+                return inBodyStart(tag);
+            case GUMBO_TAG_CAPTION:
+            case GUMBO_TAG_COLGROUP:
+            case GUMBO_TAG_TBODY:
+            case GUMBO_TAG_TFOOT:
+            case GUMBO_TAG_THEAD:
+                mode = GUMBO_TAG_TABLE;
+                break;
+            case GUMBO_TAG_COL:
+                mode = GUMBO_TAG_COLGROUP;
+                break;
+            case GUMBO_TAG_TR:
+                mode = GUMBO_TAG_TBODY;
+                break;
+            case GUMBO_TAG_TD:
+            case GUMBO_TAG_TH:
+                mode = GUMBO_TAG_TR;
+                break;
+            default:
+                break;
+            }
+            stack_[nearestClass(kMode)].templateMode = mode;
+            return htmlStart(tag);
+        }
         case GUMBO_TAG_COLGROUP:
             if (tag.name.tag == GUMBO_TAG_COL) {
                 ++cost_.elements;
@@ -584,14 +717,14 @@ private:
             popFrom(nearest({GUMBO_TAG_SELECT}));
             return htmlStart(tag);
         case GUMBO_TAG_SCRIPT:
-        case GUMBO_TAG_STYLE:
         case GUMBO_TAG_TEMPLATE:
             return inBodyStart(tag);
         default:
+            // Gumbo ignores the rest, a style too.
             if (isTablePart(tag.name.tag) || tag.name.tag == GUMBO_TAG_TABLE) {
                 // In a select in a table, table tags close the select.
                 const std::int64_t select = nearest({GUMBO_TAG_SELECT});
-                if (nearest({GUMBO_TAG_TABLE}) >= 0 && nearest({GUMBO_TAG_TABLE}) < select) {
+                if (select >= 0 && stack_[select].selectInTable) {
                     popFrom(select);
                     return htmlStart(tag);
                 }
@@ -621,10 +754,22 @@ private:
         case GUMBO_TAG_TBODY:
         case GUMBO_TAG_THEAD:
         case GUMBO_TAG_TFOOT:
-            if (mode == GUMBO_TAG_TR || mode == GUMBO_TAG_TBODY || mode == GUMBO_TAG_THEAD ||
-                mode == GUMBO_TAG_TFOOT) {
-                // Closes the row and the row group first.
-                clearToTableContext();
+            if (mode == GUMBO_TAG_TR) {
+                // Closes the row first, if there is one.
+                const std::int64_t row = nearest({GUMBO_TAG_TR});
+                if (!inTableScope(row))
+                    return Content::Markup;
+                popFrom(row);
+                return htmlStart(tag);
+            }
+            if (mode == GUMBO_TAG_TBODY || mode == GUMBO_TAG_THEAD || mode == GUMBO_TAG_TFOOT) {
+                // Closes the row group first, if there is one.
+                const std::int64_t group =
+                    std::max({nearest({GUMBO_TAG_TBODY}), nearest({GUMBO_TAG_THEAD}),
+                              nearest({GUMBO_TAG_TFOOT})});
+                if (!inTableScope(group))
+                    return Content::Markup;
+                popFrom(group);
                 return htmlStart(tag);
             }
             clearToTableContext();
@@ -638,6 +783,14 @@ private:
             }
             return Content::Markup;
         case GUMBO_TAG_TR:
+            if (mode == GUMBO_TAG_TR) {
+                // Closes the row first, if there is one.
+                const std::int64_t row = nearest({GUMBO_TAG_TR});
+                if (!inTableScope(row))
+                    return Content::Markup;
+                popFrom(row);
+                return htmlStart(tag);
+            }
             if (mode == GUMBO_TAG_TABLE) {
                 clearToTableContext();
                 push({GUMBO_TAG_TBODY}, kHtml);
@@ -777,10 +930,16 @@ private:
         case GUMBO_TAG_A:
             if (findFormatting(tag.name) >= 0) {
                 adoptionAgency(tag.name);
-                // The parser takes it out of the list even where the agency left it; out of the
-                // stack too, which is kept here: the depth stays an upper bound.
-                if (const std::int64_t left = findFormatting(tag.name); left >= 0)
+                // The parser takes it out of the list and the stack even where the agency
+                // left it.
+                if (const std::int64_t left = findFormatting(tag.name); left >= 0) {
+                    const std::int64_t open = formatting_[left].open;
                     removeFormatting(left);
+                    if (open >= 0) {
+                        charge(kPointerStep * depth());
+                        eraseFromStack(open);
+                    }
+                }
             }
             addFormatting(tag);
             return Content::Markup;
@@ -798,13 +957,20 @@ private:
             addMarker();
             return Content::Markup;
         case GUMBO_TAG_TABLE:
-            closePInButtonScope();
+            if (!quirks_)
+                closePInButtonScope();
             push(tag.name, kHtml);
             return Content::Markup;
-        case GUMBO_TAG_SELECT:
+        case GUMBO_TAG_SELECT: {
+            // Opened where a table's mode is, it is a select in a table, which table tags end.
+            const GumboTag mode = modeTag();
             reconstruct();
-            push(tag.name, kHtml);
+            stack_[push(tag.name, kHtml)].selectInTable =
+                mode == GUMBO_TAG_TABLE || mode == GUMBO_TAG_CAPTION || mode == GUMBO_TAG_TBODY ||
+                mode == GUMBO_TAG_THEAD || mode == GUMBO_TAG_TFOOT || mode == GUMBO_TAG_TR ||
+                mode == GUMBO_TAG_TD || mode == GUMBO_TAG_TH;
             return Content::Markup;
+        }
         case GUMBO_TAG_OPTION:
         case GUMBO_TAG_OPTGROUP:
             if (top().name.tag == GUMBO_TAG_OPTION)
@@ -830,7 +996,7 @@ private:
             if (tag.selfClosing)
                 ++cost_.elements;
             else
-                push(tag.name, t == GUMBO_TAG_SVG ? kSvg : kMath);
+                push(tag.name, t == GUMBO_TAG_SVG ? kSvg : kMath, -1, tag.foreignName);
             return Content::Markup;
         default:
             break;
@@ -866,12 +1032,17 @@ private:
                     popTop();
                 if (t == GUMBO_TAG_OPTGROUP && top().name.tag == GUMBO_TAG_OPTGROUP)
                     popTop();
-            } else if (t == GUMBO_TAG_SELECT || (isTablePart(t) || t == GUMBO_TAG_TABLE)) {
-                const std::int64_t select = nearest({GUMBO_TAG_SELECT});
-                popFrom(select);
+            } else if (t == GUMBO_TAG_SELECT) {
+                popFrom(nearest({GUMBO_TAG_SELECT}));
                 resetMode();
-                if (t != GUMBO_TAG_SELECT)
+            } else if (isTablePart(t) || t == GUMBO_TAG_TABLE) {
+                // In a select in a table, the table's end tags close the select first.
+                const std::int64_t select = nearest({GUMBO_TAG_SELECT});
+                if (select >= 0 && stack_[select].selectInTable && inTableScope(nearest({t}))) {
+                    popFrom(select);
+                    resetMode();
                     htmlEnd(name);
+                }
             }
             return;
         }
@@ -889,11 +1060,14 @@ private:
         case GUMBO_TAG_HTML:
         case GUMBO_TAG_BR:
             return;
-        case GUMBO_TAG_FORM:
+        case GUMBO_TAG_FORM: {
+            // The form leaves the stack, wherever it is in it; what is open inside it stays.
             formOpen_ = false;
-            if (top().name.tag == GUMBO_TAG_FORM)
-                popTop();
+            const std::int64_t form = nearest(name);
+            if (inDefaultScope(form))
+                eraseFromStack(form);
             return;
+        }
         case GUMBO_TAG_P: {
             const std::int64_t p = nearest(name);
             if (inScope(p, {kScope, kButton}))
@@ -924,6 +1098,16 @@ private:
         }
         if (facts.formatting) {
             adoptionAgency(name);
+            return;
+        }
+        if (t == GUMBO_TAG_TEMPLATE) {
+            // Closes the template, whatever scope it is in.
+            const std::int64_t at = nearest(name);
+            if (at >= 2) {
+                popFrom(at);
+                clearToLastMarker();
+                resetMode();
+            }
             return;
         }
         if (facts.closedInScope) {
@@ -1000,6 +1184,7 @@ private:
     std::vector<Formatting> formatting_;
     std::size_t removed_ = 0;
     bool formOpen_ = false;
+    bool quirks_ = true, contentSeen_ = false;
     std::uint64_t htmlAttributes_ = 0, bodyAttributes_ = 0;
 };
 
@@ -1023,6 +1208,15 @@ std::uint64_t Hash(std::string_view bytes, bool lower) {
     return hash;
 }
 
+bool StartsWithIgnoringCase(std::string_view text, std::string_view lower) {
+    if (text.size() < lower.size())
+        return false;
+    for (std::size_t i = 0; i < lower.size(); ++i)
+        if (Lower(text[i]) != lower[i])
+            return false;
+    return true;
+}
+
 class Tokenizer {
 public:
     Tokenizer(std::string_view html, TreeModel& tree) : html_(html), tree_(tree) {}
@@ -1042,6 +1236,7 @@ private:
     void text(std::size_t from, std::size_t to) {
         if (to <= from)
             return;
+        afterEmptyEndTag_ = false;
         const std::string_view run = html_.substr(from, to - from);
         tree_.text(run.size(), std::all_of(run.begin(), run.end(), IsBlank));
     }
@@ -1054,35 +1249,58 @@ private:
     }
 
     void markup() {
+        const bool glued = afterEmptyEndTag_;
+        afterEmptyEndTag_ = false;
         const char next = at(at_ + 1);
         if (next == '!') {
             if (html_.compare(at_, 4, "<!--") == 0) {
                 comment();
-            } else if (html_.compare(at_, 9, "<![CDATA[") == 0) {
+            } else if (html_.compare(at_, 9, "<![CDATA[") == 0 && tree_.inForeign()) {
                 const std::size_t end = html_.find("]]>", at_ + 9);
                 const std::size_t stop = end == std::string_view::npos ? html_.size() : end;
                 text(at_ + 9, stop);
                 at_ = std::min(html_.size(), stop + 3);
+            } else if (StartsWithIgnoringCase(html_.substr(at_), "<!doctype")) {
+                doctype();
             } else {
                 skipPast(">", at_ + 2);
             }
         } else if (next == '?') {
             skipPast(">", at_ + 2);
         } else if (next == '/') {
-            if (IsLetter(at(at_ + 2)))
-                tag(false);
-            else if (at(at_ + 2) == '>')
+            if (IsLetter(at(at_ + 2))) {
+                tag(false, glued);
+            } else if (at(at_ + 2) == '>') {
+                // No token: gumbo takes its text as the start of the next tag's.
                 at_ += 3;
-            else if (at_ + 2 >= html_.size())
+                afterEmptyEndTag_ = true;
+            } else if (at_ + 2 >= html_.size()) {
                 at_ = html_.size();
-            else
+            } else {
                 skipPast(">", at_ + 2);
+            }
         } else if (IsLetter(next)) {
-            tag(true);
+            tag(true, glued);
         } else {
             text(at_, at_ + 1);
             ++at_;
         }
+    }
+
+    /// <!DOCTYPE html>, or one that names an XHTML DTD, puts the page in standards mode.
+    void doctype() {
+        const std::size_t end = std::min(html_.find('>', at_), html_.size());
+        std::string_view rest = html_.substr(at_ + 9, end - at_ - 9);
+        while (!rest.empty() && IsBlank(rest.front()))
+            rest.remove_prefix(1);
+        while (!rest.empty() && IsBlank(rest.back()))
+            rest.remove_suffix(1);
+        std::string lower(rest);
+        for (char& ch : lower)
+            ch = Lower(ch);
+        tree_.doctype(lower == "html" ||
+                      (lower.starts_with("html") && lower.find("xhtml") != std::string::npos));
+        at_ = std::min(end + 1, html_.size());
     }
 
     void comment() {
@@ -1110,7 +1328,9 @@ private:
     }
 
     /// A start or end tag at at_: its name and attributes; a tag the text ends in is dropped.
-    void tag(bool start) {
+    /// `glued`: right after "</>", whose text gumbo takes for this tag's, so that it reads
+    /// another name in it where names are compared as written.
+    void tag(bool start, bool glued) {
         std::size_t i = at_ + (start ? 1 : 2);
         const std::size_t nameStart = i;
         while (i < html_.size() && !IsBlank(html_[i]) && html_[i] != '/' && html_[i] != '>')
@@ -1118,6 +1338,8 @@ private:
         const std::string_view name = html_.substr(nameStart, i - nameStart);
         TreeModel::Tag tag;
         tag.name = NameOf(name);
+        tag.foreignName = glued ? kNameNeverWritten : Hash(name, true);
+        tag.bare = !start && !glued && at(i) == '>';
         // The attributes, whose quoted values may hold '>'.
         bool ended = false;
         while (i < html_.size()) {
@@ -1172,6 +1394,12 @@ private:
             // Alike whatever their order: the attributes' hashes are added.
             tag.attributes += Hash(attrName, true) * 31 + Hash(value, false);
             ++tag.attributeCount;
+            if (start && tag.name.tag == GUMBO_TAG_ANNOTATION_XML &&
+                Hash(attrName, true) == Hash("encoding", false)) {
+                const std::uint64_t encoding = Hash(value, true);
+                tag.htmlEncoding = encoding == Hash("text/html", false) ||
+                                   encoding == Hash("application/xhtml+xml", false);
+            }
             if (start && tag.name.tag == GUMBO_TAG_FONT) {
                 const std::uint64_t h = Hash(attrName, true);
                 tag.fontBreaksOut |= h == Hash("color", false) || h == Hash("face", false) ||
@@ -1182,7 +1410,7 @@ private:
         if (!ended)
             return;
         if (!start) {
-            tree_.endTag(tag.name, tag.attributeCount);
+            tree_.endTag(tag);
             return;
         }
         switch (tree_.startTag(tag)) {
@@ -1227,9 +1455,13 @@ private:
         return {gumbo_tagn_enum(lower, static_cast<unsigned>(name.size()))};
     }
 
+    /// A name no tag has: the hash of a glued start tag's name.
+    static constexpr std::uint64_t kNameNeverWritten = 0;
+
     std::string_view html_;
     TreeModel& tree_;
     std::size_t at_ = 0;
+    bool afterEmptyEndTag_ = false;
 };
 
 } // namespace

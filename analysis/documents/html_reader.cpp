@@ -128,6 +128,12 @@ const GumboVector* ChildrenOf(const GumboNode& node) {
     }
 }
 
+bool IsOnlySoftHyphens(std::string_view text) {
+    for (; text.starts_with("\xC2\xAD"); text.remove_prefix(2)) {
+    }
+    return text.empty();
+}
+
 /// The text as it runs into the document's lines: blanks collapsed and lines trimmed, or kept
 /// as they are inside pre.
 class VisibleText {
@@ -146,6 +152,11 @@ public:
             std::size_t end = at;
             while (end < text.size() && !IsAsciiBlank(text[end]))
                 ++end;
+            if (IsOnlySoftHyphens(text.substr(at, end - at))) {
+                // Nothing shows, so the blanks on either side are one run.
+                at = end;
+                continue;
+            }
             if (blankPending_ && !into_.atLineStart())
                 into_.append(" ");
             blankPending_ = false;
@@ -209,7 +220,7 @@ void AppendTitle(const GumboNode& document, VisibleText& text) {
     for (unsigned i = 0; i < children.length; ++i) {
         const auto* child = static_cast<const GumboNode*>(children.data[i]);
         if (child->type == GUMBO_NODE_TEXT || child->type == GUMBO_NODE_WHITESPACE)
-            text.flowing(child->v.text.text);
+            text.flowing(WellFormedUtf8(child->v.text.text).text());
     }
     text.endBlock();
 }
@@ -248,12 +259,15 @@ private:
         switch (node.type) {
         case GUMBO_NODE_TEXT:
         case GUMBO_NODE_WHITESPACE:
-        case GUMBO_NODE_CDATA:
+        case GUMBO_NODE_CDATA: {
+            // Gumbo writes a character reference to a number far out of range as a stray byte.
+            const HtmlCharacters characters = WellFormedUtf8(node.v.text.text);
             if (preformatted_ > 0)
-                text_.preformatted(node.v.text.text);
+                text_.preformatted(characters.text());
             else
-                text_.flowing(node.v.text.text);
+                text_.flowing(characters.text());
             return;
+        }
         case GUMBO_NODE_ELEMENT:
         case GUMBO_NODE_TEMPLATE:
             break;

@@ -125,6 +125,9 @@ private slots:
         QTest::newRow("character references decoded")
             << QByteArray("&amp;&lt;&gt;&quot;&#39; &copy;&eacute; &#x263A;&#9731; &#0; &amp")
             << QByteArray("&<>\"' \xC2\xA9\xC3\xA9 \xE2\x98\xBA\xE2\x98\x83 \xEF\xBF\xBD &\n");
+        QTest::newRow("character references far out of range")
+            << QByteArray("&#x110000; &#xCCCCCCCCCCCCCCCC; &#99999999999;x")
+            << QByteArray("\xEF\xBF\xBD \xEF\xBF\xBD \xEF\xBF\xBDx\n");
         QTest::newRow("attribute texts are no text")
             << QByteArray(
                    "<img alt=\"alt text\" title=\"t\"><input value=\"v\">"

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The HTML reader against pandoc -t plain on the King James Bible as a web page, repeated to
+# some 40 MB of text (books as <h1>, chapters as <h2> in a <section>, verses as paragraphs with
+# their numbers in a <span>, a word in <b> and one in <i>, every tenth a link, entities, a comment and a script, every
+# fiftieth chapter a table): document_text FILE.html (the reader alone) and, once the counter
+# reads HTML, lexiquant-count -j 1 FILE.html, each in turns with pandoc, three rounds; each
+# round's ratio is taken from that round's pair. Usage: bench/html-vs-pandoc.sh [COPIES]
+# KJV names the Bible's text (default: shared/data/kjvbible.txt beside the work tree); BUILD the
+# build folder (default build).
+set -euo pipefail
+source "$(dirname "$0")/timing.sh"
+kjv=${KJV:-$(dirname "$0")/../../shared/data/kjvbible.txt}
+kjv=$(realpath "$kjv")
+cd "$(dirname "$0")/.."
+build=${BUILD:-build}
+copies=${1:-10}
+cmake --build "$build" --target document_text lexiquant-count >/dev/null
+html=$(mktemp --suffix=.html)
+trap 'rm -f "$html"' EXIT
+
+/usr/bin/python3 - "$kjv" "$html" "$copies" <<'PY'
+import html, re, sys
+source, target, copies = sys.argv[1], sys.argv[2], int(sys.argv[3])
+paragraphs = [" ".join(p.split()) for p in open(source, encoding="utf-8").read().split("\n\n")]
+paragraphs = [p for p in paragraphs if p]
+verse = re.compile(r"^(\d+):(\d+) (.*)$")
+with open(target, "w", encoding="utf-8") as out:
+    out.write('<!DOCTYPE html>\n<html lang="en"><head><meta charset="utf-8">\n'
+              '<title>The King James Bible</title>\n<style>.v { color: gray }</style>\n'
+              '<script>var verses = 0;</script></head>\n<body>\n')
+    for copy in range(copies):
+        chapter, chapters, open_section = None, 0, False
+        for number, paragraph in enumerate(paragraphs):
+            found = verse.match(paragraph)
+            if not found:
+                if open_section:
+                    out.write("</section>\n")
+                    open_section = False
+                out.write("<h1>%s</h1>\n" % html.escape(paragraph))
+                chapter = None
+                continue
+            if found.group(1) != chapter:
+                if open_section:
+                    out.write("</section>\n")
+                chapter, chapters = found.group(1), chapters + 1
+                out.write('<section id="c%d"><h2>Chapter %s</h2>\n' % (chapters, chapter))
+                open_section = True
+                if chapters % 50 == 0:
+                    out.write("<table><tr><th>Chapter</th><th>Copy</th></tr>"
+                              "<tr><td>%d</td><td>%d</td></tr></table>\n" % (chapters, copy))
+            words = html.escape(found.group(3)).split()
+            if len(words) > 6:
+                words[1] = "<b>" + words[1] + "</b>"
+                words[3] = "<i>" + words[3] + "</i>"
+                if number % 10 == 0:
+                    words[5] = '<a href="#v%d" title="verse">%s</a>' % (number, words[5])
+            if number % 40 == 0:
+                words.append("&mdash; &amp; &#x2014;<!-- note -->")
+            out.write('<p><span class="v">%s:%s</span> %s</p>\n'
+                      % (found.group(1), found.group(2), " ".join(words)))
+        if open_section:
+            out.write("</section>\n")
+    out.write("</body></html>\n")
+PY
+
+# Runs "$@" and pandoc in turns; prints the medians and the median ratio of the pairs.
+against_pandoc() {
+    local label=$1 ours=() theirs=() ratios=() a b
+    shift
+    for _ in 1 2 3; do
+        a=$(millis "$@")
+        b=$(millis pandoc -f html -t plain "$html")
+        ours+=("$a") theirs+=("$b")
+        ratios+=("$(ratio "$a" "$b" 4)")
+    done
+    echo "$label: median $(median "${ours[@]}") ms, pandoc -t plain $(median "${theirs[@]}") ms," \
+        "ratio pair by pair: median $(median "${ratios[@]}")" \
+        "(min $(smallest "${ratios[@]}"), max $(largest "${ratios[@]}"))"
+}
+
+echo "HTML: $(($(stat -c %s "$html") / 1048576)) MB," \
+    "its text $(($("$build/bin/document_text" "$html" | wc -c) / 1048576)) MB"
+against_pandoc "document_text (the reader)" "$build/bin/document_text" "$html"
+if "$build/bin/lexiquant-count" --help | grep -q -- '--input-format'; then
+    against_pandoc "lexiquant-count -j 1" "$build/bin/lexiquant-count" -j 1 "$html"
+fi
