@@ -516,10 +516,10 @@ private:
             entry.open = std::int32_t(push(entry.name, kHtml, std::int32_t(i)));
         }
     }
-    /// The adoption agency, as far as the stack goes: a formatting element closes when nothing
-    /// special was opened inside it; else it leaves the stack with the elements between it and
-    /// the first special element inside it that are not formatting elements (and the fourth and
-    /// later that are), and a new one of it opens inside that special element; eight rounds.
+    /// The adoption agency as gumbo runs it, as far as the stack goes: a formatting element
+    /// closes when nothing special was opened inside it; else it leaves the stack with up to
+    /// three elements just below the first special element inside it that are no formatting
+    /// elements, and a new one of it opens inside that special element; eight rounds.
     void adoptionAgency(const Name& name) {
         for (int round = 0; round < 8; ++round) {
             const std::int64_t entry = findFormatting(name);
@@ -544,18 +544,16 @@ private:
             }
             charge(kScopeStep * depth());
             rebuildFrom(open, [&](std::vector<Open>& part) {
+                // Gumbo looks at three elements at most below the furthest block: those that
+                // are not formatting elements leave the stack; the others, and all further
+                // down, stay.
                 const std::size_t block = furthest - open;
+                std::vector<bool> leaves(block, false);
+                for (std::size_t k = block - 1, looked = 0; k >= 1 && looked < 3; --k, ++looked)
+                    leaves[k] = part[k].formatting < 0;
                 std::vector<Open> edited;
-                int looked = 0;
-                for (std::size_t k = block - 1; k >= 1; --k) {
-                    Open& node = part[k];
-                    if (++looked > 3 && node.formatting >= 0) {
-                        removeFormatting(node.formatting);
-                        node.formatting = -1;
-                    }
-                }
                 for (std::size_t k = 1; k < block; ++k)
-                    if (part[k].formatting >= 0)
+                    if (!leaves[k])
                         edited.push_back(part[k]);
                 edited.push_back(part[block]);
                 edited.push_back(part[0]); // the formatting element, new, in the same entry
