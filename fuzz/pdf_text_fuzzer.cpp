@@ -1,15 +1,16 @@
 // The PDF reader's own part: the lines that a page's text from poppler becomes. Any bytes cut into
 // pages give well-formed UTF-8 lines, a line end for each "\n" and form feed and for a last line
 // left open, and a page that is well-formed UTF-8 comes through unchanged. Bytes that start as a
-// PDF are also read whole by poppler: they give text or a DocumentError, nothing else.
+// PDF are also read whole by poppler, here in this process (the program runs it in a helper):
+// they give text or a DocumentError, nothing else.
 #include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "analysis/documents/document_error.h"
-#include "analysis/documents/document_readers.h"
 #include "analysis/documents/document_text.h"
 #include "analysis/documents/pdf_page_text.h"
+#include "analysis/documents/pdf_pages.h"
 #include "fuzz/fuzz_support.h"
 
 using namespace lexiquant;
@@ -67,7 +68,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     try {
-        const std::string text = ReadPdfText(DocumentInput{bytes, {}, {}});
+        // poppler in this process, as the PDF reader's helper runs it, and the page's lines as
+        // the reader makes them of what the helper sends.
+        DocumentText lines(DocumentTextLimit(bytes.size()));
+        ReadPdfPages(bytes, PdfPagesVisitor{[](int) {},
+                                            [&](std::optional<std::string_view> page) {
+                                                if (page)
+                                                    AppendPdfPageText(*page, lines);
+                                            }});
+        const std::string text = lines.take();
         FUZZ_CHECK(fuzz::IsValidUtf8(text));
         FUZZ_CHECK(!fuzz::Contains(text, '\0'));
         FUZZ_CHECK(!fuzz::Contains(text, '\f'));

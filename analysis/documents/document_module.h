@@ -1,7 +1,7 @@
 // The document readers as the program and the counter reach them: a module of their own
 // (liblexiquant-documents.so, beside the programs' libraries) loaded the first time a document is
 // read, so that starting the counter or counting plain text never pays for the readers'
-// libraries (gumbo, poppler, libzip, expat, md4c).
+// libraries (gumbo, libzip, expat, md4c; poppler runs in the PDF reader's helper program).
 #pragma once
 
 #include <string>

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Writes the PDF reader's test documents into the folder given (ReportLab, and for the one
-whose text outgrows its limit, a PDF written by hand):
+"""Writes the PDF reader's test documents into the folder given (ReportLab, and for the two
+that cost far more than their size, PDFs written by hand):
   columns.pdf     a heading over two columns of text
   pages.pdf       several pages: lines and paragraphs, an empty page, a page turned by 90
                   degrees, accented letters and typographic marks, justified flowing text
@@ -11,6 +11,9 @@ whose text outgrows its limit, a PDF written by hand):
   cut.pdf         the first half of a PDF
   damaged.pdf     a PDF header before bytes that are no PDF
   multiplied.pdf  one small compressed page drawn as 4 pages of 400 KB of text each
+  costly.pdf      3 KB whose one page draws a form ten times, which draws another ten times,
+                  five forms deep: a line of text drawn 100,000 times, which takes poppler
+                  some 40 seconds and 2 GB
 """
 import os
 import subprocess
@@ -140,6 +143,21 @@ def broken():
         damaged.write(b"%PDF-1.4\n" + bytes((i * 37 + 11) % 256 for i in range(3000)))
 
 
+def written_by_hand(name, objects):
+    """A PDF of the objects given, numbered from 1, the first one its catalog."""
+    data = b"%PDF-1.4\n"
+    offsets = []
+    for number, body in enumerate(objects, 1):
+        offsets.append(len(data))
+        data += b"%d 0 obj\n" % number + body + b"\nendobj\n"
+    xref = len(data)
+    data += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
+    data += b"".join(b"%010d 00000 n \n" % offset for offset in offsets)
+    data += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, xref)
+    with open(path(name), "wb") as pdf:
+        pdf.write(data)
+
+
 def multiplied():
     """Four large pages that share one content stream of 400 KB of text, compressed to 2 KB.
     The letters are large enough that poppler keeps them all (it drops most very small ones)."""
@@ -158,17 +176,30 @@ def multiplied():
     for _ in range(page_count):
         objects.append(b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 7200 7200] "
                        b"/Resources << /Font << /F1 3 0 R >> >> /Contents 4 0 R >>")
-    data = b"%PDF-1.4\n"
-    offsets = []
-    for number, body in enumerate(objects, 1):
-        offsets.append(len(data))
-        data += b"%d 0 obj\n" % number + body + b"\nendobj\n"
-    xref = len(data)
-    data += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
-    data += b"".join(b"%010d 00000 n \n" % offset for offset in offsets)
-    data += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, xref)
-    with open(path("multiplied.pdf"), "wb") as pdf:
-        pdf.write(data)
+    written_by_hand("multiplied.pdf", objects)
+
+
+def costly(levels=5, draws=10):
+    """Form 5 holds a line of text; each form after it draws the one before it `draws` times,
+    moved a little each time; the page draws the last one."""
+    line = b"BT /F1 10 Tf 0 0 Td (the quick brown fox jumps over the lazy dog) Tj ET"
+    forms = [b"<< /Type /XObject /Subtype /Form /BBox [0 0 600 800] "
+             b"/Resources << /Font << /F1 3 0 R >> >> /Length %d >>\nstream\n" % len(line)
+             + line + b"\nendstream"]
+    for level in range(levels):
+        body = b" ".join(b"q 1 0 0 1 %d %d cm /X Do Q" % (3 * i, 5 * i) for i in range(draws))
+        forms.append(b"<< /Type /XObject /Subtype /Form /BBox [0 0 600 800] "
+                     b"/Resources << /XObject << /X %d 0 R >> >> /Length %d >>\nstream\n"
+                     % (5 + level, len(body)) + body + b"\nendstream")
+    last = 5 + levels
+    content = b"/X Do"
+    written_by_hand("costly.pdf", [
+        b"<< /Type /Catalog /Pages 2 0 R >>",
+        b"<< /Type /Pages /Kids [4 0 R] /Count 1 >>",
+        b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+        b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 600 800] "
+        b"/Resources << /XObject << /X %d 0 R >> >> /Contents %d 0 R >>" % (last, last + 1),
+    ] + forms + [b"<< /Length %d >>\nstream\n" % len(content) + content + b"\nendstream"])
 
 
 columns()
@@ -178,3 +209,4 @@ encrypted("password.pdf", "secret", "owner-secret")
 encrypted("restricted.pdf", "", "owner-secret", canPrint=0, canModify=0, canCopy=0, canAnnotate=0)
 broken()
 multiplied()
+costly()

@@ -2,14 +2,22 @@
 // the oracle, its page-ending form feeds read as line ends), copy restrictions ignored, a
 // password document, a damaged or cut one and one whose text outgrows its limit refused in
 // words, within the time and memory that a bad document may take; poppler's own complaints
-// kept off standard error; the progress asked once per page.
+// kept off standard error; the progress asked once per page. poppler runs in the reader's
+// helper program: a document that would keep it busy for long is refused in time, a cancel
+// kills the helper at work, a helper that dies or answers nothing gives an error, and no helper
+// is left behind, not even as a zombie.
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <dirent.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,8 +42,37 @@ enum ChildStatus {
     kRefusedAsExpected = 0,
     kReadWithoutError = 1,
     kOtherProblem = 2,
-    kOtherError = 3
+    kOtherError = 3,
+    kChildLeftBehind = 4
 };
+
+/// The processes whose parent this process is, zombies too: each one's pid and name.
+QStringList Children() {
+    QStringList children;
+    DIR* processes = opendir("/proc");
+    if (!processes)
+        return {QStringLiteral("(no /proc)")};
+    const std::string self = std::to_string(getpid());
+    while (const dirent* entry = readdir(processes)) {
+        std::ifstream stat(std::string("/proc/") + entry->d_name + "/stat");
+        std::string line;
+        if (!std::getline(stat, line))
+            continue;
+        // pid (name) state ppid ...: the name may hold blanks and parentheses.
+        const std::size_t nameEnd = line.rfind(')');
+        const std::size_t nameStart = line.find('(');
+        if (nameEnd == std::string::npos || nameStart == std::string::npos)
+            continue;
+        std::istringstream rest(line.substr(nameEnd + 1));
+        std::string state, parent;
+        rest >> state >> parent;
+        if (parent == self)
+            children << QString::fromStdString(line.substr(0, nameStart) +
+                                               line.substr(nameStart, nameEnd + 1 - nameStart));
+    }
+    closedir(processes);
+    return children;
+}
 
 } // namespace
 
@@ -175,6 +212,125 @@ private slots:
                 QStringLiteral("is too large: a PDF document of 2 GiB or more cannot be read"));
         }
         munmap(reserved, size);
+    }
+
+    void costlyDocumentIsRefusedInTime() {
+        // poppler would take some 40 s and 2 GB on its one page: the helper is killed when the
+        // document's time is up, and the reader refuses it in words.
+        const std::string document = fixture("costly.pdf");
+        QVERIFY(!document.empty());
+        QTemporaryDir scratch;
+        const test::ChildEnd end = test::RunBounded(
+            [&] {
+                try {
+                    ReadPdfText(DocumentInput{document, {}, {}});
+                    return int{kReadWithoutError};
+                } catch (const DocumentError& error) {
+                    if (!Children().isEmpty())
+                        return int{kChildLeftBehind};
+                    return error.problem() ==
+                                   "is too costly to read: its pages take more than 15 seconds"
+                               ? int{kRefusedAsExpected}
+                               : int{kOtherProblem};
+                } catch (...) {
+                    return int{kOtherError};
+                }
+            },
+            rlim_t{2} << 30, 20, scratch.filePath("stderr").toStdString());
+        QVERIFY2(
+            end.exited,
+            qPrintable(
+                QStringLiteral("ended by signal %1 after %2 s").arg(end.status).arg(end.seconds)));
+        QCOMPARE(end.status, int{kRefusedAsExpected});
+        QFile written(scratch.filePath("stderr"));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray());
+    }
+
+    void cancelKillsTheHelperAtWork() {
+        // The progress is asked again while poppler is busy with the costly page; the second
+        // time it says stop, and the helper is killed and reaped before the reader returns.
+        const std::string bytes = fixture("costly.pdf");
+        QStringList atWork;
+        int asked = 0;
+        QVERIFY_THROWS_EXCEPTION(OperationCancelled,
+                                 ReadPdfText(DocumentInput{bytes, {}, [&](double) {
+                                                               if (++asked < 2)
+                                                                   return true;
+                                                               atWork = Children();
+                                                               return false;
+                                                           }}));
+        QCOMPARE(asked, 2);
+        QCOMPARE(atWork.size(), 1);
+        QVERIFY2(atWork.front().contains("(lexiquant-pdf-t"), qPrintable(atWork.front()));
+        QCOMPARE(Children(), QStringList());
+    }
+
+    void helperThatFailsGivesAnError_data() {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<bool>("documentError");
+        QTest::addColumn<QString>("message");
+        // The helper's part of an answer: the document is open and has 2 pages.
+        const QByteArray opened = R"(printf 'O\004\000\000\000\002\000\000\000')";
+        QTest::newRow("killed by a signal")
+            << QByteArray("kill -KILL $$") << true
+            << "cannot be read: the PDF reader stopped on signal 9 (Killed)";
+        QTest::newRow("killed after the first record")
+            << opened + "; kill -TERM $$" << true
+            << "cannot be read: the PDF reader stopped on signal 15 (Terminated)";
+        QTest::newRow("ends without an answer")
+            << QByteArray("exit 3") << false
+            << "The PDF reader's helper %1 ended without an answer (exit status 3)";
+        QTest::newRow("ends partway through a record")
+            << opened + R"(; printf 'T\377\000\000\000some')" << false
+            << "The PDF reader's helper %1 ended without an answer (exit status 0)";
+        QTest::newRow("writes what is no answer")
+            << QByteArray("echo nonsense; exec sleep 60") << false
+            << "The PDF reader's helper wrote what is not a record of its answer";
+        QTest::newRow("answers out of order")
+            << QByteArray(R"(printf 'D\000\000\000\000'; exec sleep 60)") << false
+            << "The PDF reader's helper %1 answered out of order";
+        QTest::newRow("missing") << QByteArray() << false
+                                 << "The helper program %1 cannot be started (No such file or "
+                                    "directory)";
+    }
+    void helperThatFailsGivesAnError() {
+        QFETCH(QByteArray, script);
+        QFETCH(bool, documentError);
+        QFETCH(QString, message);
+        QTemporaryDir scratch;
+        const QString helper = scratch.filePath("lexiquant-pdf-text");
+        if (!script.isEmpty()) {
+            QFile file(helper);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("#!/bin/sh\n" + script + "\n");
+            file.close();
+            QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+        }
+        const std::string expected =
+            (message.contains("%1") ? message.arg(helper) : message).toStdString();
+        const std::string bytes = fixture("pages.pdf");
+        const test::ChildEnd end = test::RunBounded([&] {
+            setenv("LEXIQUANT_PDF_TEXT_HELPER", helper.toUtf8().constData(), 1);
+            int status = kOtherError;
+            try {
+                ReadPdfText(DocumentInput{bytes, {}, {}});
+                status = kReadWithoutError;
+            } catch (const DocumentError& error) {
+                status = documentError && error.problem() == expected ? kRefusedAsExpected
+                                                                      : kOtherProblem;
+            } catch (const Error& error) {
+                status =
+                    !documentError && error.what() == expected ? kRefusedAsExpected : kOtherProblem;
+            } catch (...) {
+            }
+            return Children().isEmpty() ? status : int{kChildLeftBehind};
+        });
+        QVERIFY2(
+            end.exited,
+            qPrintable(
+                QStringLiteral("ended by signal %1 after %2 s").arg(end.status).arg(end.seconds)));
+        QCOMPARE(end.status, int{kRefusedAsExpected});
     }
 
     void progressIsAskedOncePerPage() {
