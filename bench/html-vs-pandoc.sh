@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The HTML reader against pandoc -t plain on the King James Bible as a web page, repeated to
 # some 40 MB of text (books as <h1>, chapters as <h2> in a <section>, verses as paragraphs with
-# their numbers in a <span>, a word in <b> and one in <i>, every tenth a link, entities, a comment and a script, every
-# fiftieth chapter a table): document_text FILE.html (the reader alone) and, once the counter
-# reads HTML, lexiquant-count -j 1 FILE.html, each in turns with pandoc, three rounds; each
-# round's ratio is taken from that round's pair. Usage: bench/html-vs-pandoc.sh [COPIES]
+# their numbers in a <span>, a word in <b> and one in <i>, every tenth a link, entities, a comment
+# and a script, every fiftieth chapter a table): document_text FILE.html (the reader alone) and,
+# once the counter reads HTML, lexiquant-count -j 1 FILE.html, each in turns with pandoc, three
+# rounds; each round's ratio is taken from that round's pair. Pandoc takes some 2 GB for each
+# copy of the Bible: it runs with at most PANDOC_HEAP of heap (default 8g) and, where that is not
+# enough for the whole, the pairs are timed on one copy and the reader alone on the whole.
+# Usage: bench/html-vs-pandoc.sh [COPIES]
 # KJV names the Bible's text (default: shared/data/kjvbible.txt beside the work tree); BUILD the
 # build folder (default build).
 set -euo pipefail
@@ -16,9 +19,14 @@ build=${BUILD:-build}
 copies=${1:-10}
 cmake --build "$build" --target document_text lexiquant-count >/dev/null
 html=$(mktemp --suffix=.html)
-trap 'rm -f "$html"' EXIT
+one=$(mktemp --suffix=.html)
+stats=$(mktemp)
+trap 'rm -f "$html" "$one" "$stats"' EXIT
+pandoc_heap=${PANDOC_HEAP:-8g}
 
-/usr/bin/python3 - "$kjv" "$html" "$copies" <<'PY'
+# make_page COPIES FILE
+make_page() {
+/usr/bin/python3 - "$kjv" "$2" "$1" <<'PY'
 import html, re, sys
 source, target, copies = sys.argv[1], sys.argv[2], int(sys.argv[3])
 paragraphs = [" ".join(p.split()) for p in open(source, encoding="utf-8").read().split("\n\n")]
@@ -62,14 +70,20 @@ with open(target, "w", encoding="utf-8") as out:
             out.write("</section>\n")
     out.write("</body></html>\n")
 PY
+}
+make_page "$copies" "$html"
+make_page 1 "$one"
 
-# Runs "$@" and pandoc in turns; prints the medians and the median ratio of the pairs.
+pandoc_plain() { pandoc +RTS -M"$pandoc_heap" -RTS -f html -t plain "$1"; }
+
+# against_pandoc LABEL PAGE COMMAND...: runs COMMAND and pandoc on PAGE in turns; prints the
+# medians and the median ratio of the pairs.
 against_pandoc() {
-    local label=$1 ours=() theirs=() ratios=() a b
-    shift
+    local label=$1 page=$2 ours=() theirs=() ratios=() a b
+    shift 2
     for _ in 1 2 3; do
         a=$(millis "$@")
-        b=$(millis pandoc -f html -t plain "$html")
+        b=$(millis pandoc_plain "$page")
         ours+=("$a") theirs+=("$b")
         ratios+=("$(ratio "$a" "$b" 4)")
     done
@@ -77,10 +91,31 @@ against_pandoc() {
         "ratio pair by pair: median $(median "${ratios[@]}")" \
         "(min $(smallest "${ratios[@]}"), max $(largest "${ratios[@]}"))"
 }
+# alone LABEL COMMAND...: the median of three runs.
+alone() {
+    local label=$1 times=()
+    shift
+    for _ in 1 2 3; do times+=("$(millis "$@")"); done
+    echo "$label: median $(median "${times[@]}") ms"
+}
+counts_html() { "$build/bin/lexiquant-count" --help | grep -q -- '--input-format'; }
 
-echo "HTML: $(($(stat -c %s "$html") / 1048576)) MB," \
-    "its text $(($("$build/bin/document_text" "$html" | wc -c) / 1048576)) MB"
-against_pandoc "document_text (the reader)" "$build/bin/document_text" "$html"
-if "$build/bin/lexiquant-count" --help | grep -q -- '--input-format'; then
-    against_pandoc "lexiquant-count -j 1" "$build/bin/lexiquant-count" -j 1 "$html"
-fi
+for page in "$one" "$html"; do
+    echo "HTML: $(($(stat -c %s "$page") / 1048576)) MB," \
+        "its text $(($("$build/bin/document_text" "$page" | wc -c) / 1048576)) MB"
+    if timed "$stats" pandoc +RTS -M"$pandoc_heap" -RTS -f html -t plain "$page" >/dev/null 2>&1
+    then
+        against_pandoc "document_text (the reader)" "$page" "$build/bin/document_text" "$page"
+        if counts_html; then
+            against_pandoc "lexiquant-count -j 1" "$page" "$build/bin/lexiquant-count" -j 1 "$page"
+        fi
+    else
+        read -r wall kib < <(tail -n 1 "$stats")
+        echo "pandoc -t plain: gave up after $wall at $((kib / 1024)) MB, its heap of" \
+            "$pandoc_heap not enough"
+        alone "document_text (the reader)" "$build/bin/document_text" "$page"
+        if counts_html; then
+            alone "lexiquant-count -j 1" "$build/bin/lexiquant-count" -j 1 "$page"
+        fi
+    fi
+done
