@@ -5,8 +5,9 @@
 # and a script, every fiftieth chapter a table): document_text FILE.html (the reader alone) and,
 # once the counter reads HTML, lexiquant-count -j 1 FILE.html, each in turns with pandoc, three
 # rounds; each round's ratio is taken from that round's pair. Pandoc takes some 2 GB for each
-# copy of the Bible: it runs with at most PANDOC_HEAP of heap (default 8g) and, where that is not
-# enough for the whole, the pairs are timed on one copy and the reader alone on the whole.
+# copy of the Bible: it runs with at most PANDOC_HEAP of heap (default 8g) and PANDOC_SECONDS
+# (default 300) and, where that is not enough for the whole, the pairs are timed on one copy and
+# the reader alone on the whole.
 # Usage: bench/html-vs-pandoc.sh [COPIES]
 # KJV names the Bible's text (default: shared/data/kjvbible.txt beside the work tree); BUILD the
 # build folder (default build).
@@ -23,6 +24,7 @@ one=$(mktemp --suffix=.html)
 stats=$(mktemp)
 trap 'rm -f "$html" "$one" "$stats"' EXIT
 pandoc_heap=${PANDOC_HEAP:-8g}
+pandoc_seconds=${PANDOC_SECONDS:-300}
 
 # make_page COPIES FILE
 make_page() {
@@ -103,16 +105,16 @@ counts_html() { "$build/bin/lexiquant-count" --help | grep -q -- '--input-format
 for page in "$one" "$html"; do
     echo "HTML: $(($(stat -c %s "$page") / 1048576)) MB," \
         "its text $(($("$build/bin/document_text" "$page" | wc -c) / 1048576)) MB"
-    if timed "$stats" pandoc +RTS -M"$pandoc_heap" -RTS -f html -t plain "$page" >/dev/null 2>&1
-    then
+    if timed "$stats" timeout "$pandoc_seconds" pandoc +RTS -M"$pandoc_heap" -RTS -f html \
+        -t plain "$page" >/dev/null 2>&1; then
         against_pandoc "document_text (the reader)" "$page" "$build/bin/document_text" "$page"
         if counts_html; then
             against_pandoc "lexiquant-count -j 1" "$page" "$build/bin/lexiquant-count" -j 1 "$page"
         fi
     else
         read -r wall kib < <(tail -n 1 "$stats")
-        echo "pandoc -t plain: gave up after $wall at $((kib / 1024)) MB, its heap of" \
-            "$pandoc_heap not enough"
+        echo "pandoc -t plain: no text after $wall at $((kib / 1024)) MB (its heap of" \
+            "$pandoc_heap or its $pandoc_seconds s ran out)"
         alone "document_text (the reader)" "$build/bin/document_text" "$page"
         if counts_html; then
             alone "lexiquant-count -j 1" "$build/bin/lexiquant-count" -j 1 "$page"

@@ -49,6 +49,9 @@ struct Formatting {
     bool removed = false;
 };
 
+/// The stack of open elements and the list of active formatting elements that a page's tokens
+/// make, each look the parser takes charged to `cost`; it stops once the work passes `workLimit`
+/// or the elements pass `elementLimit`.
 class TreeModel {
 public:
     TreeModel(HtmlParseCost& cost, std::uint64_t workLimit, std::uint64_t elementLimit);
@@ -62,7 +65,8 @@ public:
         Name name;
         std::uint64_t attributes = 0;
         std::uint64_t attributeCount = 0;
-        /// A hash of the name as written, lower case, for a tag gumbo does not know.
+        /// A hash of the name as written, lower case, by which SVG and MathML elements and
+        /// their end tags are matched.
         std::uint64_t foreignName = 0;
         /// An end tag of just its name, so that SVG and MathML elements may match it.
         bool bare = false;
@@ -78,9 +82,8 @@ public:
     bool inForeign() const { return top().space != kHtml; }
 
     Content startTag(const Tag& tag);
-
     void endTag(const Tag& tag);
-
+    /// A run of `characters` characters, `blank` when all are blanks.
     void text(std::size_t characters, bool blank);
 
 private:
