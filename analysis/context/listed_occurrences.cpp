@@ -264,7 +264,8 @@ std::string ListedOccurrences::right(std::size_t index) const {
 ListedOccurrences FindListedOccurrences(const TextSnapshot& text,
                                         std::vector<std::string> targetWords,
                                         const WordCollator& collator, OperationProgress& progress,
-                                        std::size_t expected, std::size_t contextWidth) {
+                                        std::size_t expected, std::size_t contextWidth,
+                                        const WordForms& /*forms*/) {
     ListedOccurrences list;
     list.text_ = text;
     list.width_ = contextWidth;

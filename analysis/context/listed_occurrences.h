@@ -61,7 +61,7 @@ public:
 private:
     friend ListedOccurrences FindListedOccurrences(const TextSnapshot&, std::vector<std::string>,
                                                    const WordCollator&, OperationProgress&,
-                                                   std::size_t, std::size_t);
+                                                   std::size_t, std::size_t, const WordForms&);
 
     TextSnapshot text_;
     std::vector<OccurrencePlace> places_;
@@ -81,7 +81,8 @@ ListedOccurrences FindListedOccurrences(const TextSnapshot& text,
                                         std::vector<std::string> targetWords,
                                         const WordCollator& collator, OperationProgress& progress,
                                         std::size_t expected = 0,
-                                        std::size_t contextWidth = kDefaultContextWidth);
+                                        std::size_t contextWidth = kDefaultContextWidth,
+                                        const WordForms& forms = {});
 
 /// The order of the listed occurrences by their nearest word on one side, as OrderByNearestWord
 /// orders occurrences.

@@ -20,7 +20,7 @@ std::size_t CharactersIn(std::string_view text) {
 } // namespace
 
 OccurrenceSearch::OccurrenceSearch(std::vector<std::string> targetWords,
-                                   const WordCollator& collator)
+                                   const WordCollator& collator, const WordForms& /*forms*/)
     : collator_(collator) {
     if (targetWords.empty() || targetWords.size() > 5)
         throw Error("A word or a phrase of up to five words is needed");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/context/form_marks.h"
+#include "analysis/forms/word_forms.h"
 
 namespace lexiquant {
 
@@ -31,7 +32,8 @@ class OccurrenceSearch {
 public:
     /// `targetWords`: the words to look for (1 to 5), compared with the word comparison.
     /// Throws Error for none or more than five.
-    OccurrenceSearch(std::vector<std::string> targetWords, const WordCollator& collator);
+    OccurrenceSearch(std::vector<std::string> targetWords, const WordCollator& collator,
+                     const WordForms& forms = {});
 
     /// Appends the occurrences in `line` to `found`, in text order. `rowStarts`: where each of
     /// the line's rows starts in it (the first at 0); a word never runs on from one row into the

@@ -44,8 +44,9 @@ std::vector<std::string> WordsOf(std::string_view text) {
 }
 
 OccurrenceFinder::OccurrenceFinder(std::vector<std::string> targetWords,
-                                   const WordCollator& collator, std::size_t contextWidth)
-    : search_(std::move(targetWords), collator), width_(contextWidth) {}
+                                   const WordCollator& collator, std::size_t contextWidth,
+                                   const WordForms& forms)
+    : search_(std::move(targetWords), collator, forms), width_(contextWidth) {}
 
 void OccurrenceFinder::addRow(std::string_view row, bool continuation,
                               std::vector<Occurrence>& out) {
@@ -106,8 +107,9 @@ void OccurrenceFinder::searchLine(std::string_view line, const std::vector<std::
 
 std::vector<Occurrence> FindOccurrences(const std::vector<TextRow>& rows,
                                         std::vector<std::string> targetWords,
-                                        const WordCollator& collator, std::size_t contextWidth) {
-    OccurrenceFinder finder(std::move(targetWords), collator, contextWidth);
+                                        const WordCollator& collator, std::size_t contextWidth,
+                                        const WordForms& forms) {
+    OccurrenceFinder finder(std::move(targetWords), collator, contextWidth, forms);
     std::vector<Occurrence> found;
     for (const TextRow& row : rows)
         finder.addRow(row.text, row.continuation, found);
@@ -119,8 +121,8 @@ std::vector<Occurrence> FindOccurrencesInRows(std::string_view countingText,
                                               const std::vector<bool>& continuations,
                                               std::vector<std::string> targetWords,
                                               const WordCollator& collator,
-                                              std::size_t contextWidth) {
-    OccurrenceFinder finder(std::move(targetWords), collator, contextWidth);
+                                              std::size_t contextWidth, const WordForms& forms) {
+    OccurrenceFinder finder(std::move(targetWords), collator, contextWidth, forms);
     std::vector<Occurrence> found;
     std::size_t start = 0;
     for (std::size_t row = 0; start < countingText.size(); ++row) {

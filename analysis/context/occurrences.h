@@ -40,7 +40,7 @@ class OccurrenceFinder {
 public:
     /// `targetWords` are the words to look for (1 to 5), compared with the word comparison.
     OccurrenceFinder(std::vector<std::string> targetWords, const WordCollator& collator,
-                     std::size_t contextWidth = kDefaultContextWidth);
+                     std::size_t contextWidth = kDefaultContextWidth, const WordForms& forms = {});
 
     /// One row; `continuation`: it carries on the line of the row before. Occurrences found in
     /// a line that has ended are appended to `out`.
@@ -71,15 +71,15 @@ private:
 std::vector<Occurrence> FindOccurrences(const std::vector<TextRow>& rows,
                                         std::vector<std::string> targetWords,
                                         const WordCollator& collator,
-                                        std::size_t contextWidth = kDefaultContextWidth);
+                                        std::size_t contextWidth = kDefaultContextWidth,
+                                        const WordForms& forms = {});
 
 /// The same over a text for counting (rows each followed by CR LF) with the mark of each row
 /// that carries on the line above.
-std::vector<Occurrence> FindOccurrencesInRows(std::string_view countingText,
-                                              const std::vector<bool>& continuations,
-                                              std::vector<std::string> targetWords,
-                                              const WordCollator& collator,
-                                              std::size_t contextWidth = kDefaultContextWidth);
+std::vector<Occurrence>
+FindOccurrencesInRows(std::string_view countingText, const std::vector<bool>& continuations,
+                      std::vector<std::string> targetWords, const WordCollator& collator,
+                      std::size_t contextWidth = kDefaultContextWidth, const WordForms& forms = {});
 
 /// The nearest word to the left of an occurrence (the last word of its left context) and to its
 /// right (the first of its right context); empty when there is none.

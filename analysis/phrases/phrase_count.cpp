@@ -45,8 +45,8 @@ std::uint64_t KeyBytes(std::string_view key, std::size_t offset) noexcept {
 
 } // namespace
 
-PhraseCounter::PhraseCounter(int phraseLength)
-    : tally_(detail::MakePhraseTally(phraseLength)), length_(phraseLength) {}
+PhraseCounter::PhraseCounter(int phraseLength, const WordForms& forms)
+    : words_(forms), tally_(detail::MakePhraseTally(phraseLength)), length_(phraseLength) {}
 PhraseCounter::PhraseCounter(PhraseCounter&&) noexcept = default;
 PhraseCounter& PhraseCounter::operator=(PhraseCounter&&) noexcept = default;
 PhraseCounter::~PhraseCounter() = default;
@@ -178,8 +178,8 @@ CountResult PhraseCounter::finish(const FilterList& filter, const WordCollator& 
 
 CountResult CountPhrases(const std::vector<TextRow>& rows, int phraseLength,
                          const FilterList& filter, const WordCollator& collator,
-                         std::string_view decimalSeparator) {
-    PhraseCounter counter(phraseLength);
+                         std::string_view decimalSeparator, const WordForms& forms) {
+    PhraseCounter counter(phraseLength, forms);
     for (const TextRow& row : rows)
         counter.addRow(row.text, row.continuation);
     return counter.finish(filter, collator, decimalSeparator);

@@ -27,7 +27,8 @@ inline constexpr int kMaxPhraseLength = 5;
 class PhraseCounter {
 public:
     /// Counts phrases of `phraseLength` words, 2 to kMaxPhraseLength; throws Error otherwise.
-    explicit PhraseCounter(int phraseLength);
+    /// `forms`: what a word is (as written by default).
+    explicit PhraseCounter(int phraseLength, const WordForms& forms = {});
     PhraseCounter(PhraseCounter&&) noexcept;
     PhraseCounter& operator=(PhraseCounter&&) noexcept;
     ~PhraseCounter();
@@ -73,6 +74,6 @@ private:
 /// The phrases of N words of the editor's rows. Throws NoTextError for a blank text.
 CountResult CountPhrases(const std::vector<TextRow>& rows, int phraseLength,
                          const FilterList& filter, const WordCollator& collator,
-                         std::string_view decimalSeparator);
+                         std::string_view decimalSeparator, const WordForms& forms = {});
 
 } // namespace lexiquant

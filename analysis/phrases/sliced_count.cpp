@@ -28,10 +28,11 @@ std::size_t SliceEnd(std::string_view text, std::size_t start, std::size_t slice
 
 CountResult CountWordsInSlices(std::string_view countingText, const FilterList& filter,
                                const WordCollator& collator, std::string_view decimalSeparator,
-                               OperationProgress& progress, std::size_t sliceBytes) {
+                               OperationProgress& progress, std::size_t sliceBytes,
+                               const WordForms& forms) {
     // No word holds a CR or an LF, so counting the slices one after another meets the same words
     // in the same order as counting the whole text at once.
-    WordCounter counter;
+    WordCounter counter(forms);
     for (std::size_t start = 0; start < countingText.size();) {
         progress.stopIfCancelled();
         const std::size_t end = SliceEnd(countingText, start, sliceBytes);
@@ -47,8 +48,9 @@ CountResult CountPhrasesOfRowsInSlices(std::string_view countingText,
                                        const std::vector<bool>& continuations, int phraseLength,
                                        const FilterList& filter, const WordCollator& collator,
                                        std::string_view decimalSeparator,
-                                       OperationProgress& progress, std::size_t sliceBytes) {
-    PhraseCounter counter(phraseLength);
+                                       OperationProgress& progress, std::size_t sliceBytes,
+                                       const WordForms& forms) {
+    PhraseCounter counter(phraseLength, forms);
     std::size_t sliceStart = 0;
     std::size_t start = 0;
     // The rows are fed one by one with their continuation marks, as CountPhrasesOfRows feeds
@@ -74,11 +76,12 @@ CountResult CountPhrasesOfRowsInSlices(std::string_view countingText,
 
 CountResult CountWordsInSlices(const TextSnapshot& text, const FilterList& filter,
                                const WordCollator& collator, std::string_view decimalSeparator,
-                               OperationProgress& progress, std::size_t sliceBytes) {
+                               OperationProgress& progress, std::size_t sliceBytes,
+                               const WordForms& forms) {
     // Chunks hold whole rows, so counting them one after another meets the words of the text
     // for counting in its order.
     progress.enterStep("count");
-    WordCounter counter;
+    WordCounter counter(forms);
     std::uint64_t done = 0, checked = 0;
     for (std::size_t chunk = 0; chunk < text.chunkCount(); ++chunk) {
         if (done - checked >= sliceBytes || chunk == 0) {
@@ -98,9 +101,10 @@ CountResult CountWordsInSlices(const TextSnapshot& text, const FilterList& filte
 CountResult CountPhrasesOfRowsInSlices(const TextSnapshot& text, int phraseLength,
                                        const FilterList& filter, const WordCollator& collator,
                                        std::string_view decimalSeparator,
-                                       OperationProgress& progress, std::size_t sliceBytes) {
+                                       OperationProgress& progress, std::size_t sliceBytes,
+                                       const WordForms& forms) {
     progress.enterStep("count");
-    PhraseCounter counter(phraseLength);
+    PhraseCounter counter(phraseLength, forms);
     std::uint64_t done = 0, checked = 0;
     text.forEachRow([&](std::string_view row, bool continuation) {
         if (done - checked >= sliceBytes || done == 0) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/forms/word_forms.h"
 #include "analysis/words/result_row.h"
 
 namespace lexiquant {
@@ -29,16 +30,16 @@ std::size_t SliceEnd(std::string_view text, std::size_t start, std::size_t slice
 CountResult CountWordsInSlices(std::string_view countingText, const FilterList& filter,
                                const WordCollator& collator, std::string_view decimalSeparator,
                                OperationProgress& progress,
-                               std::size_t sliceBytes = kCountSliceBytes);
+                               std::size_t sliceBytes = kCountSliceBytes,
+                               const WordForms& forms = {});
 
 /// CountPhrasesOfRows the same way: the rows fed one by one with their continuation marks, the
 /// progress reported and the cancel checked once a slice's worth of rows has been fed.
-CountResult CountPhrasesOfRowsInSlices(std::string_view countingText,
-                                       const std::vector<bool>& continuations, int phraseLength,
-                                       const FilterList& filter, const WordCollator& collator,
-                                       std::string_view decimalSeparator,
-                                       OperationProgress& progress,
-                                       std::size_t sliceBytes = kCountSliceBytes);
+CountResult
+CountPhrasesOfRowsInSlices(std::string_view countingText, const std::vector<bool>& continuations,
+                           int phraseLength, const FilterList& filter, const WordCollator& collator,
+                           std::string_view decimalSeparator, OperationProgress& progress,
+                           std::size_t sliceBytes = kCountSliceBytes, const WordForms& forms = {});
 
 /// CountWords over the editor's text as taken, chunk by chunk, reporting the bytes counted and
 /// checking the cancel once a slice's worth has been counted; enters the steps "count" and
@@ -46,7 +47,8 @@ CountResult CountPhrasesOfRowsInSlices(std::string_view countingText,
 CountResult CountWordsInSlices(const TextSnapshot& text, const FilterList& filter,
                                const WordCollator& collator, std::string_view decimalSeparator,
                                OperationProgress& progress,
-                               std::size_t sliceBytes = kCountSliceBytes);
+                               std::size_t sliceBytes = kCountSliceBytes,
+                               const WordForms& forms = {});
 
 /// CountPhrasesOfRows over the editor's text as taken, its rows fed with their continuation
 /// marks, in the same way.
@@ -54,6 +56,7 @@ CountResult CountPhrasesOfRowsInSlices(const TextSnapshot& text, int phraseLengt
                                        const FilterList& filter, const WordCollator& collator,
                                        std::string_view decimalSeparator,
                                        OperationProgress& progress,
-                                       std::size_t sliceBytes = kCountSliceBytes);
+                                       std::size_t sliceBytes = kCountSliceBytes,
+                                       const WordForms& forms = {});
 
 } // namespace lexiquant

@@ -34,10 +34,20 @@ struct CountStatistics {
     bool operator==(const CountStatistics&) const = default;
 };
 
+/// A written form merged into a row, with its count.
+struct WrittenForm {
+    std::string text; ///< as first met
+    std::int64_t count = 0;
+    bool operator==(const WrittenForm&) const = default;
+};
+
 struct CountResult {
     std::vector<ResultRow> rows; ///< in word order
     WordTotals totals;
     CountStatistics statistics;
+    /// Only while a word-form choice is on: for each row (by index), the written forms it
+    /// merges, in order of first occurrence; empty for a row of one written form.
+    std::vector<std::vector<WrittenForm>> writtenForms;
 };
 
 /// The filter list's entries, one per line as the filter window shows them.

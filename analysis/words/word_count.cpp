@@ -110,7 +110,8 @@ std::string PercentageText(std::int64_t count, std::int64_t total,
     return text;
 }
 
-WordCounter::WordCounter() : slots_(1 << 12, Slot{}), mask_((1 << 12) - 1), shift_(64 - 12) {}
+WordCounter::WordCounter(const WordForms& forms)
+    : slots_(1 << 12, Slot{}), mask_((1 << 12) - 1), shift_(64 - 12), wordForms_(forms) {}
 
 void WordCounter::grow() {
     LargeVector<Slot> slots(slots_.size() * 2, Slot{});
@@ -391,10 +392,11 @@ CountResult WordCounter::finish(const FilterList& filter, const WordCollator& co
 }
 
 CountResult CountWords(std::string_view text, const FilterList& filter,
-                       const WordCollator& collator, std::string_view decimalSeparator) {
+                       const WordCollator& collator, std::string_view decimalSeparator,
+                       const WordForms& forms) {
     if (IsBlankText(text))
         throw NoTextError();
-    WordCounter counter;
+    WordCounter counter(forms);
     counter.addText(text);
     return counter.finish(filter, collator, decimalSeparator);
 }

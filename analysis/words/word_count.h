@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/forms/word_forms.h"
 #include "analysis/text/editor_text.h"
 #include "analysis/words/result_row.h"
 #include "platform/errors.h"
@@ -50,7 +51,9 @@ protected:
 /// text into the next).
 class WordCounter {
 public:
-    WordCounter();
+    /// `forms`: what a word is (as written by default).
+    explicit WordCounter(const WordForms& forms = {});
+    const WordForms& wordForms() const noexcept { return wordForms_; }
     void addText(std::string_view text);
     /// addText, handing every word with its form to `sink` as well (before this call returns).
     void addText(std::string_view text, CountedWordSink& sink);
@@ -120,11 +123,13 @@ private:
     unsigned shift_ = 0; ///< 64 less log2 of the places: a hash's top bits name its place
     std::int64_t totalWords_ = 0;
     bool sawText_ = false;
+    WordForms wordForms_;
 };
 
 /// One count: the rows of the text's words in word order, leaving out the words equal to a
 /// filter entry, and the totals. Throws NoTextError for a blank text.
 CountResult CountWords(std::string_view text, const FilterList& filter,
-                       const WordCollator& collator, std::string_view decimalSeparator);
+                       const WordCollator& collator, std::string_view decimalSeparator,
+                       const WordForms& forms = {});
 
 } // namespace lexiquant

@@ -1,0 +1,36 @@
+// Merging written forms into groups: by the lemma list first, then by the stem of what remains.
+// A written form is a word as the word comparison merges it (case ignored unless matched).
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "analysis/forms/word_forms.h"
+
+namespace lexiquant {
+
+class WordCollator;
+
+class FormGrouper {
+public:
+    /// Groups by the choices of `forms` (groupsForms()), comparing with `collator`'s locale.
+    /// Throws Error for a stem language that libstemmer does not have.
+    FormGrouper(const WordForms& forms, const WordCollator& collator);
+    FormGrouper(FormGrouper&&) noexcept;
+    ~FormGrouper();
+
+    /// The key of the group of a word (any of its written forms gives the same key): equal keys
+    /// are one group. Without a lemma list or stems, the word's collation key.
+    std::string groupKey(std::string_view word) const;
+    /// The headword of the lemma list's entry that the word is a form of (or the headword
+    /// itself); nothing when it is none.
+    std::optional<std::string> headword(std::string_view word) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace lexiquant
