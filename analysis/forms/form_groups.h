@@ -16,12 +16,15 @@ namespace lexiquant {
 class WordCollator;
 
 /// One grouper may serve several threads, one call at a time (libstemmer's stemmer keeps state):
-/// for counting in parallel, give each thread a grouper of its own.
+/// for counting in parallel, give each thread a copy, which shares the lemma list's table.
 class FormGrouper {
 public:
     /// Groups by the choices of `forms` (groupsForms()), comparing with `collator`'s locale.
     /// Throws Error for a stem language that libstemmer does not have.
     FormGrouper(const WordForms& forms, const WordCollator& collator);
+    /// A grouper for another thread: the same groups, the lemma list's table shared, a stemmer
+    /// of its own.
+    FormGrouper(const FormGrouper& other);
     FormGrouper(FormGrouper&&) noexcept;
     ~FormGrouper();
 

@@ -22,8 +22,9 @@ struct LemmaEntry {
     std::vector<std::string> forms; ///< as written in the file, in its order
 };
 
-/// The largest lemma list read: its entries and the grouper's table of its forms take about
-/// twenty times its size at worst (a list of one-letter forms), so this keeps them under 2 GB.
+/// The largest lemma list read: its entries and the grouper's table of its forms take up to about
+/// 23 times its size (a list of one short form a line), so this keeps them near 1.5 GB, and the
+/// table is made in some seconds.
 inline constexpr std::uint64_t kMaxLemmaListBytes = std::uint64_t{64} << 20;
 
 /// The hash that names a lemma list: 16 hexadecimal digits of the 64-bit FNV-1a of `bytes`.

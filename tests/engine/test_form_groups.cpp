@@ -3,6 +3,8 @@
 // and the plain collation key without either.
 #include <QTest>
 
+#include <thread>
+
 #include "analysis/forms/form_groups.h"
 #include "analysis/forms/lemma_list.h"
 #include "analysis/forms/word_stemmer.h"
@@ -304,6 +306,43 @@ private slots:
         QVERIFY(grouper.groupKey("run") != collator.wordKey("run"));
         QVERIFY(grouper.groupKey("run") == grouper.groupKey("RUN"));
         QVERIFY(grouper.groupKey("run") != grouper.groupKey("go"));
+    }
+
+    // The counter's threads: each with a copy, or all of them with one grouper.
+    void servesSeveralThreads_data() {
+        QTest::addColumn<bool>("copies");
+        QTest::newRow("a copy each") << true;
+        QTest::newRow("one for all") << false;
+    }
+    void servesSeveralThreads() {
+        QFETCH(bool, copies);
+        const WordCollator collator("en");
+        WordForms forms = Lemmas(kEnglishLemmas);
+        forms.stemLanguage = "english";
+        const FormGrouper grouper(forms, collator);
+        std::vector<std::string> words;
+        for (int i = 0; i < 2000; ++i)
+            words.push_back((i % 3 ? "connection" : "went") + std::to_string(i % 50) + "ings");
+        std::vector<std::string> expected;
+        for (const std::string& word : words)
+            expected.push_back(grouper.groupKey(word));
+        std::vector<std::vector<std::string>> found(4);
+        std::vector<std::thread> threads;
+        for (std::vector<std::string>& keys : found) {
+            threads.emplace_back([&] {
+                const std::optional<FormGrouper> copy =
+                    copies ? std::optional<FormGrouper>(grouper) : std::nullopt;
+                const FormGrouper& mine = copy ? *copy : grouper;
+                for (const std::string& word : words)
+                    keys.push_back(mine.groupKey(word));
+            });
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+        for (const std::vector<std::string>& keys : found)
+            QVERIFY(keys == expected);
+        const FormGrouper copy(grouper);
+        QCOMPARE(Headword(copy, "went"), "go");
     }
 
     void aMovedGrouperKeepsItsGroups() {
