@@ -18,17 +18,6 @@ void ResultsModel::setRows(std::vector<lexiquant::ResultRow> rows) {
     endResetModel();
 }
 
-std::vector<std::string> ResultsModel::countedWords(int row) const {
-    const std::string& text = countedText(row);
-    std::vector<std::string> words;
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t blank = std::min(text.find(' ', start), text.size());
-        words.push_back(text.substr(start, blank - start));
-        start = blank + 1;
-    }
-    return words;
-}
-
 int ResultsModel::rowAtCountPlace(std::size_t place) const {
     const auto found = std::find(places_.begin(), places_.end(), place);
     return found == places_.end() ? -1 : static_cast<int>(found - places_.begin());

@@ -25,9 +25,6 @@ public:
     const std::string& countedText(int row) const {
         return counted_[static_cast<std::size_t>(row)];
     }
-    /// The words of what row `row` counted: its text as counted is its words joined by one
-    /// blank (one word for a row of words, which may hold an apostrophe or a hyphen).
-    std::vector<std::string> countedWords(int row) const;
     /// The place of row `row` in the order the count gave the rows, whatever the sort since.
     std::size_t countPlace(int row) const { return places_[static_cast<std::size_t>(row)]; }
     /// Every row's place in the count's order, in the rows' order.

@@ -178,8 +178,10 @@ void TForm1::Showincontext1Click() {
     ListView1->commitWordEdit();
     // The text as it stands, shared with the editor's store, not copied: the list keeps it.
     const lexiquant::TextSnapshot text = AdvMemo1->snapshot();
-    const std::vector<std::string> words = resultsModel->countedWords(row);
+    // The row's words as the count cut them.
     const lexiquant::WordForms forms = countedForms_;
+    const std::vector<std::string> words =
+        lexiquant::WordsOf(resultsModel->countedText(row), forms);
     const lexiquant::ResultRow& shown = resultsModel->rows()[static_cast<std::size_t>(row)];
     const QString rowText = QString::fromStdString(shown.word);
     // Over the counted text there are as many as the row's count: room for them is made once.
@@ -202,7 +204,7 @@ void TForm1::Showincontext1Click() {
         connect(frmContext, &ContextWindow::occurrenceChosen, this,
                 &TForm1::showOccurrenceInEditor);
     }
-    frmContext->showOccurrences(rowText, std::move(*found), !counted);
+    frmContext->showOccurrences(rowText, std::move(*found), !counted, forms);
     frmContext->present();
 }
 
