@@ -453,7 +453,7 @@ private slots:
         QCOMPARE(lemmaProposals.size(), 1);
         QVERIFY(!menu->LemmaList1->isChecked());
         QVERIFY(!form->wordForms().lemmas);
-        QCOMPARE(rows(), (QStringList{"go 1", "gone 1", "going 1", "went 2"}));
+        QCOMPARE(rows(), (QStringList{"go 1", "going 1", "gone 1", "went 2"}));
         menu->LemmaList1->trigger(); // the dialog proposes the list read last
         QCOMPARE(lemmaProposals.last(), lemmaAnswer);
     }
