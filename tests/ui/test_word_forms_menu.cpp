@@ -19,6 +19,7 @@
 #include "platform/errors.h"
 #include "ui/Startup.h"
 #include "ui/common/LongOperation.h"
+#include "ui/common/UserLocale.h"
 #include "ui/context/ContextModel.h"
 #include "ui/context/ContextWindow.h"
 #include "ui/editor/AdvMemo.h"
@@ -56,16 +57,6 @@ QString AccessLetterClashes(const QMenu& menu) {
             clashes << action->text();
     }
     return clashes.join(", ");
-}
-
-/// Whether the Lemma List reader reads lists yet (it refuses every list until it does).
-bool LemmaListsAreRead() {
-    try {
-        lexiquant::LemmaList::Parse("go -> went\n", "probe");
-        return true;
-    } catch (const lexiquant::LemmaListError&) {
-        return false;
-    }
 }
 
 } // namespace
@@ -148,9 +139,8 @@ private slots:
         }
         // The program's stem languages, the collation locale's first (LC_ALL=C.UTF-8: English).
         QCOMPARE(menu->stemLanguages().size(), lexiquant::StemLanguages().size());
-        QCOMPARE(menu->Stems1->isEnabled(), !lexiquant::StemLanguages().empty());
-        if (!menu->stemLanguages().empty())
-            QCOMPARE(menu->stemLanguages().front(), std::string("english"));
+        QVERIFY(menu->Stems1->isEnabled());
+        QCOMPARE(menu->stemLanguages().front(), std::string("english"));
     }
 
     void stemLanguagesByReadableName() {
@@ -375,8 +365,6 @@ private slots:
     }
 
     void stemsMergeTheFormsOfAWord() {
-        if (menu->stemLanguages().empty())
-            QSKIP("libstemmer's languages are not listed yet");
         type("running runs running run");
         form->ToolButton9Click();
         QAction* english = menu->stemLanguageItem("english");
@@ -418,8 +406,6 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
-        if (!LemmaListsAreRead())
-            QSKIP("lemma lists are not read yet");
         lemmaAnswer = bytes.isEmpty() ? dir.filePath(file) : write(file, bytes);
         type("went go");
         form->ToolButton9Click();
@@ -430,7 +416,7 @@ private slots:
             thrown = QString::fromUtf8(error.what());
         }
         QVERIFY2(thrown.startsWith(message.arg(lemmaAnswer)), qPrintable(thrown));
-        if (!bytes.isEmpty())
+        if (!bytes.isEmpty()) // the whole message, as lexiquant-count gives it
             QCOMPARE(thrown, message.arg(lemmaAnswer));
         QVERIFY(!menu->LemmaList1->isChecked());
         QVERIFY(menu->AsWritten1->isChecked());
@@ -439,8 +425,6 @@ private slots:
     }
 
     void lemmaListMergesTheFormsUntilUnchecked() {
-        if (!LemmaListsAreRead())
-            QSKIP("lemma lists are not read yet");
         lemmaAnswer = write("lemmas.txt", "go -> went, gone, goes\n");
         type("went go gone going Went");
         form->ToolButton9Click();
@@ -491,6 +475,21 @@ private slots:
         for (int line = 0; line < model->rowCount(); ++line)
             listed << model->index(line, ContextModel::WordColumn).data().toString();
         QCOMPARE(listed, matches);
+    }
+
+    // The Left order takes the nearest word as the count cut it: "don't", not "t".
+    void contextOrdersByTheNearestWordUnderTheChoices() {
+        type("don't cat\nm cat");
+        menu->KeepApostrophesHyphens1->trigger();
+        form->ListView1->setCurrentIndex(form->resultsModel->index(0, 0));
+        QCOMPARE(form->resultsModel->rows()[0].word, std::string("cat"));
+        form->Showincontext1Click();
+        ContextModel* model = form->frmContext->model();
+        model->sortByColumn(ContextModel::LeftColumn, form->userLocale->collator());
+        QStringList order;
+        for (int line = 0; line < model->rowCount(); ++line)
+            order << model->index(line, ContextModel::RowColumn).data().toString();
+        QCOMPARE(order, (QStringList{"1", "2"}));
     }
 };
 
