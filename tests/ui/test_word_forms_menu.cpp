@@ -4,6 +4,7 @@
 // errors; the stem languages' items; Show in context under the choices; the menus' access
 // letters and the keys that reach the submenus.
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -57,6 +58,20 @@ QString AccessLetterClashes(const QMenu& menu) {
             clashes << action->text();
     }
     return clashes.join(", ");
+}
+
+/// Closes the lists still open once `timer` fires, so that a test whose keys leave them open
+/// fails instead of waiting for ever; `forced` says that it had to.
+void CloseOpenListsOnTimeout(QTimer& timer, bool& forced) {
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&forced] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* list = qobject_cast<QMenu*>(window); list && list->isVisible()) {
+                forced = true;
+                list->close();
+            }
+    });
+    timer.start(3000);
 }
 
 } // namespace
@@ -266,10 +281,42 @@ private slots:
             }
         });
         poll.start(10);
+        QTimer guard;
+        bool forced = false;
+        CloseOpenListsOnTimeout(guard, forced);
         form->ToolBar2->buttons()[2]->showMenu(); // returns when the View list closes
         QTRY_COMPARE(step, 3);
         QVERIFY(submenuShown);
         QVERIFY(!helpShown);
+        QVERIFY(!forced);
+    }
+
+    // Alt pressed and released alone in a submenu leaves the whole menu, as in the lists.
+    void altInASubmenuLeavesTheMenu() {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QTimer poll;
+        bool altSent = false;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (form->View1->isVisible() && !menu->WordForms1->isVisible() && !altSent) {
+                form->View1->setActiveAction(menu->WordForms1->menuAction());
+                QTest::keyClick(form->View1, Qt::Key_Right);
+            } else if (menu->WordForms1->isVisible() && !altSent) {
+                altSent = true;
+                QTest::keyPress(menu->WordForms1, Qt::Key_Alt, Qt::AltModifier);
+                QTest::keyRelease(menu->WordForms1, Qt::Key_Alt, Qt::NoModifier);
+            }
+        });
+        poll.start(10);
+        QTimer guard;
+        bool forced = false;
+        CloseOpenListsOnTimeout(guard, forced);
+        form->ToolBar2->buttons()[2]->showMenu(); // returns when the View list closes
+        QVERIFY(altSent);
+        QVERIFY(!forced);
+        QTRY_VERIFY(!menu->WordForms1->isVisible());
+        QVERIFY(!form->View1->isVisible());
+        QVERIFY(!form->File1->isVisible()); // not opened again
     }
 
     // Each choice counts again at once, and again when it is turned off.
