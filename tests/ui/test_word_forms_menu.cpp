@@ -18,6 +18,7 @@
 #include "analysis/forms/lemma_list.h"
 #include "analysis/forms/stem_languages.h"
 #include "platform/errors.h"
+#include "tests/ui/held_work.h"
 #include "ui/Startup.h"
 #include "ui/common/LongOperation.h"
 #include "ui/common/UserLocale.h"
@@ -28,6 +29,7 @@
 #include "ui/main/MenuBand.h"
 #include "ui/main/ResultsListView.h"
 #include "ui/main/ResultsModel.h"
+#include "ui/main/StatusProgressBar.h"
 #include "ui/main/Unit1.h"
 #include "ui/main/WordFormsMenu.h"
 
@@ -438,6 +440,27 @@ private slots:
         QVERIFY(menu->AsWritten1->isChecked());
         QVERIFY(!form->wordForms().lemmas);
         QCOMPARE(counts, 0);
+    }
+
+    // Escape while the list is read (on the worker thread, under the progress bar).
+    void lemmaListReadCancelledChangesNothing() {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        lemmaAnswer = write("lemmas.txt", "go -> went\n");
+        type("went go");
+        form->ToolButton9Click();
+        form->longOperation->setProgressDelay(std::chrono::milliseconds(0));
+        HeldWork held;
+        held.hold(*form->longOperation);
+        HeldWork::OnceTheBarShows(form->ProgressBar1, [&held] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            held.release(); // a count after a list wrongly kept is not held up
+        });
+        menu->LemmaList1->trigger();
+        QVERIFY(!menu->LemmaList1->isChecked());
+        QVERIFY(menu->AsWritten1->isChecked());
+        QVERIFY(!form->wordForms().lemmas);
+        QCOMPARE(rows(), (QStringList{"go 1", "went 1"}));
     }
 
     void lemmaListThatCannotBeRead_data() {
