@@ -216,10 +216,10 @@ private:
     QString lastResultsPath_;
     QString lastAddress_;
     QString lastLemmaList_;
-    lexiquant::WordForms wordForms_;    ///< the View menu's word choices
-    lexiquant::WordForms countedForms_; ///< the same for the count that the table shows
-    int countLength_ = 1;               ///< words counted together: 1 counts words, 2 to 5 phrases
-    int countedLength_ = 1;             ///< the same for the count that the table shows
+    int countLength_ = 1;   ///< words counted together: 1 counts words, 2 to 5 phrases
+    int countedLength_ = 1; ///< the same for the count that the table shows
+    /// The View menu's word choices, and those of the count that the table shows.
+    lexiquant::WordForms wordForms_, countedForms_;
     /// The size and fingerprint of the text that the table's count counted.
     struct CountedText {
         std::uint64_t bytes = 0;
