@@ -138,9 +138,6 @@ LemmaList LemmaList::Parse(std::string_view text, const std::string& fileName) {
     LemmaList list;
     list.fileName_ = fileName;
     list.hash_ = LemmaListHash(text);
-    constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
-    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-        text.remove_prefix(kByteOrderMark.size());
     std::size_t lineNumber = 0;
     while (!text.empty()) {
         ++lineNumber;

@@ -57,7 +57,6 @@ private slots:
             << QByteArray("a -> b\r\nc -> d\re -> f\ng -> h") << "a:b|c:d|e:f|g:h";
         QTest::newRow("empty places between commas")
             << QByteArray("go -> went,, gone,") << "go:went,gone";
-        QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbfgo -> went") << "go:went";
         QTest::newRow("a # inside a line") << QByteArray("c# -> c#s") << "c#:c#s";
         QTest::newRow("forms kept as written, repeats too")
             << QByteArray("Go -> WENT, went\ngo -> goes") << "Go:WENT,went|go:goes";
