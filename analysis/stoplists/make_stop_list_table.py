@@ -40,6 +40,14 @@ def language_names(readme_path):
     return names
 
 
+def languages_once(pairs):
+    """A JSON object as a dict; a key given twice would hide one of the lists."""
+    keys = [key for key, _ in pairs]
+    if len(set(keys)) != len(keys):
+        fail('stopwords-iso.json names a language twice')
+    return dict(pairs)
+
+
 def words_of(code, entries):
     """The entries as given, each once; an entry that cannot be a line of the list stops the
     build rather than turn into other lines."""
@@ -51,6 +59,8 @@ def words_of(code, entries):
             fail('the stop list of "%s" holds an empty entry or one that is no string' % code)
         if re.search('[\r\n\x00\u2028\u2029\x85\x0b\x0c]', entry):
             fail('the stop list of "%s" holds an entry with a line break: %r' % (code, entry))
+        if re.search('[\ud800-\udfff]', entry):
+            fail('the stop list of "%s" holds an entry that is no Unicode text: %r' % (code, entry))
         if entry not in seen:
             seen.add(entry)
             words.append(entry)
@@ -62,7 +72,9 @@ def main():
         fail('usage: make_stop_list_table.py PACKAGE_FOLDER OUTPUT_FILE')
     package, output = sys.argv[1], sys.argv[2]
     with open(os.path.join(package, 'stopwords-iso.json'), encoding='utf-8') as source:
-        lists = json.load(source)
+        lists = json.load(source, object_pairs_hook=languages_once)
+    if not isinstance(lists, dict):
+        fail('stopwords-iso.json holds no table of languages')
     names = language_names(os.path.join(package, 'README.md'))
     languages = []
     for code, entries in lists.items():
@@ -87,11 +99,11 @@ def main():
         lines.append('constexpr std::string_view kWords_%s[] = {' % code)
         lines.extend('    %s,' % c_string(word) for word in words)
         lines.append('};')
-    lines += ['', '} // namespace', '', 'const StopListTable kStopLists[] = {']
+    lines += ['', '} // namespace', '', 'constinit const StopListTable kStopLists[] = {']
     for name, code, _ in languages:
         lines.append('    {"%s", %s, kWords_%s},' % (code, c_string(name), code))
     lines += ['};',
-              'const std::size_t kStopListCount = sizeof kStopLists / sizeof kStopLists[0];',
+              'constinit const std::size_t kStopListCount = sizeof kStopLists / sizeof kStopLists[0];',
               '',
               '} // namespace lexiquant::detail']
     text = '\n'.join(lines) + '\n'

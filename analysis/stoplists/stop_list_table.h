@@ -9,8 +9,8 @@
 namespace lexiquant::detail {
 
 struct StopListTable {
-    std::string_view code;                  ///< ISO 639-1
-    std::string_view name;                  ///< in English, as the menu shows it
+    std::string_view code;                   ///< ISO 639-1
+    std::string_view name;                   ///< in English, as the menu shows it
     std::span<const std::string_view> words; ///< UTF-8, in the package's order, each once
 };
 /// Sorted by name.
