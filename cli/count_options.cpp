@@ -337,7 +337,7 @@ CountOptions ParseCountOptions(int argc, char** argv) {
         if (formatGiven || sortGiven || options.totals)
             throw UsageError{"option '--context' lists occurrences: it takes no '--format', "
                              "'--sort' or '--totals'"};
-        const std::size_t words = WordsOf(*options.contextWord).size();
+        const std::size_t words = WordsOf(*options.contextWord, options.forms).size();
         if (words != static_cast<std::size_t>(options.phraseLength))
             throw UsageError{"'" + options.contextWordGiven + "' gives " + std::to_string(words) +
                              (words == 1 ? " word" : " words") + "; --context needs " +

@@ -215,8 +215,8 @@ int Fail(int code, const std::string& message) {
 /// --context: the lines of the occurrences, written once every file has been read, so that a
 /// failure writes nothing; no occurrence writes nothing and fails with status 1.
 int ListContext(const CountOptions& options, const WordCollator& collator) {
-    ContextSearch search(WordsOf(*options.contextWord), collator, options.contextWidth,
-                         options.forms);
+    ContextSearch search(WordsOf(*options.contextWord, options.forms), collator,
+                         options.contextWidth, options.forms);
     if (options.files.empty())
         CountFileInto("-", search, options.inputFormat);
     for (const std::string& file : options.files)

@@ -6,11 +6,9 @@
 #include <limits>
 #include <string_view>
 
-#include <unicode/uchar.h>
-
+#include "analysis/words/form_words.h"
 #include "analysis/words/split_words.h"
 #include "output/partial_count_writer.h"
-#include "platform/char_class.h"
 #include "platform/errors.h"
 #include "platform/file_errors.h"
 #include "platform/file_reader.h"
@@ -110,48 +108,17 @@ bool IsOneWord(std::string_view text) {
     return words == 1 && whole;
 }
 
-/// The length of the apostrophe or hyphen that joins the parts of a word at the start of
-/// `text` while they are kept in words (' U+2019, - U+2010 U+2011), else 0.
-std::size_t JoinerAt(std::string_view text) {
-    if (text.starts_with('\'') || text.starts_with('-'))
-        return 1;
-    for (std::string_view joiner : {"\u2019", "\u2010", "\u2011"})
-        if (text.starts_with(joiner))
-            return joiner.size();
-    return 0;
-}
-
-/// True when every character of the word `text` is a decimal digit.
-bool IsNumber(std::string_view text) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    for (std::size_t at = 0; at < text.size();) {
-        const detail::Utf8Char c = detail::DecodeUtf8(p + at, text.size() - at);
-        if (u_charType(static_cast<UChar32>(c.codePoint)) != U_DECIMAL_DIGIT_NUMBER)
-            return false;
-        at += c.length;
-    }
-    return true;
-}
-
-/// True when `text` is one whole word as the counter cuts words with `forms`: with apostrophes
-/// and hyphens kept, words joined by one each; with numbers left out, not a number.
-bool IsOneWord(std::string_view text, const CountedForms& forms) {
-    if (forms.keepApostrophesHyphens) {
-        std::size_t start = 0;
-        for (std::size_t at = 0; at < text.size(); ++at) {
-            if (const std::size_t joiner = JoinerAt(text.substr(at))) {
-                if (!IsOneWord(text.substr(start, at - start)))
-                    return false;
-                at += joiner - 1;
-                start = at + 1;
-            }
-        }
-        if (!IsOneWord(text.substr(start)))
-            return false;
-    } else if (!IsOneWord(text)) {
-        return false;
-    }
-    return !forms.leaveOutNumbers || !IsNumber(text);
+/// True when `text` is one whole word as the counter cuts words under the choices of `forms`.
+bool IsOneWord(std::string_view text, const WordForms& forms) {
+    if (!forms.changesWordStream())
+        return IsOneWord(text);
+    std::size_t words = 0;
+    bool whole = false;
+    SplitFormWords(text, forms, [&](std::string_view word) {
+        ++words;
+        whole = word.size() == text.size();
+    });
+    return words == 1 && whole;
 }
 
 std::size_t EntriesOf(const WordCounter& counter) {
@@ -170,7 +137,7 @@ void AddEntry(PhraseCounter& counter, const std::string_view* words, std::int64_
 /// Reads the entry lines and the closing line into `counter`, which starts empty. `totalLine`:
 /// the number of the header's total line.
 template <class Counter>
-void ReadEntries(LineReader& reader, int length, const CountedForms& forms, bool sawText,
+void ReadEntries(LineReader& reader, int length, const WordForms& forms, bool sawText,
                  std::int64_t total, std::size_t totalLine, std::int64_t entries,
                  Counter& counter) {
     if (!sawText && entries > 0)
@@ -278,10 +245,10 @@ PartialCount PartialCountReader::readEntries(const WordForms& forms) {
     count.phraseLength = state.phraseLength;
     count.forms = state.forms;
     if (state.phraseLength == 1)
-        ReadEntries(state.reader, 1, state.forms, state.sawText, state.total, state.totalLine,
+        ReadEntries(state.reader, 1, forms, state.sawText, state.total, state.totalLine,
                     state.entries, count.words.emplace(forms));
     else
-        ReadEntries(state.reader, state.phraseLength, state.forms, state.sawText, state.total,
+        ReadEntries(state.reader, state.phraseLength, forms, state.sawText, state.total,
                     state.totalLine, state.entries,
                     count.phrases.emplace(state.phraseLength, forms));
     return count;
