@@ -9,6 +9,7 @@
 #include "analysis/phrases/phrase_tally.h"
 #include "analysis/words/form_keys.h"
 #include "analysis/words/form_rows.h"
+#include "analysis/words/key_order.h"
 #include "analysis/words/word_count.h"
 #include "analysis/words/written_forms.h"
 
@@ -44,21 +45,66 @@ CountResult FinishPhraseForms(const WordCounter& words, const PhraseTally& tally
     };
 
     // The written phrases of one phrase of groups side by side, in order of first occurrence.
-    std::vector<std::uint32_t> groupTuples(distinct * n);
-    for (std::size_t phrase = 0; phrase < distinct; ++phrase)
-        for (std::size_t k = 0; k < n; ++k)
-            groupTuples[phrase * n + k] = written.groupOf[writtenAt(phrase, k)];
-    auto sameGroups = [&](std::uint32_t a, std::uint32_t b) {
-        return std::equal(groupTuples.begin() + a * n, groupTuples.begin() + a * n + n,
-                          groupTuples.begin() + b * n);
-    };
+    // Without groups each written phrase is a phrase of its own.
     std::vector<std::uint32_t> byGroup(distinct);
     std::iota(byGroup.begin(), byGroup.end(), 0);
-    std::sort(byGroup.begin(), byGroup.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const auto x = groupTuples.begin() + a * n, y = groupTuples.begin() + b * n;
-        const auto [at, other] = std::mismatch(x, x + n, y);
-        return at != x + n ? *at < *other : phrases.first[a] < phrases.first[b];
-    });
+    std::vector<std::uint32_t> groupTuples;
+    if (forms.groupsForms()) {
+        groupTuples.resize(distinct * n);
+        for (std::size_t phrase = 0; phrase < distinct; ++phrase)
+            for (std::size_t k = 0; k < n; ++k)
+                groupTuples[phrase * n + k] = written.groupOf[writtenAt(phrase, k)];
+        std::sort(byGroup.begin(), byGroup.end(), [&](std::uint32_t a, std::uint32_t b) {
+            const auto x = groupTuples.begin() + a * n, y = groupTuples.begin() + b * n;
+            const auto [at, other] = std::mismatch(x, x + n, y);
+            return at != x + n ? *at < *other : phrases.first[a] < phrases.first[b];
+        });
+    }
+    auto sameGroups = [&](std::uint32_t a, std::uint32_t b) {
+        return groupTuples.empty()
+                   ? a == b
+                   : std::equal(groupTuples.begin() + a * n, groupTuples.begin() + a * n + n,
+                                groupTuples.begin() + b * n);
+    };
+
+    // A phrase of groups shows its most frequent written phrase, the first met among equals,
+    // with the headword of each word that has one; it stands where the key of that text puts it.
+    struct Group {
+        std::uint32_t begin; ///< its written phrases: byGroup[begin] to byGroup[end - 1]
+        std::uint32_t end;
+        std::uint32_t shown; ///< the written phrase it shows
+        std::int64_t count;
+    };
+    std::vector<Group> groups;
+    groups.reserve(distinct);
+    std::string shownText;
+    auto textOf = [&](const Group& group) -> const std::string& {
+        shownText.clear();
+        for (std::size_t k = 0; k < n; ++k) {
+            if (k)
+                shownText += ' ';
+            const std::string& headword = written.headwords[writtenAt(group.shown, k)];
+            if (headword.empty())
+                shownText += words.formText(phrases.forms[group.shown * n + k]);
+            else
+                shownText += headword;
+        }
+        return shownText;
+    };
+    KeyOrder rowKeys;
+    rowKeys.reserve(distinct, distinct * (n * 8 + 8));
+    for (std::uint32_t i = 0; i < distinct;) {
+        Group group{i, i, byGroup[i], 0};
+        for (; i < distinct && sameGroups(byGroup[i], byGroup[group.begin]); ++i) {
+            const std::uint32_t phrase = byGroup[i];
+            group.count += phrases.counts[phrase];
+            if (phrases.counts[phrase] > phrases.counts[group.shown])
+                group.shown = phrase;
+        }
+        group.end = i;
+        rowKeys.add(keys.key(textOf(group)), phrases.first[byGroup[group.begin]]);
+        groups.push_back(group);
+    }
 
     const std::unordered_set<std::string> hidden = HiddenKeys(filter, keys);
     std::vector<bool> hiddenWritten(hidden.empty() ? 0 : written.size(), false);
@@ -73,48 +119,15 @@ CountResult FinishPhraseForms(const WordCounter& words, const PhraseTally& tally
                 return true;
         return false;
     };
-
-    // A phrase of groups shows its most frequent written phrase, the first met among equals,
-    // with the headword of each word that has one.
-    struct Group {
-        std::size_t begin = 0; ///< its written phrases: byGroup[begin] to byGroup[end - 1]
-        std::size_t end = 0;
-        std::int64_t count = 0;
-        std::uint32_t first = 0;
-        std::string text;
-        std::string key;
+    auto groupHidden = [&](std::uint32_t g) {
+        const Group& group = groups[g];
+        if (hidden.count(std::string(rowKeys.key(g))))
+            return true;
+        for (std::uint32_t i = group.begin; i < group.end; ++i)
+            if (wordHidden(byGroup[i]) || hidden.count(keys.key(writtenText(byGroup[i]))))
+                return true;
+        return false;
     };
-    std::vector<Group> groups;
-    for (std::size_t i = 0; i < distinct;) {
-        Group group;
-        group.begin = i;
-        group.first = phrases.first[byGroup[i]];
-        std::uint32_t shown = byGroup[i];
-        for (; i < distinct && sameGroups(byGroup[i], byGroup[group.begin]); ++i) {
-            const std::uint32_t phrase = byGroup[i];
-            group.count += phrases.counts[phrase];
-            if (phrases.counts[phrase] > phrases.counts[shown])
-                shown = phrase;
-        }
-        group.end = i;
-        for (std::size_t k = 0; k < n; ++k) {
-            if (k)
-                group.text += ' ';
-            const std::string& headword = written.headwords[writtenAt(shown, k)];
-            if (headword.empty())
-                group.text += words.formText(phrases.forms[shown * n + k]);
-            else
-                group.text += headword;
-        }
-        group.key = keys.key(group.text);
-        groups.push_back(std::move(group));
-    }
-    std::vector<std::uint32_t> order(groups.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const int c = groups[a].key.compare(groups[b].key);
-        return c < 0 || (c == 0 && groups[a].first < groups[b].first);
-    });
 
     CountResult result;
     const std::int64_t total = tally.totalPhrases();
@@ -122,21 +135,16 @@ CountResult FinishPhraseForms(const WordCounter& words, const PhraseTally& tally
     result.totals.uniqueWords = static_cast<std::int64_t>(groups.size());
     result.rows.reserve(groups.size());
     result.writtenForms.reserve(groups.size());
-    for (const std::uint32_t g : order) {
+    for (const std::uint32_t g : rowKeys.order()) {
         const Group& group = groups[g];
         result.statistics.hapaxLegomena += group.count == 1;
-        if (!hidden.empty()) {
-            bool hide = hidden.count(group.key) != 0;
-            for (std::size_t i = group.begin; i < group.end && !hide; ++i)
-                hide = wordHidden(byGroup[i]) || hidden.count(keys.key(writtenText(byGroup[i])));
-            if (hide)
-                continue;
-        }
-        result.rows.push_back(ResultRow{group.text, std::to_string(group.count),
+        if (!hidden.empty() && groupHidden(g))
+            continue;
+        result.rows.push_back(ResultRow{textOf(group), std::to_string(group.count),
                                         PercentageText(group.count, total, decimalSeparator)});
         std::vector<WrittenForm>& listed = result.writtenForms.emplace_back();
         if (group.end - group.begin > 1)
-            for (std::size_t i = group.begin; i < group.end; ++i)
+            for (std::uint32_t i = group.begin; i < group.end; ++i)
                 listed.push_back(WrittenForm{writtenText(byGroup[i]), phrases.counts[byGroup[i]]});
     }
     return result;

@@ -6,6 +6,7 @@
 
 #include "analysis/words/count_statistics.h"
 #include "analysis/words/form_keys.h"
+#include "analysis/words/key_order.h"
 #include "analysis/words/word_count.h"
 #include "analysis/words/written_forms.h"
 
@@ -48,13 +49,15 @@ CountResult FinishWordForms(const WordCounter& counter, const FilterList& filter
     }
 
     // A group shows its headword, else its most frequent written form, the first met among
-    // equals; it stands where the key of what it shows puts it.
+    // equals; it stands where the key of what it shows puts it, equal keys in order of first
+    // occurrence (groups are numbered in that order).
     struct Group {
         std::int64_t count = 0;
         std::string text;
-        std::string key;
     };
     std::vector<Group> groups(written.groups);
+    KeyOrder rowKeys;
+    rowKeys.reserve(groups.size(), groups.size() * 16);
     for (std::uint32_t g = 0; g < groups.size(); ++g) {
         Group& group = groups[g];
         std::uint32_t shown = members[memberStart[g]];
@@ -69,43 +72,38 @@ CountResult FinishWordForms(const WordCounter& counter, const FilterList& filter
         }
         if (headword) {
             group.text = *headword;
-            group.key = keys.key(group.text);
+            rowKeys.add(keys.key(group.text), g);
         } else {
             group.text = counter.formText(written.firstExact[shown]);
-            group.key = written.keys[shown];
+            rowKeys.add(written.keys[shown], g);
         }
     }
-    std::vector<std::uint32_t> order(groups.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const int c = groups[a].key.compare(groups[b].key);
-        return c < 0 || (c == 0 && a < b); // groups are numbered in order of first occurrence
-    });
 
     const std::unordered_set<std::string> hidden = HiddenKeys(filter, keys);
+    auto groupHidden = [&](std::uint32_t g) {
+        return hidden.count(std::string(rowKeys.key(g))) ||
+               std::any_of(members.data() + memberStart[g], members.data() + memberStart[g + 1],
+                           [&](std::uint32_t w) { return hidden.count(written.keys[w]) != 0; });
+    };
     CountResult result;
     result.totals.totalWords = counter.totalWords();
     result.totals.uniqueWords = static_cast<std::int64_t>(groups.size());
     result.rows.reserve(groups.size());
     result.writtenForms.reserve(groups.size());
-    for (const std::uint32_t g : order) {
+    for (const std::uint32_t g : rowKeys.order()) {
         const Group& group = groups[g];
         statistics.addWord(group.text, group.count);
-        const std::uint32_t* first = members.data() + memberStart[g];
-        const std::uint32_t* last = members.data() + memberStart[g + 1];
-        if (!hidden.empty() &&
-            (hidden.count(group.key) || std::any_of(first, last, [&](std::uint32_t w) {
-                 return hidden.count(written.keys[w]) != 0;
-             })))
+        if (!hidden.empty() && groupHidden(g))
             continue;
         result.rows.push_back(
             ResultRow{group.text, std::to_string(group.count),
                       PercentageText(group.count, result.totals.totalWords, decimalSeparator)});
         std::vector<WrittenForm>& listed = result.writtenForms.emplace_back();
-        if (last - first > 1)
-            for (const std::uint32_t* w = first; w < last; ++w)
-                listed.push_back(WrittenForm{std::string(counter.formText(written.firstExact[*w])),
-                                             writtenCounts[*w]});
+        if (memberStart[g + 1] - memberStart[g] > 1)
+            for (std::uint32_t m = memberStart[g]; m < memberStart[g + 1]; ++m)
+                listed.push_back(
+                    WrittenForm{std::string(counter.formText(written.firstExact[members[m]])),
+                                writtenCounts[members[m]]});
     }
     result.statistics = statistics.statistics();
     return result;

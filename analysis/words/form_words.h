@@ -52,48 +52,70 @@ inline bool IsNumberWord(std::string_view word) noexcept {
 
 namespace detail {
 
-/// Takes the words of SplitWords a batch at a time and hands on the words under the choices: a
-/// word is held back until the next one shows whether a joining character stands between them.
-template <class Sink> class FormWordFilter {
+/// Takes the words of SplitWords a batch at a time and hands on the words under the choices
+/// (kJoin: apostrophes and hyphens kept; kLeaveOutNumbers): a word is held back until the next
+/// one shows whether a joining character stands between them. Whether a word joins the one
+/// held, and whether the held one is handed on, are worked out without a branch, since gaps of
+/// one byte and of more alternate unpredictably between words.
+template <class Sink, bool kJoin, bool kLeaveOutNumbers> class FormWordFilter {
 public:
-    FormWordFilter(const WordForms& forms, Sink& sink)
-        : join_(forms.keepApostrophesHyphens), leaveOutNumbers_(forms.leaveOutNumbers),
-          sink_(sink) {}
+    explicit FormWordFilter(Sink& sink) : sink_(sink) {}
 
     void operator()(const unsigned char* const* edges, std::size_t words) {
-        for (std::size_t i = 0; i < words; ++i)
-            take(edges[2 * i], edges[2 * i + 1]);
+        std::size_t i = 0;
+        if (!heldStart_ && words) {
+            heldStart_ = edges[0];
+            heldEnd_ = edges[1];
+            i = 1;
+        }
+        // The state in locals: the stores into out_ would otherwise make the compiler read the
+        // members again for every word.
+        const unsigned char* heldStart = heldStart_;
+        const unsigned char* heldEnd = heldEnd_;
+        std::size_t count = count_;
+        for (; i < words; ++i) {
+            const unsigned char* start = edges[2 * i];
+            bool join = false;
+            if constexpr (kJoin) {
+                // The separators between the held word and this one are inside the text.
+                const std::ptrdiff_t gap = start - heldEnd;
+                const unsigned char c = *heldEnd;
+                join = (gap == 1) & ((c == '\'') | (c == '-'));
+                if ((gap == 3) & (c == 0xE2)) [[unlikely]]
+                    join = IsJoiningSeparator(heldEnd, start);
+            }
+            // The held word is written in any case, and counted unless this word joins it or
+            // it is a number.
+            bool out = !join;
+            if constexpr (kLeaveOutNumbers)
+                out &= !IsNumberWord(heldStart, heldEnd);
+            out_[count] = heldStart;
+            out_[count + 1] = heldEnd;
+            count += 2 * static_cast<std::size_t>(out);
+            heldStart = join ? heldStart : start;
+            heldEnd = edges[2 * i + 1];
+            if (count == kRoom) {
+                count_ = count;
+                flush();
+                count = 0;
+            }
+        }
+        heldStart_ = heldStart;
+        heldEnd_ = heldEnd;
+        count_ = count;
     }
 
     /// The text has ended: the word held back is handed on with the rest.
     void finish() {
-        if (heldStart_)
-            handOnHeld();
+        if (heldStart_) {
+            out_[count_] = heldStart_;
+            out_[count_ + 1] = heldEnd_;
+            count_ += kLeaveOutNumbers && IsNumberWord(heldStart_, heldEnd_) ? 0 : 2;
+        }
         flush();
     }
 
 private:
-    void take(const unsigned char* start, const unsigned char* end) {
-        if (heldStart_) {
-            if (join_ && IsJoiningSeparator(heldEnd_, start)) {
-                heldEnd_ = end;
-                return;
-            }
-            handOnHeld();
-        }
-        heldStart_ = start;
-        heldEnd_ = end;
-    }
-
-    void handOnHeld() {
-        if (leaveOutNumbers_ && IsNumberWord(heldStart_, heldEnd_))
-            return;
-        out_[count_++] = heldStart_;
-        out_[count_++] = heldEnd_;
-        if (count_ == kRoom)
-            flush();
-    }
-
     void flush() {
         const std::size_t words = count_ / 2;
         count_ = 0;
@@ -110,14 +132,19 @@ private:
 
     static constexpr std::size_t kRoom = 64; ///< the edges of 32 words
 
-    bool join_;
-    bool leaveOutNumbers_;
     Sink& sink_;
     const unsigned char* heldStart_ = nullptr;
     const unsigned char* heldEnd_ = nullptr;
     const unsigned char* out_[kRoom];
     std::size_t count_ = 0;
 };
+
+template <bool kJoin, bool kLeaveOutNumbers, class Sink>
+void SplitFormWordsWith(std::string_view text, Sink& sink) {
+    FormWordFilter<Sink, kJoin, kLeaveOutNumbers> filter(sink);
+    SplitWords(text, filter);
+    filter.finish();
+}
 
 } // namespace detail
 
@@ -126,9 +153,14 @@ private:
 /// SplitWords hands them, all before this returns. With neither choice, the words of SplitWords.
 template <class Sink>
 void SplitFormWords(std::string_view text, const WordForms& forms, Sink&& sink) {
-    detail::FormWordFilter<std::remove_reference_t<Sink>> filter(forms, sink);
-    SplitWords(text, filter);
-    filter.finish();
+    if (forms.keepApostrophesHyphens && forms.leaveOutNumbers)
+        detail::SplitFormWordsWith<true, true>(text, sink);
+    else if (forms.keepApostrophesHyphens)
+        detail::SplitFormWordsWith<true, false>(text, sink);
+    else if (forms.leaveOutNumbers)
+        detail::SplitFormWordsWith<false, true>(text, sink);
+    else
+        SplitWords(text, sink);
 }
 
 /// The words of a UTF-8 text under the choices of `forms`, in text order.
