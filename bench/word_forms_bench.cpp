@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 
+#include "analysis/forms/lemma_list.h"
 #include "analysis/phrases/phrase_count.h"
 #include "analysis/words/word_count.h"
 #include "platform/collation.h"
@@ -33,18 +35,24 @@ const std::string& Bible() {
 }
 
 /// The choices of benchmark argument `choice`: 0 as written, 1 apostrophes and hyphens kept,
-/// 2 numbers left out, 3 both, 4 case matched.
+/// 2 numbers left out, 3 both, 4 case matched, 5 English stems, 6 a lemma list of the verb
+/// "to be" and English stems, with apostrophes and hyphens kept and numbers left out.
 lexiquant::WordForms Choices(std::int64_t choice) {
     lexiquant::WordForms forms;
-    forms.keepApostrophesHyphens = choice == 1 || choice == 3;
-    forms.leaveOutNumbers = choice == 2 || choice == 3;
+    forms.keepApostrophesHyphens = choice == 1 || choice == 3 || choice == 6;
+    forms.leaveOutNumbers = choice == 2 || choice == 3 || choice == 6;
     forms.matchCase = choice == 4;
+    if (choice >= 5)
+        forms.stemLanguage = "english";
+    if (choice == 6)
+        forms.lemmas = std::make_shared<lexiquant::LemmaList>(lexiquant::LemmaList::Parse(
+            "be -> am, art, are, is, was, wast, were, wert, been, being\n", "be.txt"));
     return forms;
 }
 
 void ChoiceArguments(benchmark::internal::Benchmark* benchmark) {
     benchmark->ArgName("choice");
-    for (int choice = 0; choice <= 4; ++choice)
+    for (int choice = 0; choice <= 6; ++choice)
         benchmark->Arg(choice);
     benchmark->Unit(benchmark::kMillisecond)->MinTime(2.0);
 }

@@ -39,10 +39,8 @@ OccurrenceSearch::OccurrenceSearch(OccurrenceSearch&&) noexcept = default;
 OccurrenceSearch::~OccurrenceSearch() = default;
 
 std::string OccurrenceSearch::matchKey(std::string_view word) const {
-    if (grouper_) {
-        std::string buffer;
-        return grouper_->groupKey(UnifiedJoiners(word, buffer));
-    }
+    if (grouper_)
+        return grouper_->groupKey(word);
     return formKeys_ ? formKeys_->key(word) : collator_.wordKey(word);
 }
 

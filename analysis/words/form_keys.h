@@ -13,10 +13,6 @@ namespace lexiquant {
 
 class WordCollator;
 
-/// `text` with every U+2019 written as ' and every U+2010 and U+2011 as -: the text itself when
-/// it holds none of them, else a copy made in `buffer`.
-std::string_view UnifiedJoiners(std::string_view text, std::string& buffer);
-
 class FormKeys {
 public:
     /// Compares with `collator`, which must outlive this.

@@ -43,10 +43,8 @@ WrittenForms FindWrittenForms(const WordCounter& counter, const FormKeys& keys,
     const FormGrouper grouper(forms, collator);
     std::unordered_map<std::string, std::uint32_t> groupOfKey;
     groupOfKey.reserve(written.size());
-    std::string buffer;
     for (std::uint32_t w = 0; w < written.size(); ++w) {
-        const std::string_view text =
-            UnifiedJoiners(counter.formText(written.firstExact[w]), buffer);
+        const std::string_view text = counter.formText(written.firstExact[w]);
         const auto [at, added] = groupOfKey.try_emplace(
             grouper.groupKey(text), static_cast<std::uint32_t>(groupOfKey.size()));
         written.groupOf[w] = at->second;
