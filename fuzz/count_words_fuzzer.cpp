@@ -2,7 +2,12 @@
 // rows' counts add up to the total with the hidden words, every row is a word met in the text,
 // no row is empty, every percentage parses back to its share, the rows stand in strictly
 // ascending word order, and unique >= rows. Counting row by row agrees with counting the text
-// for counting, and both sorts keep their promises.
+// for counting, and both sorts keep their promises. Under word-form choices drawn from the
+// seed, the same against words found the plain way: runs joined across one apostrophe or
+// hyphen, words of decimal digits left out, keyed with the apostrophes and hyphens made one
+// and letter case ignored or matched.
+#include <unicode/uchar.h>
+
 #include <algorithm>
 #include <map>
 #include <string>
@@ -10,6 +15,7 @@
 
 #include "analysis/text/editor_text.h"
 #include "analysis/words/filter_list.h"
+#include "analysis/words/form_words.h"
 #include "analysis/words/result_ordering.h"
 #include "analysis/words/split_words.h"
 #include "analysis/words/word_count.h"
@@ -39,6 +45,74 @@ std::vector<std::string_view> ExpectedWords(std::string_view text) {
     return words;
 }
 
+bool IsApostropheOrHyphen(UChar32 c) {
+    return c == 0x27 || c == 0x2019 || c == 0x2D || c == 0x2010 || c == 0x2011;
+}
+
+/// The choices of the seed's bits 20 to 23.
+WordForms FormsOf(std::uint64_t seed) {
+    WordForms forms;
+    forms.keepApostrophesHyphens = (seed >> 20) & 1;
+    forms.leaveOutNumbers = (seed >> 21) & 1;
+    forms.matchCase = (seed >> 22) & 1;
+    forms.filterPhraseEdges = (seed >> 23) & 1;
+    return forms;
+}
+
+/// The words as written, joined where one apostrophe or hyphen is all that stands between two,
+/// less those made only of decimal digits.
+std::vector<std::string_view> ExpectedFormWords(std::string_view text,
+                                                const std::vector<std::string_view>& written,
+                                                const WordForms& forms) {
+    std::vector<std::string_view> words;
+    for (std::string_view word : written) {
+        if (forms.keepApostrophesHyphens && !words.empty()) {
+            const std::string_view last = words.back();
+            const std::size_t gapStart =
+                static_cast<std::size_t>(last.data() - text.data()) + last.size();
+            const std::size_t gap = static_cast<std::size_t>(word.data() - text.data()) - gapStart;
+            const auto [c, length] = fuzz::CharacterAt(text, gapStart);
+            if (length == gap && IsApostropheOrHyphen(c)) {
+                words.back() = text.substr(static_cast<std::size_t>(last.data() - text.data()),
+                                           last.size() + gap + word.size());
+                continue;
+            }
+        }
+        words.push_back(word);
+    }
+    if (!forms.leaveOutNumbers)
+        return words;
+    std::vector<std::string_view> kept;
+    for (std::string_view word : words) {
+        bool number = true;
+        for (std::size_t i = 0; i < word.size() && number;) {
+            const auto [c, length] = fuzz::CharacterAt(word, i);
+            number = c >= 0 && u_charType(c) == U_DECIMAL_DIGIT_NUMBER;
+            i += length;
+        }
+        if (!number)
+            kept.push_back(word);
+    }
+    return kept;
+}
+
+/// The key of a word or entry under the choices: U+2019 read as ', U+2010 and U+2011 as -.
+std::string ExpectedKey(std::string_view text, const WordForms& forms,
+                        const WordCollator& collator) {
+    std::string unified;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto [c, length] = fuzz::CharacterAt(text, i);
+        if (c == 0x2019)
+            unified += '\'';
+        else if (c == 0x2010 || c == 0x2011)
+            unified += '-';
+        else
+            unified.append(text.substr(i, length));
+        i += length;
+    }
+    return forms.matchCase ? collator.caseSensitiveKey(unified) : collator.wordKey(unified);
+}
+
 void CheckSplit(std::string_view text, const std::vector<std::string_view>& expected) {
     std::vector<std::string_view> got;
     SplitWords(text, [&](std::string_view word) { got.push_back(word); });
@@ -47,6 +121,15 @@ void CheckSplit(std::string_view text, const std::vector<std::string_view>& expe
         FUZZ_CHECK(got[i].data() == expected[i].data() && got[i].size() == expected[i].size());
     std::vector<std::string> copies = SplitWords(text);
     FUZZ_CHECK(std::equal(copies.begin(), copies.end(), expected.begin(), expected.end()));
+}
+
+void CheckFormSplit(std::string_view text, const WordForms& forms,
+                    const std::vector<std::string_view>& expected) {
+    std::vector<std::string_view> got;
+    SplitFormWords(text, forms, [&](std::string_view word) { got.push_back(word); });
+    FUZZ_CHECK(got.size() == expected.size());
+    for (std::size_t i = 0; i < got.size(); ++i)
+        FUZZ_CHECK(got[i].data() == expected[i].data() && got[i].size() == expected[i].size());
 }
 
 std::int64_t ParseCount(const std::string& text) {
@@ -86,14 +169,17 @@ void CheckPercentage(const std::string& text, std::int64_t count, std::int64_t t
 }
 
 void CheckCount(std::string_view text, const std::vector<std::string_view>& words,
-                const FilterList& filter, const WordCollator& collator,
-                std::string_view separator) {
+                const FilterList& filter, const WordCollator& collator, std::string_view separator,
+                const WordForms& forms) {
+    auto keyOf = [&](std::string_view word) {
+        return forms.anyFormChoice() ? ExpectedKey(word, forms, collator) : collator.wordKey(word);
+    };
     bool blank = std::none_of(text.begin(), text.end(),
                               [](char c) { return static_cast<unsigned char>(c) > 0x20; });
     FUZZ_CHECK(IsBlankText(text) == blank);
     CountResult result;
     try {
-        result = CountWords(text, filter, collator, separator);
+        result = CountWords(text, filter, collator, separator, forms);
         FUZZ_CHECK(!blank);
     } catch (const NoTextError&) {
         FUZZ_CHECK(blank);
@@ -107,14 +193,14 @@ void CheckCount(std::string_view text, const std::vector<std::string_view>& word
     };
     std::map<std::string, Word> byKey;
     for (std::string_view word : words) {
-        Word& entry = byKey[collator.wordKey(word)];
+        Word& entry = byKey[keyOf(word)];
         if (entry.count++ == 0)
             entry.form = word;
     }
     std::map<std::string, bool> hidden;
     for (const std::string& entry : filter)
         if (!entry.empty())
-            hidden[collator.wordKey(entry)] = true;
+            hidden[keyOf(entry)] = true;
 
     const std::int64_t total = result.totals.totalWords;
     FUZZ_CHECK(total == static_cast<std::int64_t>(words.size()));
@@ -141,7 +227,11 @@ void CheckCount(std::string_view text, const std::vector<std::string_view>& word
     }
     FUZZ_CHECK(sum == total);
     for (std::size_t i = 0; i + 1 < result.rows.size(); ++i)
-        FUZZ_CHECK(collator.compare(result.rows[i].word, result.rows[i + 1].word) < 0);
+        FUZZ_CHECK(keyOf(result.rows[i].word) < keyOf(result.rows[i + 1].word));
+    // Without groups no row merges written forms.
+    FUZZ_CHECK(result.writtenForms.size() == (forms.anyFormChoice() ? result.rows.size() : 0));
+    for (const std::vector<WrittenForm>& written : result.writtenForms)
+        FUZZ_CHECK(written.empty());
 
     // The two column orders.
     std::vector<ResultRow> byCount = result.rows;
@@ -159,16 +249,16 @@ void CheckCount(std::string_view text, const std::vector<std::string_view>& word
 /// Counting the editor's rows one by one, as the counter does, gives the count of the text for
 /// counting.
 void CheckRowByRow(std::string_view decoded, const FilterList& filter, const WordCollator& collator,
-                   std::string_view separator) {
+                   std::string_view separator, const WordForms& forms) {
     std::vector<TextRow> rows = TextToRows(decoded);
-    WordCounter counter;
+    WordCounter counter(forms);
     for (const TextRow& row : rows)
         counter.addText(row.text);
     std::string counting = TextForCounting(rows);
     bool counted = false;
     CountResult whole;
     try {
-        whole = CountWords(counting, filter, collator, separator);
+        whole = CountWords(counting, filter, collator, separator, forms);
         counted = true;
     } catch (const NoTextError&) {
     }
@@ -176,6 +266,7 @@ void CheckRowByRow(std::string_view decoded, const FilterList& filter, const Wor
         CountResult byRow = counter.finish(filter, collator, separator);
         FUZZ_CHECK(counted);
         FUZZ_CHECK(byRow.rows == whole.rows && byRow.totals == whole.totals);
+        FUZZ_CHECK(byRow.statistics == whole.statistics);
     } catch (const NoTextError&) {
         FUZZ_CHECK(!counted);
     }
@@ -186,9 +277,12 @@ void CheckRowByRow(std::string_view decoded, const FilterList& filter, const Wor
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::CountingInput input = fuzz::TakeCountingInput(data, size);
     const std::string_view text = input.text();
-    const std::vector<std::string_view> words = ExpectedWords(text);
-    CheckSplit(text, words);
-    CheckCount(text, words, input.filter, input.collator, input.separator);
-    CheckRowByRow(input.decoded, input.filter, input.collator, input.separator);
+    const std::vector<std::string_view> written = ExpectedWords(text);
+    CheckSplit(text, written);
+    const WordForms forms = FormsOf(input.seed);
+    const std::vector<std::string_view> words = ExpectedFormWords(text, written, forms);
+    CheckFormSplit(text, forms, words);
+    CheckCount(text, words, input.filter, input.collator, input.separator, forms);
+    CheckRowByRow(input.decoded, input.filter, input.collator, input.separator, forms);
     return 0;
 }

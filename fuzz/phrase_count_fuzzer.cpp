@@ -2,7 +2,11 @@
 // ICU, every run of N words without a break counted under its words' collation keys, the filter
 // applied and the phrases ordered by their texts' keys. Besides: the counts add up to the total,
 // every row's words are words of the text, the rows stand in order, and feeding stretches of
-// rows joined by line breaks counts as feeding the rows one by one.
+// rows joined by line breaks counts as feeding the rows one by one. Under word-form choices
+// drawn from the seed, the reference joins the words that one apostrophe or hyphen parts,
+// leaves out the words of decimal digits (a phrase runs on across them, unless a break stands
+// there) and keys words and phrases with the apostrophes and hyphens made one and case matched
+// or not; the filter on the phrases' edges looks at their first and last words only.
 #include <unicode/uchar.h>
 
 #include <algorithm>
@@ -30,13 +34,16 @@ bool IsBreak(UChar32 c) {
 struct Word {
     std::string_view text;
     bool breakBefore; ///< a phrase break stands between this word and the one before
+    std::size_t row = 0;
 };
 
 /// The words of the rows in order, each with whether a break comes before it.
 std::vector<Word> WordsOf(const std::vector<TextRow>& rows) {
     std::vector<Word> words;
     bool broken = true;
+    std::size_t rowIndex = 0;
     for (const TextRow& row : rows) {
+        ++rowIndex;
         if (!row.continuation)
             broken = true;
         std::string_view text = row.text;
@@ -49,7 +56,7 @@ std::vector<Word> WordsOf(const std::vector<TextRow>& rows) {
             if (word && !inWord)
                 start = i;
             if (!word && inWord) {
-                words.push_back(Word{text.substr(start, i - start), broken});
+                words.push_back(Word{text.substr(start, i - start), broken, rowIndex});
                 broken = false;
             }
             if (!word && IsBreak(c))
@@ -61,6 +68,76 @@ std::vector<Word> WordsOf(const std::vector<TextRow>& rows) {
     return words;
 }
 
+/// The choices of the seed's bits 20 to 23.
+WordForms FormsOf(std::uint64_t seed) {
+    WordForms forms;
+    forms.keepApostrophesHyphens = (seed >> 20) & 1;
+    forms.leaveOutNumbers = (seed >> 21) & 1;
+    forms.matchCase = (seed >> 22) & 1;
+    forms.filterPhraseEdges = (seed >> 23) & 1;
+    return forms;
+}
+
+/// The words under the choices: two words of a row that one apostrophe or hyphen parts are one,
+/// and a word of decimal digits is left out, the break before it then standing before the next.
+std::vector<Word> FormWordsOf(const std::vector<Word>& written, const WordForms& forms) {
+    std::vector<Word> words;
+    for (const Word& word : written) {
+        if (forms.keepApostrophesHyphens && !words.empty() && words.back().row == word.row) {
+            Word& last = words.back();
+            const char* gapStart = last.text.data() + last.text.size();
+            const std::string_view gap(gapStart,
+                                       static_cast<std::size_t>(word.text.data() - gapStart));
+            const auto [c, length] = fuzz::CharacterAt(gap, 0);
+            if (length == gap.size() &&
+                (c == 0x27 || c == 0x2019 || c == 0x2D || c == 0x2010 || c == 0x2011)) {
+                last.text = std::string_view(last.text.data(),
+                                             last.text.size() + gap.size() + word.text.size());
+                continue;
+            }
+        }
+        words.push_back(word);
+    }
+    if (!forms.leaveOutNumbers)
+        return words;
+    std::vector<Word> kept;
+    bool brokenBefore = false;
+    for (const Word& word : words) {
+        bool number = true;
+        for (std::size_t i = 0; i < word.text.size() && number;) {
+            const auto [c, length] = fuzz::CharacterAt(word.text, i);
+            number = c >= 0 && u_charType(c) == U_DECIMAL_DIGIT_NUMBER;
+            i += length;
+        }
+        brokenBefore |= word.breakBefore;
+        if (number)
+            continue;
+        kept.push_back(word);
+        kept.back().breakBefore = brokenBefore;
+        brokenBefore = false;
+    }
+    return kept;
+}
+
+/// The key of a word, phrase or entry under the choices: U+2019 read as ', U+2010 and U+2011
+/// as -.
+std::string KeyOf(std::string_view text, const WordForms& forms, const WordCollator& collator) {
+    if (!forms.anyFormChoice())
+        return collator.wordKey(text);
+    std::string unified;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto [c, length] = fuzz::CharacterAt(text, i);
+        if (c == 0x2019)
+            unified += '\'';
+        else if (c == 0x2010 || c == 0x2011)
+            unified += '-';
+        else
+            unified.append(text.substr(i, length));
+        i += length;
+    }
+    return forms.matchCase ? collator.caseSensitiveKey(unified) : collator.wordKey(unified);
+}
+
 struct Phrase {
     std::size_t first; ///< the index of its first occurrence
     std::string text;
@@ -69,7 +146,8 @@ struct Phrase {
 
 /// The rows CountPhrases must give, found the plain way, and the totals.
 CountResult Reference(const std::vector<Word>& words, int n, const FilterList& filter,
-                      const WordCollator& collator, std::string_view separator) {
+                      const WordCollator& collator, std::string_view separator,
+                      const WordForms& forms) {
     std::map<std::vector<std::string>, Phrase> phrases;
     std::int64_t total = 0;
     for (std::size_t i = 0; i + n <= words.size(); ++i) {
@@ -81,7 +159,7 @@ CountResult Reference(const std::vector<Word>& words, int n, const FilterList& f
         std::vector<std::string> keys;
         std::string text;
         for (int k = 0; k < n; ++k) {
-            keys.push_back(collator.wordKey(words[i + k].text));
+            keys.push_back(KeyOf(words[i + k].text, forms, collator));
             text += (k ? " " : "") + std::string(words[i + k].text);
         }
         Phrase& phrase = phrases[keys];
@@ -94,15 +172,16 @@ CountResult Reference(const std::vector<Word>& words, int n, const FilterList& f
     std::set<std::string> hidden;
     for (const std::string& entry : filter)
         if (!entry.empty())
-            hidden.insert(collator.wordKey(entry));
+            hidden.insert(KeyOf(entry, forms, collator));
 
     std::vector<std::tuple<std::string, std::size_t, const Phrase*>> shown;
     for (const auto& [keys, phrase] : phrases) {
-        bool hide = hidden.count(collator.wordKey(phrase.text)) != 0;
-        for (const std::string& key : keys)
-            hide |= hidden.count(key) != 0;
+        bool hide = hidden.count(KeyOf(phrase.text, forms, collator)) != 0;
+        for (std::size_t k = 0; k < keys.size(); ++k)
+            if (!forms.filterPhraseEdges || k == 0 || k + 1 == keys.size())
+                hide |= hidden.count(keys[k]) != 0;
         if (!hide)
-            shown.emplace_back(collator.wordKey(phrase.text), phrase.first, &phrase);
+            shown.emplace_back(KeyOf(phrase.text, forms, collator), phrase.first, &phrase);
     }
     std::sort(shown.begin(), shown.end());
     CountResult result;
@@ -118,9 +197,9 @@ CountResult Reference(const std::vector<Word>& words, int n, const FilterList& f
 /// joined by line breaks into one stretch, a continuation row opening a new stretch.
 CountResult CountInStretches(const std::vector<TextRow>& rows, int n, std::uint64_t seed,
                              const FilterList& filter, const WordCollator& collator,
-                             std::string_view separator) {
+                             std::string_view separator, const WordForms& forms) {
     static constexpr std::string_view kBreaks[] = {"\r\n", "\n", "\r"};
-    PhraseCounter counter(n);
+    PhraseCounter counter(n, forms);
     fuzz::PieceSizes sizes(seed >> 16);
     for (std::size_t i = 0; i < rows.size();) {
         std::string stretch = rows[i].text;
@@ -145,20 +224,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int n = 2 + static_cast<int>((seed >> 9) % (kMaxPhraseLength - 1));
     const FilterList filter = (seed & 0x800) ? input.filter : FilterList{};
     const std::vector<TextRow> rows = TextToRows(input.text());
+    const WordForms forms = FormsOf(seed);
 
     CountResult result;
     try {
-        result = CountPhrases(rows, n, filter, collator, separator);
+        result = CountPhrases(rows, n, filter, collator, separator, forms);
     } catch (const NoTextError&) {
         FUZZ_CHECK(IsBlankText(TextForCounting(rows)));
         return 0;
     }
     FUZZ_CHECK(!IsBlankText(TextForCounting(rows)));
 
-    const std::vector<Word> words = WordsOf(rows);
-    const CountResult expected = Reference(words, n, filter, collator, separator);
+    const std::vector<Word> words = FormWordsOf(WordsOf(rows), forms);
+    const CountResult expected = Reference(words, n, filter, collator, separator, forms);
     FUZZ_CHECK(result.totals == expected.totals);
     FUZZ_CHECK(result.rows == expected.rows);
+    FUZZ_CHECK(result.writtenForms.size() == (forms.anyFormChoice() ? result.rows.size() : 0));
 
     // Without a filter every phrase has its row: the counts add up to the total.
     if (filter.empty()) {
@@ -186,9 +267,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(parts == static_cast<std::size_t>(n));
     }
     for (std::size_t i = 0; i + 1 < result.rows.size(); ++i)
-        FUZZ_CHECK(collator.compare(result.rows[i].word, result.rows[i + 1].word) <= 0);
+        FUZZ_CHECK(KeyOf(result.rows[i].word, forms, collator) <=
+                   KeyOf(result.rows[i + 1].word, forms, collator));
 
-    const CountResult stretched = CountInStretches(rows, n, seed, filter, collator, separator);
+    const CountResult stretched =
+        CountInStretches(rows, n, seed, filter, collator, separator, forms);
     FUZZ_CHECK(stretched.rows == result.rows && stretched.totals == result.totals);
     return 0;
 }

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "analysis/context/occurrence_search.h"
-#include "analysis/words/split_words.h"
 #include "platform/errors.h"
 #include "platform/operation_progress.h"
 
@@ -103,9 +102,10 @@ void CheckChunkSize(std::string_view chunk) {
 class ListingPass {
 public:
     ListingPass(const TextSnapshot& text, std::vector<std::string> targetWords,
-                const WordCollator& collator, std::size_t width,
+                const WordCollator& collator, const WordForms& forms, std::size_t width,
                 std::vector<OccurrencePlace>& places)
-        : text_(text), search_(std::move(targetWords), collator), width_(width), places_(places) {}
+        : text_(text), search_(std::move(targetWords), collator, forms), width_(width),
+          places_(places) {}
 
     void addRow(std::string_view row, bool continuation) {
         if (row.data() != nextRow_) {
@@ -216,18 +216,6 @@ private:
     std::int64_t rowsSeen_ = 0;
 };
 
-/// The last word of `text`, or the first; empty when it holds none.
-std::string NearestWordOf(const std::string& text, bool last) {
-    std::string_view nearest;
-    bool found = false;
-    SplitWords(text, [&](std::string_view word) {
-        if (last || !found)
-            nearest = word;
-        found = true;
-    });
-    return std::string(nearest);
-}
-
 } // namespace
 
 Occurrence ListedOccurrences::at(std::size_t index) const {
@@ -265,13 +253,14 @@ ListedOccurrences FindListedOccurrences(const TextSnapshot& text,
                                         std::vector<std::string> targetWords,
                                         const WordCollator& collator, OperationProgress& progress,
                                         std::size_t expected, std::size_t contextWidth,
-                                        const WordForms& /*forms*/) {
+                                        const WordForms& forms) {
     ListedOccurrences list;
     list.text_ = text;
     list.width_ = contextWidth;
     list.places_.reserve(
         static_cast<std::size_t>(std::min<std::uint64_t>(expected, text.byteCount() / 2 + 1)));
-    ListingPass pass(list.text_, std::move(targetWords), collator, contextWidth, list.places_);
+    ListingPass pass(list.text_, std::move(targetWords), collator, forms, contextWidth,
+                     list.places_);
     progress.enterStep("find");
     std::uint64_t done = 0;
     std::uint64_t checked = 0;
@@ -294,14 +283,14 @@ ListedOccurrences FindListedOccurrences(const TextSnapshot& text,
 }
 
 std::vector<std::size_t> OrderByNearestWord(const ListedOccurrences& occurrences, bool left,
-                                            const WordCollator& collator) {
+                                            const WordCollator& collator, const WordForms& forms) {
     return detail::OrderByNearestWords(
         occurrences.size(),
         [&](std::size_t i) {
-            return left ? NearestWordOf(occurrences.left(i), true)
-                        : NearestWordOf(occurrences.right(i), false);
+            const std::string context = left ? occurrences.left(i) : occurrences.right(i);
+            return std::string(detail::NearestWordOf(context, left, forms));
         },
-        collator);
+        collator, forms);
 }
 
 } // namespace lexiquant

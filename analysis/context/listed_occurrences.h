@@ -87,6 +87,7 @@ ListedOccurrences FindListedOccurrences(const TextSnapshot& text,
 /// The order of the listed occurrences by their nearest word on one side, as OrderByNearestWord
 /// orders occurrences.
 std::vector<std::size_t> OrderByNearestWord(const ListedOccurrences& occurrences, bool left,
-                                            const WordCollator& collator);
+                                            const WordCollator& collator,
+                                            const WordForms& forms = {});
 
 } // namespace lexiquant

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,8 @@
 
 namespace lexiquant {
 
+class FormGrouper;
+class FormKeys;
 class WordCollator;
 
 namespace detail {
@@ -30,10 +33,14 @@ struct LineMatch {
 
 class OccurrenceSearch {
 public:
-    /// `targetWords`: the words to look for (1 to 5), compared with the word comparison.
-    /// Throws Error for none or more than five.
+    /// `targetWords`: the words to look for (1 to 5), compared with the word comparison; under
+    /// the word-form choices `forms`, words are cut as counting cuts them and a word matches
+    /// a target word of its group (of its written form when forms are not grouped). Throws
+    /// Error for none or more than five, or for a stem language that cannot be had.
     OccurrenceSearch(std::vector<std::string> targetWords, const WordCollator& collator,
                      const WordForms& forms = {});
+    OccurrenceSearch(OccurrenceSearch&&) noexcept;
+    ~OccurrenceSearch();
 
     /// Appends the occurrences in `line` to `found`, in text order. `rowStarts`: where each of
     /// the line's rows starts in it (the first at 0); a word never runs on from one row into the
@@ -51,11 +58,20 @@ private:
     };
 
     unsigned marksOf(const char* word, std::size_t length, const char* readableEnd);
+    /// The key that a word is matched by: its collation key, or under word-form choices its
+    /// key there or its group's.
+    std::string matchKey(std::string_view word) const;
+    template <bool kFormed>
+    void collectWords(std::string_view line, const std::vector<std::size_t>& rowStarts,
+                      const char* readableEnd);
 
     std::vector<std::string> targetKeys_;
     const WordCollator& collator_;
-    FormMarks marks_;         ///< which target words each form met so far equals
-    std::vector<Word> words_; ///< the words of the line being searched that may matter
+    WordForms forms_;
+    std::unique_ptr<FormKeys> formKeys_;   ///< while a word-form choice is on
+    std::unique_ptr<FormGrouper> grouper_; ///< while forms are grouped
+    FormMarks marks_;                      ///< which target words each form met so far equals
+    std::vector<Word> words_;              ///< the words of the line being searched that may matter
 };
 
 } // namespace detail

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "analysis/words/form_keys.h"
+#include "analysis/words/form_words.h"
 #include "analysis/words/split_words.h"
 #include "platform/collation.h"
 
@@ -39,8 +41,8 @@ std::size_t CharactersAhead(std::string_view text, std::size_t from, std::size_t
 
 } // namespace
 
-std::vector<std::string> WordsOf(std::string_view text) {
-    return SplitWords(text);
+std::vector<std::string> WordsOf(std::string_view text, const WordForms& forms) {
+    return forms.changesWordStream() ? SplitFormWords(text, forms) : SplitWords(text);
 }
 
 OccurrenceFinder::OccurrenceFinder(std::vector<std::string> targetWords,
@@ -142,28 +144,34 @@ std::vector<Occurrence> FindOccurrencesInRows(std::string_view countingText,
     return found;
 }
 
-std::string_view NearestWordLeft(const Occurrence& occurrence) {
-    std::string_view nearest;
-    SplitWords(occurrence.left, [&nearest](std::string_view word) { nearest = word; });
-    return nearest;
+std::string_view NearestWordLeft(const Occurrence& occurrence, const WordForms& forms) {
+    return detail::NearestWordOf(occurrence.left, true, forms);
 }
 
-std::string_view NearestWordRight(const Occurrence& occurrence) {
-    std::string_view nearest;
-    bool found = false;
-    SplitWords(occurrence.right, [&](std::string_view word) {
-        if (!found)
-            nearest = word;
-        found = true;
-    });
-    return nearest;
+std::string_view NearestWordRight(const Occurrence& occurrence, const WordForms& forms) {
+    return detail::NearestWordOf(occurrence.right, false, forms);
 }
 
 namespace detail {
 
+std::string_view NearestWordOf(std::string_view text, bool last, const WordForms& forms) {
+    std::string_view nearest;
+    bool found = false;
+    auto take = [&](std::string_view word) {
+        if (last || !found)
+            nearest = word;
+        found = true;
+    };
+    if (forms.changesWordStream())
+        SplitFormWords(text, forms, take);
+    else
+        SplitWords(text, take);
+    return nearest;
+}
+
 std::vector<std::size_t>
 OrderByNearestWords(std::size_t count, const std::function<std::string(std::size_t)>& nearestWord,
-                    const WordCollator& collator) {
+                    const WordCollator& collator, const WordForms& forms) {
     // Few distinct words stand next to many occurrences: one collation key per distinct word,
     // and the occurrences ordered by the rank of their word's key.
     constexpr std::uint32_t kNoWord = 0;
@@ -182,8 +190,9 @@ OrderByNearestWords(std::size_t count, const std::function<std::string(std::size
     }
     std::vector<std::string> keys;
     keys.reserve(words.size());
+    const FormKeys formKeys(forms, collator);
     for (const std::string* word : words)
-        keys.push_back(collator.wordKey(*word));
+        keys.push_back(forms.anyFormChoice() ? formKeys.key(*word) : collator.wordKey(*word));
     std::vector<std::uint32_t> byKey(words.size());
     for (std::size_t i = 0; i < byKey.size(); ++i)
         byKey[i] = static_cast<std::uint32_t>(i);
@@ -212,14 +221,14 @@ OrderByNearestWords(std::size_t count, const std::function<std::string(std::size
 } // namespace detail
 
 std::vector<std::size_t> OrderByNearestWord(const std::vector<Occurrence>& occurrences, bool left,
-                                            const WordCollator& collator) {
+                                            const WordCollator& collator, const WordForms& forms) {
     return detail::OrderByNearestWords(
         occurrences.size(),
         [&](std::size_t i) {
-            return std::string(left ? NearestWordLeft(occurrences[i])
-                                    : NearestWordRight(occurrences[i]));
+            return std::string(left ? NearestWordLeft(occurrences[i], forms)
+                                    : NearestWordRight(occurrences[i], forms));
         },
-        collator);
+        collator, forms);
 }
 
 } // namespace lexiquant

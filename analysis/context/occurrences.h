@@ -31,8 +31,8 @@ struct Occurrence {
     bool operator==(const Occurrence&) const = default;
 };
 
-/// The words of a text, as counting cuts it.
-std::vector<std::string> WordsOf(std::string_view text);
+/// The words of a text, as counting cuts it (under the word-form choices `forms`).
+std::vector<std::string> WordsOf(std::string_view text, const WordForms& forms = {});
 
 /// Finds the occurrences of a word or phrase in rows fed one after another, line by line: a line
 /// is held until it ends, so memory grows with the longest line, not with the text.
@@ -82,14 +82,17 @@ FindOccurrencesInRows(std::string_view countingText, const std::vector<bool>& co
                       std::size_t contextWidth = kDefaultContextWidth, const WordForms& forms = {});
 
 /// The nearest word to the left of an occurrence (the last word of its left context) and to its
-/// right (the first of its right context); empty when there is none.
-std::string_view NearestWordLeft(const Occurrence& occurrence);
-std::string_view NearestWordRight(const Occurrence& occurrence);
+/// right (the first of its right context), words cut under the choices `forms`; empty when there
+/// is none.
+std::string_view NearestWordLeft(const Occurrence& occurrence, const WordForms& forms = {});
+std::string_view NearestWordRight(const Occurrence& occurrence, const WordForms& forms = {});
 
-/// The order of occurrences by their nearest word on one side under the word comparison: an
-/// occurrence without a word on that side first, equal words in text order.
+/// The order of occurrences by their nearest word on one side under the word comparison (under
+/// the choices `forms`): an occurrence without a word on that side first, equal words in text
+/// order.
 std::vector<std::size_t> OrderByNearestWord(const std::vector<Occurrence>& occurrences, bool left,
-                                            const WordCollator& collator);
+                                            const WordCollator& collator,
+                                            const WordForms& forms = {});
 
 namespace detail {
 
@@ -97,7 +100,11 @@ namespace detail {
 /// for occurrence i (empty for none): see OrderByNearestWord.
 std::vector<std::size_t>
 OrderByNearestWords(std::size_t count, const std::function<std::string(std::size_t)>& nearestWord,
-                    const WordCollator& collator);
+                    const WordCollator& collator, const WordForms& forms = {});
+
+/// The last word of `text` (`last`) or its first, cut under the choices `forms`; empty when it
+/// holds none.
+std::string_view NearestWordOf(std::string_view text, bool last, const WordForms& forms);
 
 } // namespace detail
 

@@ -7,8 +7,8 @@ namespace lexiquant {
 CountResult CountPhrasesOfRows(std::string_view countingText,
                                const std::vector<bool>& continuations, int phraseLength,
                                const FilterList& filter, const WordCollator& collator,
-                               std::string_view decimalSeparator) {
-    PhraseCounter counter(phraseLength);
+                               std::string_view decimalSeparator, const WordForms& forms) {
+    PhraseCounter counter(phraseLength, forms);
     std::size_t start = 0;
     for (std::size_t row = 0; start < countingText.size(); ++row) {
         // Rows hold no line break of their own: each ends at the CR LF that follows it.

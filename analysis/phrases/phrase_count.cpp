@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "analysis/phrases/phrase_forms.h"
 #include "analysis/phrases/phrase_tally.h"
 #include "platform/collation.h"
 
@@ -88,6 +89,10 @@ CountResult PhraseCounter::finish(const FilterList& filter, const WordCollator& 
                                   std::string_view decimalSeparator) const {
     if (!sawText())
         throw NoTextError();
+    const WordForms& wordForms = words_.wordForms();
+    if (wordForms.anyFormChoice())
+        return detail::FinishPhraseForms(words_, *tally_, length_, filter, collator,
+                                         decimalSeparator);
     const std::int64_t total = tally_->totalPhrases();
     const std::size_t n = static_cast<std::size_t>(length_);
 
@@ -141,7 +146,10 @@ CountResult PhraseCounter::finish(const FilterList& filter, const WordCollator& 
     phraseKeys.reserve(distinct, distinct * (n * 8 + 8));
     for (std::uint32_t phrase = 0; phrase < distinct; ++phrase) {
         const std::uint32_t* tuple = phrases.forms.data() + phrase * n;
-        if (std::any_of(tuple, tuple + n, [&](std::uint32_t form) { return hiddenForm[form]; }))
+        if (wordForms.filterPhraseEdges ? hiddenForm[tuple[0]] || hiddenForm[tuple[n - 1]]
+                                        : std::any_of(tuple, tuple + n, [&](std::uint32_t form) {
+                                              return hiddenForm[form];
+                                          }))
             continue;
         phraseKeys.add(textOf(phrase), collator);
         const auto key = static_cast<std::uint32_t>(phraseKeys.size() - 1);

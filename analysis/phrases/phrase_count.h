@@ -45,6 +45,8 @@ public:
     /// True once a byte above the blank has been fed.
     bool sawText() const noexcept { return words_.sawText(); }
     int phraseLength() const noexcept { return length_; }
+    /// What a word is, as the counter was made with.
+    const WordForms& wordForms() const noexcept { return words_.wordForms(); }
     std::int64_t totalPhrases() const noexcept;
 
     /// The number of distinct phrases as spelled (tuples of exact word forms).
@@ -53,15 +55,17 @@ public:
     /// forms[i * N] to forms[i * N + N - 1] (see formText), met counts[i] times.
     detail::PhraseList exactPhrases() const;
     std::string_view formText(std::uint32_t form) const noexcept { return words_.formText(form); }
-    /// Counts `count` occurrences of the phrase of these phraseLength() exact word forms as if
+    /// Counts `count` occurrences of the phrase of these phraseLength() exact word forms (cut
+    /// under this counter's choices) as if
     /// it stood next: how counts made elsewhere are merged in the order of their texts.
     void addCounted(const std::string_view* words, std::int64_t count);
     /// Notes that a text fed elsewhere held a byte above the blank.
     void markText() noexcept { words_.markText(); }
 
     /// The rows in the order of the phrases' texts, leaving out the phrases that hold a word of
-    /// `filter` or equal an entry as a whole, and the totals (hidden phrases included).
-    /// Throws NoTextError when no byte above the blank was fed.
+    /// `filter` (as first or last word only, under filterPhraseEdges) or equal an entry as a
+    /// whole, and the totals (hidden phrases included); under a word-form choice, the rows of
+    /// detail::FinishPhraseForms. Throws NoTextError when no byte above the blank was fed.
     CountResult finish(const FilterList& filter, const WordCollator& collator,
                        std::string_view decimalSeparator) const;
 

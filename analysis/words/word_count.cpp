@@ -7,6 +7,8 @@
 #include <unordered_set>
 
 #include "analysis/words/count_statistics.h"
+#include "analysis/words/form_rows.h"
+#include "analysis/words/form_words.h"
 #include "analysis/words/split_words.h"
 #include "platform/collation.h"
 
@@ -204,14 +206,21 @@ WordCounter::prepareWord(const char* word, std::size_t length, const char* textE
 }
 
 void WordCounter::addText(std::string_view text) {
-    addWords<false>(text, nullptr);
+    if (wordForms_.changesWordStream())
+        addWords<false, true>(text, nullptr);
+    else
+        addWords<false, false>(text, nullptr);
 }
 
 void WordCounter::addText(std::string_view text, CountedWordSink& sink) {
-    addWords<true>(text, &sink);
+    if (wordForms_.changesWordStream())
+        addWords<true, true>(text, &sink);
+    else
+        addWords<true, false>(text, &sink);
 }
 
-template <bool kHandOn> void WordCounter::addWords(std::string_view text, CountedWordSink* sink) {
+template <bool kHandOn, bool kFormed>
+void WordCounter::addWords(std::string_view text, CountedWordSink* sink) {
     if (!sawText_)
         sawText_ = !IsBlankText(text);
     // Words are counted a batch behind: the place of each is fetched from memory while the
@@ -222,7 +231,7 @@ template <bool kHandOn> void WordCounter::addWords(std::string_view text, Counte
     const char* const end = text.data() + text.size();
     // The splitter hands words on a few dozen at a time; the loop over them keeps its state in
     // locals, which the stores into the batch would otherwise make the compiler read again.
-    SplitWords(text, [&](const unsigned char* const* edges, std::size_t words) {
+    auto take = [&](const unsigned char* const* edges, std::size_t words) {
         std::size_t n = queued;
         const Slot* slots = slots_.data();
         unsigned shift = shift_;
@@ -241,7 +250,11 @@ template <bool kHandOn> void WordCounter::addWords(std::string_view text, Counte
             }
         }
         queued = n;
-    });
+    };
+    if constexpr (kFormed)
+        SplitFormWords(text, wordForms_, take);
+    else
+        SplitWords(text, take);
     countBatch<kHandOn>(batch, queued, counted);
     if constexpr (kHandOn)
         if (queued)
@@ -270,6 +283,8 @@ LargeVector<std::int64_t> WordCounter::countsByForm() const {
 
 CountResult WordCounter::finish(const FilterList& filter, const WordCollator& collator,
                                 std::string_view decimalSeparator, int threads) const {
+    if (wordForms_.anyFormChoice())
+        return FinishWordForms(*this, filter, collator, decimalSeparator);
     if (!sawText_)
         throw NoTextError();
 

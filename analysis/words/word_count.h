@@ -68,17 +68,18 @@ public:
     /// Every form's count, by form index.
     LargeVector<std::int64_t> formCounts() const { return countsByForm(); }
 
-    /// Counts `count` occurrences (0 or more) of the exact form `form`, a word as SplitWords
-    /// cuts it, as if they stood next in the text: a form not met before takes the next index,
-    /// which it returns. This is how counts made elsewhere (by other threads, on other
-    /// machines) are merged in the order of their texts.
+    /// Counts `count` occurrences (0 or more) of the exact form `form`, a word as SplitFormWords
+    /// cuts it under this counter's choices, as if they stood next in the text: a form not met
+    /// before takes the next index, which it returns. This is how counts made elsewhere (by other
+    /// threads, on other machines) are merged in the order of their texts.
     std::uint32_t addCounted(std::string_view form, std::int64_t count);
     /// Notes that a text fed elsewhere held a byte above the blank.
     void markText() noexcept { sawText_ = true; }
 
-    /// The rows in word order with the words of `filter` left out, and the totals.
-    /// Throws NoTextError when no byte above the blank was fed. With `threads` above 1 the
-    /// collation keys of many forms are made by two threads.
+    /// The rows in word order with the words of `filter` left out, and the totals; under a
+    /// word-form choice, the rows of FinishWordForms. Throws NoTextError when no byte above the
+    /// blank was fed. With `threads` above 1 the collation keys of many forms are made by two
+    /// threads.
     CountResult finish(const FilterList& filter, const WordCollator& collator,
                        std::string_view decimalSeparator, int threads = 1) const;
 
@@ -108,7 +109,10 @@ private:
 
     /// A word of a text that ends at `textEnd`: bytes before it may be read.
     static PendingWord prepareWord(const char* word, std::size_t length, const char* textEnd);
-    template <bool kHandOn> void addWords(std::string_view text, CountedWordSink* sink);
+    /// kFormed: the words are cut under the word-form choices (SplitFormWords), a path of its
+    /// own so that counting words as written stays as fast as it was.
+    template <bool kHandOn, bool kFormed>
+    void addWords(std::string_view text, CountedWordSink* sink);
     template <bool kHandOn>
     void countBatch(const PendingWord* words, std::size_t count, CountedWord* counted);
     std::uint32_t countWord(const PendingWord& word);
