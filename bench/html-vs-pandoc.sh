@@ -2,12 +2,12 @@
 # The HTML reader against pandoc -t plain on the King James Bible as a web page, repeated to
 # some 40 MB of text (books as <h1>, chapters as <h2> in a <section>, verses as paragraphs with
 # their numbers in a <span>, a word in <b> and one in <i>, every tenth a link, entities, a comment
-# and a script, every fiftieth chapter a table): document_text FILE.html (the reader alone) and,
-# once the counter reads HTML, lexiquant-count -j 1 FILE.html, each in turns with pandoc, three
-# rounds; each round's ratio is taken from that round's pair. Pandoc takes some 2 GB for each
-# copy of the Bible: it runs with at most PANDOC_HEAP of heap (default 8g) and PANDOC_SECONDS
-# (default 300) and, where that is not enough for the whole, the pairs are timed on one copy and
-# the reader alone on the whole.
+# and a script, every fiftieth chapter a table): document_text FILE.html (the reader alone) and
+# lexiquant-count -j 1 FILE.html, each in turns with pandoc, three rounds; each round's ratio is
+# taken from that round's pair. Pandoc takes some 2 GB for each copy of the Bible: every run of
+# it has at most PANDOC_HEAP of heap (default 8g) and PANDOC_SECONDS (default 300) and, where
+# that is not enough for the whole, the pairs are timed on one copy and ours alone on the whole.
+# A run that fails stops the script: a page refused or a pandoc out of heap or time has no time.
 # Usage: bench/html-vs-pandoc.sh [COPIES]
 # KJV names the Bible's text (default: shared/data/kjvbible.txt beside the work tree); BUILD the
 # build folder (default build).
@@ -76,7 +76,16 @@ PY
 make_page "$copies" "$html"
 make_page 1 "$one"
 
-pandoc_plain() { pandoc +RTS -M"$pandoc_heap" -RTS -f html -t plain "$1"; }
+pandoc_plain() {
+    timeout "$pandoc_seconds" pandoc +RTS -M"$pandoc_heap" -RTS -f html -t plain "$1"
+}
+# timed_run COMMAND...: millis COMMAND, or the script stops, naming COMMAND.
+timed_run() {
+    millis "$@" || {
+        echo "failed (exit status $?): $*" >&2
+        exit 1
+    }
+}
 
 # against_pandoc LABEL PAGE COMMAND...: runs COMMAND and pandoc on PAGE in turns; prints the
 # medians and the median ratio of the pairs.
@@ -84,8 +93,8 @@ against_pandoc() {
     local label=$1 page=$2 ours=() theirs=() ratios=() a b
     shift 2
     for _ in 1 2 3; do
-        a=$(millis "$@")
-        b=$(millis pandoc_plain "$page")
+        a=$(timed_run "$@")
+        b=$(timed_run pandoc_plain "$page")
         ours+=("$a") theirs+=("$b")
         ratios+=("$(ratio "$a" "$b" 4)")
     done
@@ -97,27 +106,21 @@ against_pandoc() {
 alone() {
     local label=$1 times=()
     shift
-    for _ in 1 2 3; do times+=("$(millis "$@")"); done
+    for _ in 1 2 3; do times+=("$(timed_run "$@")"); done
     echo "$label: median $(median "${times[@]}") ms"
 }
-counts_html() { "$build/bin/lexiquant-count" --help | grep -q -- '--input-format'; }
-
 for page in "$one" "$html"; do
     echo "HTML: $(($(stat -c %s "$page") / 1048576)) MB," \
         "its text $(($("$build/bin/document_text" "$page" | wc -c) / 1048576)) MB"
     if timed "$stats" timeout "$pandoc_seconds" pandoc +RTS -M"$pandoc_heap" -RTS -f html \
         -t plain "$page" >/dev/null 2>&1; then
         against_pandoc "document_text (the reader)" "$page" "$build/bin/document_text" "$page"
-        if counts_html; then
-            against_pandoc "lexiquant-count -j 1" "$page" "$build/bin/lexiquant-count" -j 1 "$page"
-        fi
+        against_pandoc "lexiquant-count -j 1" "$page" "$build/bin/lexiquant-count" -j 1 "$page"
     else
         read -r wall kib < <(tail -n 1 "$stats")
         echo "pandoc -t plain: no text after $wall at $((kib / 1024)) MB (its heap of" \
             "$pandoc_heap or its $pandoc_seconds s ran out)"
         alone "document_text (the reader)" "$build/bin/document_text" "$page"
-        if counts_html; then
-            alone "lexiquant-count -j 1" "$build/bin/lexiquant-count" -j 1 "$page"
-        fi
+        alone "lexiquant-count -j 1" "$build/bin/lexiquant-count" -j 1 "$page"
     fi
 done

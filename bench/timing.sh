@@ -4,13 +4,16 @@
 # the commands it compares take turns and keeps several times of each.
 
 # millis COMMAND...: runs COMMAND, its standard output thrown away, and prints its wall time in
-# milliseconds.
+# milliseconds; returns COMMAND's exit status, so that a=$(millis ...) under set -e stops the
+# script where COMMAND failed (a command substitution does not stop by itself, and the time of a
+# refused input is no figure).
 millis() {
-    local start end
+    local start end status=0
     start=$(date +%s%N)
-    "$@" >/dev/null
+    "$@" >/dev/null || status=$?
     end=$(date +%s%N)
     echo $(((end - start) / 1000000))
+    return "$status"
 }
 
 # smallest NUMBER..., largest NUMBER..., median NUMBER...: of an even count, the lower middle.

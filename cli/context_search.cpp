@@ -5,8 +5,8 @@
 namespace lexiquant {
 
 ContextSearch::ContextSearch(std::vector<std::string> words, const WordCollator& collator,
-                             std::size_t width)
-    : finder_(std::move(words), collator, width), lineWriter_(CounterContextFields()) {}
+                             std::size_t width, const WordForms& forms)
+    : finder_(std::move(words), collator, width, forms), lineWriter_(CounterContextFields()) {}
 
 void ContextSearch::beginFile(const std::string& name) {
     lineWriter_.setFile(name);

@@ -15,8 +15,10 @@ class WordCollator;
 
 class ContextSearch {
 public:
-    /// Looks for `words` (one word, or the words of a phrase) with `width` characters of context.
-    ContextSearch(std::vector<std::string> words, const WordCollator& collator, std::size_t width);
+    /// Looks for `words` (one word, or the words of a phrase) with `width` characters of
+    /// context, words being what `forms` makes them: every occurrence of any form of the row.
+    ContextSearch(std::vector<std::string> words, const WordCollator& collator, std::size_t width,
+                  const WordForms& forms = {});
 
     /// The next input file, named in the lines as given ("-" for standard input), with its tabs,
     /// line ends and backslashes written \t, \n, \r and \\.

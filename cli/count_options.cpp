@@ -6,37 +6,17 @@
 #include <string_view>
 
 #include "analysis/context/occurrences.h"
+#include "analysis/forms/stem_languages.h"
 #include "analysis/phrases/phrase_count.h"
+#include "analysis/stoplists/stop_lists.h"
 #include "cli/argument_text.h"
+#include "cli/long_options.h"
 
 namespace lexiquant {
 
 namespace {
 
 constexpr int kMaxJobs = 1024;
-
-enum LongOnly { kFormat = 256, kTotals, kVersion, kContext, kWidth, kMerge, kStats, kInputFormat };
-
-constexpr char kShortOptions[] = ":p:f:s:o:j:h";
-
-const option kLongOptions[] = {{"phrases", required_argument, nullptr, 'p'},
-                               {"filter", required_argument, nullptr, 'f'},
-                               {"sort", required_argument, nullptr, 's'},
-                               {"format", required_argument, nullptr, kFormat},
-                               {"input-format", required_argument, nullptr, kInputFormat},
-                               {"output", required_argument, nullptr, 'o'},
-                               {"totals", no_argument, nullptr, kTotals},
-                               {"stats", no_argument, nullptr, kStats},
-                               {"context", required_argument, nullptr, kContext},
-                               {"width", required_argument, nullptr, kWidth},
-                               {"jobs", required_argument, nullptr, 'j'},
-                               {"merge", no_argument, nullptr, kMerge},
-                               // --sort's shortest abbreviation, which --stats would
-                               // otherwise make ambiguous: an exact name wins over both.
-                               {"s", required_argument, nullptr, 's'},
-                               {"help", no_argument, nullptr, 'h'},
-                               {"version", no_argument, nullptr, kVersion},
-                               {nullptr, 0, nullptr, 0}};
 
 /// --input-format's value: "auto" (nothing) or the name of a reader.
 ReaderChoice InputFormatOf(const std::string& value) {
@@ -83,58 +63,35 @@ std::string ContextWordOf(const std::string& value) {
                      characterSet + " (the character set of the locale)"};
 }
 
-/// The name typed in a long option argument: "--fil=x" gives "fil".
-std::string_view TypedName(std::string_view argument) {
-    argument.remove_prefix(2);
-    return argument.substr(0, argument.find('='));
+/// The choices, joined by commas: "a, b, c".
+std::string ChoicesText(const std::vector<std::string>& choices) {
+    std::string text;
+    for (const std::string& choice : choices)
+        text += (text.empty() ? "" : ", ") + choice;
+    return text.empty() ? std::string("none is built in") : text;
 }
 
-/// The full name of the long option with this value that the typed name abbreviates.
-std::string FullName(std::string_view typed, int value) {
-    for (const option* o = kLongOptions; o->name; ++o)
-        if (o->val == value && std::string_view(o->name).starts_with(typed))
-            return std::string("--") + o->name;
-    return "--" + std::string(typed);
+/// --stem's value: libstemmer's name of the language that a libstemmer name or an ISO 639-1
+/// code names.
+std::string StemLanguageOf(const std::string& value) {
+    if (std::optional<std::string> language = FindStemLanguage(value))
+        return *language;
+    throw UsageError{"invalid language '" + ShownBytes(value) +
+                     "' for '--stem' (a libstemmer name or its ISO 639-1 code: " +
+                     ChoicesText(StemLanguages()) + ")"};
 }
 
-bool IsKnownOption(int value) {
-    for (const option* o = kLongOptions; o->name; ++o)
-        if (o->val == value)
-            return true;
-    return false;
-}
-
-/// The message for an option that getopt_long refused with '?': `optionChar` is its optopt, and
-/// `argument` the argument before optind, which is the refused one when the option is long.
-std::string RefusedOption(std::string_view argument, int optionChar) {
-    if (optionChar == 0) {
-        // A long option that names none of ours, or abbreviates several of them.
-        const std::string_view typed = TypedName(argument);
-        std::string possibilities;
-        int matches = 0;
-        for (const option* o = kLongOptions; o->name; ++o) {
-            if (std::string_view(o->name).starts_with(typed)) {
-                possibilities += std::string(" '--") + o->name + "'";
-                ++matches;
-            }
-        }
-        if (matches > 1)
-            return "option '" + std::string(argument) +
-                   "' is ambiguous; possibilities:" + possibilities;
-        return "unrecognized option '" + std::string(argument) + "'";
-    }
-    // A known option refused can only be a long one given a value it does not take.
-    if (IsKnownOption(optionChar) && argument.starts_with("--"))
-        return "option '" + FullName(TypedName(argument), optionChar) +
-               "' doesn't allow an argument";
-    return "invalid option -- '" + std::string(1, static_cast<char>(optionChar)) + "'";
-}
-
-/// The message for an option whose value is missing (getopt_long's ':').
-std::string MissingValue(std::string_view argument, int optionChar) {
-    if (argument.starts_with("--"))
-        return "option '" + FullName(TypedName(argument), optionChar) + "' requires an argument";
-    return "option requires an argument -- '" + std::string(1, static_cast<char>(optionChar)) + "'";
+/// --stop-list's value: the ISO 639-1 code of the language that a name or a code names.
+std::string StopListLanguageOf(const std::string& value) {
+    if (std::optional<StopListLanguage> language = FindStopListLanguage(value))
+        return std::string(language->code);
+    std::vector<std::string> codes;
+    for (const StopListLanguage& language : StopListLanguages())
+        codes.emplace_back(language.code);
+    std::sort(codes.begin(), codes.end());
+    throw UsageError{
+        "invalid language '" + ShownBytes(value) +
+        "' for '--stop-list' (a name in English or an ISO 639-1 code: " + ChoicesText(codes) + ")"};
 }
 
 } // namespace
@@ -161,6 +118,12 @@ const char* CountUsageText() {
            "  -f, --filter FILE    leave out the words listed in FILE, one per line; with -p,\n"
            "                       the phrases that hold such a word or equal a line as a whole.\n"
            "                       Several -f combine their lists\n"
+           "      --stop-list LANG add the stop list of LANG (a name in English or an ISO\n"
+           "                       639-1 code: english or en, german or de, ...) to the words\n"
+           "                       that -f leaves out; several combine\n"
+           "      --filter-phrase-edges\n"
+           "                       with -p, leave out a phrase only when its first or last word\n"
+           "                       is such a word, or the whole phrase is a line of the lists\n"
            "  -s, --sort ORDER     words (default) or count (descending counts)\n"
            "      --format FORMAT  csv (default, as Save results writes), report (the printed\n"
            "                       report's lines), json, or counts (a partial count: every\n"
@@ -171,6 +134,19 @@ const char* CountUsageText() {
            "                       .odt .epub .md .markdown, plain text otherwise), text, html,\n"
            "                       pdf, docx, odt, epub or markdown for every FILE, standard\n"
            "                       input too\n"
+           "      --keep-apostrophes-hyphens\n"
+           "                       an apostrophe or a hyphen between two letters or digits is\n"
+           "                       part of the word: don't, well-known (' and U+2019 count as\n"
+           "                       one, - U+2010 and U+2011 too)\n"
+           "      --no-numbers     leave out the words made only of digits (2024): they count\n"
+           "                       nowhere, and a phrase runs on over them\n"
+           "      --match-case     words that differ in letter case are different words\n"
+           "      --stem LANG      words with the same stem in LANG (a libstemmer name or its\n"
+           "                       ISO 639-1 code: english or en, ...) are one row, shown as\n"
+           "                       its most frequent form: run, runs, running\n"
+           "      --lemmas FILE    the forms of a headword count for it, by the lemma list in\n"
+           "                       FILE: a headword a line with its forms, go -> went, gone;\n"
+           "                       with --stem, the list first, then the stems of the rest\n"
            "  -o, --output FILE    write to FILE instead of standard output (- is standard\n"
            "                       output)\n"
            "      --totals         also write the two totals to standard error\n"
@@ -187,7 +163,10 @@ const char* CountUsageText() {
            "                       output is the same\n"
            "      --merge          the FILEs are partial counts (--format counts) of texts,\n"
            "                       in the order of those texts: write what counting the texts\n"
-           "                       together writes\n"
+           "                       together writes. The counts must have the same word forms,\n"
+           "                       which apply here: options for them (--keep-apostrophes-hyphens\n"
+           "                       to --lemmas), if given, must be theirs; counts made with a\n"
+           "                       lemma list need it again (but for --format counts)\n"
            "  -h, --help           show this help and exit\n"
            "      --version        show the version and exit\n"
            "\n"
@@ -217,8 +196,8 @@ CountOptions ParseCountOptions(int argc, char** argv) {
     opterr = 0;
     optind = 0; // 0, not 1: GNU getopt then also forgets where an earlier call stopped in a group
     int c;
-    while ((c = getopt_long(static_cast<int>(args.size() - 1), args.data(), kShortOptions,
-                            kLongOptions, nullptr)) != -1) {
+    while ((c = getopt_long(static_cast<int>(args.size() - 1), args.data(), kCountShortOptions,
+                            CountLongOptions(), nullptr)) != -1) {
         std::string value = optarg ? optarg : "";
         switch (c) {
         case 'p':
@@ -228,7 +207,7 @@ CountOptions ParseCountOptions(int argc, char** argv) {
         case 'j':
             options.jobs = JobsOf(value);
             break;
-        case kMerge:
+        case kMergeOption:
             options.merge = true;
             break;
         case 'f':
@@ -243,7 +222,7 @@ CountOptions ParseCountOptions(int argc, char** argv) {
             else
                 throw UsageError{"invalid sort order '" + value + "' (words or count)"};
             break;
-        case kFormat:
+        case kFormatOption:
             formatGiven = true;
             if (value == "csv")
                 options.format = CountOptions::Format::Csv;
@@ -256,7 +235,7 @@ CountOptions ParseCountOptions(int argc, char** argv) {
             else
                 throw UsageError{"invalid format '" + value + "' (csv, report, json or counts)"};
             break;
-        case kInputFormat:
+        case kInputFormatOption:
             options.inputFormat = InputFormatOf(value);
             inputFormatGiven = true;
             break;
@@ -266,33 +245,62 @@ CountOptions ParseCountOptions(int argc, char** argv) {
             else
                 options.outputFile = value;
             break;
-        case kTotals:
+        case kTotalsOption:
             options.totals = true;
             break;
-        case kStats:
+        case kStatsOption:
             options.stats = true;
             break;
-        case kContext:
+        case kContextOption:
             options.contextWord = ContextWordOf(value);
             options.contextWordGiven = value;
             break;
-        case kWidth:
+        case kWidthOption:
             widthGiven = true;
             options.contextWidth = ContextWidthOf(value);
+            break;
+        case kKeepApostrophesHyphensOption:
+            options.forms.keepApostrophesHyphens = true;
+            options.formsGiven = true;
+            break;
+        case kNoNumbersOption:
+            options.forms.leaveOutNumbers = true;
+            options.formsGiven = true;
+            break;
+        case kMatchCaseOption:
+            options.forms.matchCase = true;
+            options.formsGiven = true;
+            break;
+        case kStemOption:
+            options.forms.stemLanguage = StemLanguageOf(value);
+            options.formsGiven = true;
+            break;
+        case kLemmasOption:
+            options.lemmasFile = value;
+            options.formsGiven = true;
+            break;
+        case kStopListOption:
+            if (std::string code = StopListLanguageOf(value);
+                std::find(options.stopLists.begin(), options.stopLists.end(), code) ==
+                options.stopLists.end())
+                options.stopLists.push_back(std::move(code));
+            break;
+        case kFilterPhraseEdgesOption:
+            options.forms.filterPhraseEdges = true;
             break;
         case 'h':
             options.help = true;
             break;
-        case kVersion:
+        case kVersionOption:
             options.version = true;
             break;
         case ':':
             // The option with the missing value ended its argument, so optind has passed it.
-            throw UsageError{MissingValue(args[optind - 1], optopt)};
+            throw UsageError{MissingValueMessage(args[optind - 1], optopt)};
         default:
             // A refused long option has ended its argument, so optind has passed it. A short one
             // is named by optopt alone: inside a group ("-xv") optind still stands on the group.
-            throw UsageError{RefusedOption(args[optind - 1], optopt)};
+            throw UsageError{RefusedOptionMessage(args[optind - 1], optopt)};
         }
     }
     for (int i = optind; i < static_cast<int>(args.size() - 1); ++i)
@@ -303,6 +311,10 @@ CountOptions ParseCountOptions(int argc, char** argv) {
         (!options.filterFiles.empty() || sortGiven || options.totals || options.contextWord))
         throw UsageError{"'--format counts' writes a partial count: it takes no '--filter', "
                          "'--sort', '--totals' or '--context'"};
+    if (options.format == CountOptions::Format::Counts &&
+        (!options.stopLists.empty() || options.forms.filterPhraseEdges))
+        throw UsageError{"'--format counts' writes a partial count: it takes no '--stop-list' or "
+                         "'--filter-phrase-edges'"};
     if (options.merge) {
         if (options.contextWord)
             throw UsageError{"option '--merge' reads partial counts: it takes no '--context'"};
@@ -326,7 +338,7 @@ CountOptions ParseCountOptions(int argc, char** argv) {
         if (formatGiven || sortGiven || options.totals)
             throw UsageError{"option '--context' lists occurrences: it takes no '--format', "
                              "'--sort' or '--totals'"};
-        const std::size_t words = WordsOf(*options.contextWord).size();
+        const std::size_t words = WordsOf(*options.contextWord, options.forms).size();
         if (words != static_cast<std::size_t>(options.phraseLength))
             throw UsageError{"'" + options.contextWordGiven + "' gives " + std::to_string(words) +
                              (words == 1 ? " word" : " words") + "; --context needs " +

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/documents/document_input.h"
+#include "analysis/forms/word_forms.h"
 
 namespace lexiquant {
 
@@ -28,6 +29,16 @@ struct CountOptions {
     /// --input-format: the reader of every text to count; nothing (auto): by each file's
     /// signature, then its name
     ReaderChoice inputFormat;
+    /// What a word is (--keep-apostrophes-hyphens, --no-numbers, --match-case, --stem) and how
+    /// the filter list meets phrases (--filter-phrase-edges). The lemma list (`forms.lemmas`)
+    /// is not read here: the count reads `lemmasFile` into it before it starts.
+    WordForms forms;
+    std::optional<std::string> lemmasFile; ///< --lemmas: the lemma list's file, as given
+    /// An option that changes what is counted was given: --merge then checks the files' choices.
+    bool formsGiven = false;
+    /// --stop-list: the ISO 639-1 codes of the stop lists added to the filter list, in the
+    /// order first given
+    std::vector<std::string> stopLists;
     bool totals = false;
     bool stats = false; ///< --stats: the count's statistics instead of the table
     bool help = false;

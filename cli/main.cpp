@@ -1,11 +1,14 @@
 // lexiquant-count: counts the words (or phrases) of text files with the program's own engine.
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <new>
 #include <string>
 
+#include "analysis/forms/lemma_list.h"
 #include "analysis/phrases/count_entries.h"
 #include "analysis/phrases/phrase_count.h"
+#include "analysis/stoplists/stop_lists.h"
 #include "analysis/words/filter_list.h"
 #include "analysis/words/result_ordering.h"
 #include "analysis/words/word_count.h"
@@ -15,6 +18,7 @@
 #include "cli/parallel_count.h"
 #include "cli/partial_count.h"
 #include "output/count_totals.h"
+#include "output/partial_count_forms.h"
 #include "output/partial_count_writer.h"
 #include "output/report_text.h"
 #include "output/results_csv.h"
@@ -111,20 +115,37 @@ void WriteResult(const CountResult& result, int phraseLength, const CountOptions
         }
 }
 
-/// Writes the count in the format asked for: a partial count as it stands, or the table made
-/// with the filter and the collation.
+/// Orders the rows by descending count, their written forms with them.
+void SortByCount(CountResult& result) {
+    const std::vector<std::size_t> order = CountOrder(result.rows);
+    std::vector<ResultRow> rows;
+    rows.reserve(order.size());
+    for (std::size_t position : order)
+        rows.push_back(std::move(result.rows[position]));
+    result.rows = std::move(rows);
+    if (result.writtenForms.empty())
+        return;
+    std::vector<std::vector<WrittenForm>> forms(order.size());
+    for (std::size_t k = 0; k < order.size() && order[k] < result.writtenForms.size(); ++k)
+        forms[k] = std::move(result.writtenForms[order[k]]);
+    result.writtenForms = std::move(forms);
+}
+
+/// Writes the count in the format asked for: a partial count as it stands (made with `forms`),
+/// or the table made with the filter and the collation.
 template <class Counter>
 void WriteCount(const Counter& counter, int phraseLength, const CountOptions& options,
-                const FilterList& filter, const WordCollator* collator) {
+                const FilterList& filter, const WordCollator* collator, const CountedForms& forms) {
     if (options.format == CountOptions::Format::Counts) {
         WriteOutput(options, [&](FileWriter& writer) {
-            WritePartialCount(CountEntries(counter), counter.sawText(), TotalOf(counter), writer);
+            WritePartialCount(CountEntries(counter), counter.sawText(), TotalOf(counter), writer,
+                              forms);
         });
         return;
     }
     CountResult result = FinishCount(counter, filter, *collator, options);
     if (options.sort == CountOptions::Sort::Count)
-        SortRowsByCount(result.rows);
+        SortByCount(result);
 
     WriteOutput(options,
                 [&](FileWriter& writer) { WriteResult(result, phraseLength, options, writer); });
@@ -141,33 +162,39 @@ void WriteCount(const Counter& counter, int phraseLength, const CountOptions& op
 void CountAndWrite(const CountOptions& options, const FilterList& filter,
                    const WordCollator* collator) {
     if (options.merge) {
-        const MergedCount merged =
-            MergePartialCounts(options.files, options.phraseLengthGiven ? options.phraseLength : 0);
+        const MergedCount merged = MergePartialCounts(
+            options.files, options.phraseLengthGiven ? options.phraseLength : 0, options.forms,
+            options.formsGiven, options.format != CountOptions::Format::Counts);
         if (merged.words)
-            WriteCount(*merged.words, 1, options, filter, collator);
+            WriteCount(*merged.words, 1, options, filter, collator, merged.forms);
         else
-            WriteCount(*merged.phrases, merged.phraseLength, options, filter, collator);
+            WriteCount(*merged.phrases, merged.phraseLength, options, filter, collator,
+                       merged.forms);
         return;
     }
+    const CountedForms forms = CountedFormsOf(options.forms);
     if (options.phraseLength == 1) {
-        WordCounter counter;
+        WordCounter counter(options.forms);
         CountFiles(counter, options);
-        WriteCount(counter, 1, options, filter, collator);
+        WriteCount(counter, 1, options, filter, collator, forms);
         return;
     }
-    PhraseCounter counter(options.phraseLength);
+    PhraseCounter counter(options.phraseLength, options.forms);
     CountFiles(counter, options);
-    WriteCount(counter, options.phraseLength, options, filter, collator);
+    WriteCount(counter, options.phraseLength, options, filter, collator, forms);
 }
 
-/// The entries of every filter file, in the order given.
-FilterList ReadFilterFiles(const std::vector<std::string>& paths) {
+/// The entries of every filter file, in the order given, then those of the stop lists.
+FilterList ReadFilterList(const CountOptions& options) {
     FilterList entries;
-    for (const std::string& path : paths) {
-        FilterList more = FilterEntriesOf(ReadTextFile(path, FifoOpen::WaitForWriter));
+    auto add = [&](FilterList more) {
         entries.insert(entries.end(), std::make_move_iterator(more.begin()),
                        std::make_move_iterator(more.end()));
-    }
+    };
+    for (const std::string& path : options.filterFiles)
+        add(FilterEntriesOf(ReadTextFile(path, FifoOpen::WaitForWriter)));
+    for (const std::string& code : options.stopLists)
+        add(StopListOf(code));
     return entries;
 }
 
@@ -188,7 +215,8 @@ int Fail(int code, const std::string& message) {
 /// --context: the lines of the occurrences, written once every file has been read, so that a
 /// failure writes nothing; no occurrence writes nothing and fails with status 1.
 int ListContext(const CountOptions& options, const WordCollator& collator) {
-    ContextSearch search(WordsOf(*options.contextWord), collator, options.contextWidth);
+    ContextSearch search(WordsOf(*options.contextWord, options.forms), collator,
+                         options.contextWidth, options.forms);
     if (options.files.empty())
         CountFileInto("-", search, options.inputFormat);
     for (const std::string& file : options.files)
@@ -218,13 +246,18 @@ int Run(int argc, char** argv) {
             WriteText(options.help ? CountUsageText() : "lexiquant-count 1.02\n");
             return kSuccess;
         }
+        if (options.lemmasFile) {
+            // Read once, before any text; the threads of a count share it.
+            options.forms.lemmas =
+                std::make_shared<const LemmaList>(LemmaList::Read(*options.lemmasFile));
+        }
         if (options.format == CountOptions::Format::Counts) {
             // A partial count is never collated, so that it does not depend on the locale.
             CountAndWrite(options, {}, nullptr);
             return kSuccess;
         }
         const WordCollator collator = WordCollator::ForEnvironment();
-        const FilterList filter = ReadFilterFiles(options.filterFiles);
+        const FilterList filter = ReadFilterList(options);
         if (options.contextWord)
             return ListContext(options, collator);
         CountAndWrite(options, filter, &collator);

@@ -17,11 +17,11 @@ namespace lexiquant {
 
 namespace {
 
-WordCounter EmptyLike(const WordCounter&) {
-    return WordCounter();
+WordCounter EmptyLike(const WordCounter& counter) {
+    return WordCounter(counter.wordForms());
 }
 PhraseCounter EmptyLike(const PhraseCounter& counter) {
-    return PhraseCounter(counter.phraseLength());
+    return PhraseCounter(counter.phraseLength(), counter.wordForms());
 }
 
 std::size_t EntriesOf(const WordCounter& counter) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "analysis/phrases/count_entries.h"
+#include "output/partial_count_forms.h"
 #include "platform/errors.h"
 #include "platform/file_errors.h"
 
@@ -40,13 +41,36 @@ template <class Counter> void MergeInto(Counter& into, const Counter& more) {
 
 } // namespace
 
-MergedCount MergePartialCounts(const std::vector<std::string>& paths, int phraseLength) {
+MergedCount MergePartialCounts(const std::vector<std::string>& paths, int phraseLength,
+                               const WordForms& optionForms, bool formsGiven, bool groups) {
+    const WordForms* givenForms = formsGiven ? &optionForms : nullptr;
     MergedCount merged;
+    WordForms forms; // what every file is counted into
     // Summed in 128 bits: the merged total bounds every count and every word's count, so once
     // it fits in 64 bits, so does every figure written from the merged count.
     unsigned __int128 total = 0;
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        MergedCount next = ReadPartialCount(paths[i], i == 0 ? phraseLength : merged.phraseLength);
+        PartialCountReader reader(paths[i]);
+        const int length = i == 0 ? phraseLength : merged.phraseLength;
+        if (length && reader.phraseLength() != length)
+            reader.refuseLength("it counts " + LengthText(reader.phraseLength()) + ", not " +
+                                LengthText(length));
+        if (i == 0) {
+            if (givenForms && CountedFormsOf(*givenForms) != reader.forms())
+                reader.refuseForms("it counts words " + FormsDescription(reader.forms()) +
+                                   ", but the options count them " +
+                                   FormsDescription(CountedFormsOf(*givenForms)));
+            if (!givenForms && groups && !reader.forms().lemmasHash.empty())
+                reader.refuseForms("it counts words " + FormsDescription(reader.forms()) +
+                                   ": the lemma list must be given again with --lemmas");
+            forms = givenForms ? *givenForms : WordFormsOf(reader.forms(), nullptr);
+            forms.filterPhraseEdges = optionForms.filterPhraseEdges;
+        } else if (reader.forms() != merged.forms) {
+            reader.refuseForms("it counts words " + FormsDescription(reader.forms()) + ", but \"" +
+                               AbsolutePath(paths[0]) + "\" counts them " +
+                               FormsDescription(merged.forms));
+        }
+        MergedCount next = reader.readEntries(forms);
         total += static_cast<unsigned __int128>(TotalOf(next));
         if (total > static_cast<unsigned __int128>(std::numeric_limits<std::int64_t>::max()))
             throw TooLargeError(paths, i + 1);

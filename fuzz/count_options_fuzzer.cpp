@@ -1,13 +1,17 @@
 // lexiquant-count's command line: any arguments (the input split at zero bytes) either give a
 // usage error with a message or options that keep their promises: a phrase length of 1 to 5, a
 // context width of at most 1000, a --context word of as many words as the phrase length, 0 to
-// 1024 jobs, --merge with named files, and options that, written out again in full, read back
-// to the same options.
+// 1024 jobs, --merge with named files, a stem language and stop lists that the program has, each
+// stop list once, no stop list or phrase-edge filter in a partial count, and options that,
+// written out again in full, read back to the same options.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "analysis/context/occurrences.h"
+#include "analysis/forms/stem_languages.h"
+#include "analysis/stoplists/stop_lists.h"
 #include "cli/count_options.h"
 #include "fuzz/fuzz_support.h"
 
@@ -37,6 +41,20 @@ std::vector<std::string> Spelled(const CountOptions& options) {
         arguments.push_back("--output=" + *options.outputFile);
     if (options.inputFormat)
         arguments.push_back("--input-format=" + std::string(FormatName(*options.inputFormat)));
+    if (options.forms.keepApostrophesHyphens)
+        arguments.push_back("--keep-apostrophes-hyphens");
+    if (options.forms.leaveOutNumbers)
+        arguments.push_back("--no-numbers");
+    if (options.forms.matchCase)
+        arguments.push_back("--match-case");
+    if (!options.forms.stemLanguage.empty())
+        arguments.push_back("--stem=" + options.forms.stemLanguage);
+    if (options.lemmasFile)
+        arguments.push_back("--lemmas=" + *options.lemmasFile);
+    for (const std::string& code : options.stopLists)
+        arguments.push_back("--stop-list=" + code);
+    if (options.forms.filterPhraseEdges)
+        arguments.push_back("--filter-phrase-edges");
     if (options.contextWord) {
         arguments.push_back("--context=" + *options.contextWord);
         arguments.push_back("--width=" + std::to_string(options.contextWidth));
@@ -68,7 +86,11 @@ bool SameOptions(const CountOptions& a, const CountOptions& b) {
            a.phraseLength == b.phraseLength && a.phraseLengthGiven == b.phraseLengthGiven &&
            a.jobs == b.jobs && a.merge == b.merge && a.inputFormat == b.inputFormat &&
            a.contextWord == b.contextWord && (!a.contextWord || a.contextWidth == b.contextWidth) &&
-           a.stats == b.stats &&
+           a.stats == b.stats && a.forms.keepApostrophesHyphens == b.forms.keepApostrophesHyphens &&
+           a.forms.leaveOutNumbers == b.forms.leaveOutNumbers &&
+           a.forms.matchCase == b.forms.matchCase && a.forms.stemLanguage == b.forms.stemLanguage &&
+           a.forms.filterPhraseEdges == b.forms.filterPhraseEdges && a.lemmasFile == b.lemmasFile &&
+           a.formsGiven == b.formsGiven && a.stopLists == b.stopLists &&
            (a.contextWord || (a.sort == b.sort && a.format == b.format && a.totals == b.totals));
 }
 
@@ -99,8 +121,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (options.merge) // partial counts come from named files
         FUZZ_CHECK(!options.files.empty() && !options.contextWord);
     if (options.contextWord)
-        FUZZ_CHECK(WordsOf(*options.contextWord).size() ==
+        FUZZ_CHECK(WordsOf(*options.contextWord, options.forms).size() ==
                    static_cast<std::size_t>(options.phraseLength));
+    // The word forms: a language by the name the program knows it by, the lemma list only
+    // named (it is read when the count starts), each stop list once and one the program has.
+    if (!options.forms.stemLanguage.empty())
+        FUZZ_CHECK(FindStemLanguage(options.forms.stemLanguage) == options.forms.stemLanguage);
+    FUZZ_CHECK(options.forms.lemmas == nullptr);
+    FUZZ_CHECK(options.formsGiven == (options.forms.anyFormChoice() || options.lemmasFile));
+    for (std::size_t i = 0; i < options.stopLists.size(); ++i) {
+        FUZZ_CHECK(FindStopListLanguage(options.stopLists[i]).has_value());
+        FUZZ_CHECK(std::count(options.stopLists.begin(), options.stopLists.end(),
+                              options.stopLists[i]) == 1);
+    }
+    if (options.format == CountOptions::Format::Counts)
+        FUZZ_CHECK(options.stopLists.empty() && !options.forms.filterPhraseEdges);
     // An option value may itself begin with "-" or hold "=": spelled as --name=value it reads
     // back the same.
     CountOptions again;

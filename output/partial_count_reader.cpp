@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "analysis/words/form_words.h"
 #include "analysis/words/split_words.h"
 #include "output/partial_count_writer.h"
 #include "platform/errors.h"
@@ -18,10 +19,6 @@ namespace {
 
 /// Far more than the longest entry: five words of 80 characters of four bytes each.
 constexpr std::size_t kLongestLine = std::size_t{1} << 16;
-
-std::string LengthText(int length) {
-    return length == 1 ? std::string("words") : "phrases of " + std::to_string(length) + " words";
-}
 
 /// The lines of a partial count file, each without its line feed.
 class LineReader {
@@ -100,11 +97,24 @@ std::int64_t HeaderNumber(LineReader& reader, std::string_view key) {
     return value;
 }
 
-/// True when `text` is one whole word as the counter cuts words.
+/// True when `text` is one whole word as the counter cuts words as written.
 bool IsOneWord(std::string_view text) {
     std::size_t words = 0;
     bool whole = false;
     SplitWords(text, [&](std::string_view word) {
+        ++words;
+        whole = word.size() == text.size();
+    });
+    return words == 1 && whole;
+}
+
+/// True when `text` is one whole word as the counter cuts words under the choices of `forms`.
+bool IsOneWord(std::string_view text, const WordForms& forms) {
+    if (!forms.changesWordStream())
+        return IsOneWord(text);
+    std::size_t words = 0;
+    bool whole = false;
+    SplitFormWords(text, forms, [&](std::string_view word) {
         ++words;
         whole = word.size() == text.size();
     });
@@ -124,10 +134,12 @@ void AddEntry(PhraseCounter& counter, const std::string_view* words, std::int64_
     counter.addCounted(words, count);
 }
 
-/// Reads the entry lines and the closing line into `counter`, which starts empty.
+/// Reads the entry lines and the closing line into `counter`, which starts empty. `totalLine`:
+/// the number of the header's total line.
 template <class Counter>
-void ReadEntries(LineReader& reader, int length, bool sawText, std::int64_t total,
-                 std::int64_t entries, Counter& counter) {
+void ReadEntries(LineReader& reader, int length, const WordForms& forms, bool sawText,
+                 std::int64_t total, std::size_t totalLine, std::int64_t entries,
+                 Counter& counter) {
     if (!sawText && entries > 0)
         reader.fail("entries of a text without words");
     std::int64_t sum = 0;
@@ -142,7 +154,7 @@ void ReadEntries(LineReader& reader, int length, bool sawText, std::int64_t tota
         for (int k = 0; k < length; ++k) {
             const std::size_t blank = k + 1 < length ? rest.find(' ') : rest.size();
             words[k] = rest.substr(0, blank);
-            if (blank == std::string_view::npos || !IsOneWord(words[k]))
+            if (blank == std::string_view::npos || !IsOneWord(words[k], forms))
                 reader.fail(length == 1 ? std::string("the entry is not one word")
                                         : "the entry is not " + std::to_string(length) +
                                               " words joined by blanks");
@@ -162,39 +174,96 @@ void ReadEntries(LineReader& reader, int length, bool sawText, std::int64_t tota
     if (reader.next(after))
         reader.fail("lines follow 'end'");
     if (sum != total)
-        reader.fail(4, "the counts do not add up to the total");
+        reader.fail(totalLine, "the counts do not add up to the total");
     if (sawText)
         counter.markText();
 }
 
 } // namespace
 
-PartialCount ReadPartialCount(const std::string& path, int phraseLength) {
-    LineReader reader(path);
+struct PartialCountReader::State {
+    explicit State(const std::string& path) : reader(path) {}
+    LineReader reader;
+    int phraseLength = 1;
+    CountedForms forms;
+    std::size_t formsLine = 3; ///< the forms line's number, or where it would stand
+    bool sawText = false;
+    std::int64_t total = 0;
+    std::size_t totalLine = 0;
+    std::int64_t entries = 0;
+};
+
+PartialCountReader::PartialCountReader(const std::string& path)
+    : state_(std::make_unique<State>(path)) {
+    LineReader& reader = state_->reader;
     if (reader.expect() != kPartialCountVersionLine)
         reader.fail("not a partial count of lexiquant-count ('" +
                     std::string(kPartialCountVersionLine) + "' expected)");
     std::int64_t length = HeaderNumber(reader, "length");
     if (length < 1 || length > kMaxPhraseLength)
         reader.fail("the length is not 1 to " + std::to_string(kMaxPhraseLength));
-    if (phraseLength && length != phraseLength)
-        reader.fail("it counts " + LengthText(static_cast<int>(length)) + ", not " +
-                    LengthText(phraseLength));
-    const std::string_view text = HeaderValue(reader, "text");
-    if (text != "yes" && text != "no")
+    state_->phraseLength = static_cast<int>(length);
+    std::string_view line = reader.expect();
+    if (line.starts_with("forms ")) {
+        std::string why;
+        std::optional<CountedForms> forms = ParseFormsLineValue(line.substr(6), why);
+        if (!forms)
+            reader.fail(why);
+        state_->forms = std::move(*forms);
+        line = reader.expect();
+    }
+    if (line != "text yes" && line != "text no")
         reader.fail("'text yes' or 'text no' expected");
-    const bool sawText = text == "yes";
-    const std::int64_t total = HeaderNumber(reader, "total");
-    const std::int64_t entries = HeaderNumber(reader, "entries");
+    state_->sawText = line == "text yes";
+    state_->total = HeaderNumber(reader, "total");
+    state_->totalLine = state_->formsLine + (state_->forms.asWritten() ? 1 : 2);
+    state_->entries = HeaderNumber(reader, "entries");
+}
 
+PartialCountReader::PartialCountReader(PartialCountReader&&) noexcept = default;
+PartialCountReader::~PartialCountReader() = default;
+
+int PartialCountReader::phraseLength() const noexcept {
+    return state_->phraseLength;
+}
+
+const CountedForms& PartialCountReader::forms() const noexcept {
+    return state_->forms;
+}
+
+void PartialCountReader::refuseLength(const std::string& why) const {
+    state_->reader.fail(2, why);
+}
+
+void PartialCountReader::refuseForms(const std::string& why) const {
+    state_->reader.fail(state_->formsLine, why);
+}
+
+PartialCount PartialCountReader::readEntries(const WordForms& forms) {
+    State& state = *state_;
     PartialCount count;
-    count.phraseLength = static_cast<int>(length);
-    if (length == 1)
-        ReadEntries(reader, 1, sawText, total, entries, count.words.emplace());
+    count.phraseLength = state.phraseLength;
+    count.forms = state.forms;
+    if (state.phraseLength == 1)
+        ReadEntries(state.reader, 1, forms, state.sawText, state.total, state.totalLine,
+                    state.entries, count.words.emplace(forms));
     else
-        ReadEntries(reader, count.phraseLength, sawText, total, entries,
-                    count.phrases.emplace(count.phraseLength));
+        ReadEntries(state.reader, state.phraseLength, forms, state.sawText, state.total,
+                    state.totalLine, state.entries,
+                    count.phrases.emplace(state.phraseLength, forms));
     return count;
+}
+
+std::string LengthText(int length) {
+    return length == 1 ? std::string("words") : "phrases of " + std::to_string(length) + " words";
+}
+
+PartialCount ReadPartialCount(const std::string& path, int phraseLength) {
+    PartialCountReader reader(path);
+    if (phraseLength && reader.phraseLength() != phraseLength)
+        reader.refuseLength("it counts " + LengthText(reader.phraseLength()) + ", not " +
+                            LengthText(phraseLength));
+    return reader.readEntries(WordFormsOf(reader.forms(), nullptr));
 }
 
 } // namespace lexiquant

@@ -2,24 +2,63 @@
 // its own, checking that the file is a whole partial count, as --merge does before merging.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "analysis/phrases/phrase_count.h"
 #include "analysis/words/word_count.h"
+#include "output/partial_count_forms.h"
 
 namespace lexiquant {
 
 /// A count read from partial counts: words in `words`, or phrases in `phrases`.
 struct PartialCount {
     int phraseLength = 1;
+    CountedForms forms; ///< the word forms it was counted with
     std::optional<WordCounter> words;
     std::optional<PhraseCounter> phrases;
 };
 
-/// The partial count at `path`. `phraseLength` is the length it must hold (0: any). Throws
-/// Error naming the file when it cannot be read, and naming the file and the line when it is
-/// not a whole partial count or holds entries of another length.
+/// One partial count read in two steps: its header, which the caller may hold against the
+/// count it is to join, then its entries.
+class PartialCountReader {
+public:
+    /// Opens the partial count at `path` and reads its header. Throws Error naming the file
+    /// when it cannot be read, and naming the file and the line when the header is not that of
+    /// a partial count.
+    explicit PartialCountReader(const std::string& path);
+    PartialCountReader(PartialCountReader&&) noexcept;
+    ~PartialCountReader();
+
+    /// 1 for words, N for phrases of N words.
+    int phraseLength() const noexcept;
+    /// As the forms line names them; as written without one.
+    const CountedForms& forms() const noexcept;
+
+    /// Throws the Error that refuses the file for its length, naming the file, the length's
+    /// line and `why`.
+    [[noreturn]] void refuseLength(const std::string& why) const;
+    /// The same for its word forms, naming the forms line (or where it would stand).
+    [[noreturn]] void refuseForms(const std::string& why) const;
+
+    /// The entries, counted into a counter made with `forms` (the header's choices, with their
+    /// lemma list where the count is to be grouped). Throws Error naming the file and the line
+    /// when they are not those of a whole partial count.
+    PartialCount readEntries(const WordForms& forms);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+/// "words", or "phrases of N words".
+std::string LengthText(int length);
+
+/// The partial count at `path`, counted with its own word forms (without a lemma list).
+/// `phraseLength` is the length it must hold (0: any). Throws Error naming the file when it
+/// cannot be read, and naming the file and the line when it is not a whole partial count or
+/// holds entries of another length.
 PartialCount ReadPartialCount(const std::string& path, int phraseLength);
 
 } // namespace lexiquant

@@ -8,11 +8,13 @@
 namespace lexiquant {
 
 void WritePartialCount(const CountEntries& entries, bool sawText, std::int64_t total,
-                       FileWriter& writer) {
+                       FileWriter& writer, const CountedForms& forms) {
     std::string out;
     out.append(kPartialCountVersionLine)
         .append("\nlength ")
         .append(std::to_string(entries.phraseLength()));
+    if (!forms.asWritten())
+        out.append("\nforms ").append(FormsLineValue(forms));
     out.append(sawText ? "\ntext yes" : "\ntext no");
     out.append("\ntotal ").append(std::to_string(total));
     out.append("\nentries ").append(std::to_string(entries.size())).append("\n");

@@ -7,6 +7,8 @@
 //
 //     lexiquant-count counts 1      what the file is; 1 is the format's version
 //     length N                      1: words; 2 to 5: phrases of N words
+//     forms CHOICE...               only when words were counted otherwise than as written:
+//                                   the choices (partial_count_forms.h), separated by blanks
 //     text yes                      "no" when no byte above the blank was counted
 //     total T                       words (phrases) counted, the sum of the counts
 //     entries E                     then E lines, each COUNT, a tab, and the entry:
@@ -20,6 +22,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "output/partial_count_forms.h"
+
 namespace lexiquant {
 
 class CountEntries;
@@ -29,8 +33,9 @@ class FileWriter;
 inline constexpr std::string_view kPartialCountVersionLine = "lexiquant-count counts 1";
 
 /// Writes a count's entries as a partial count; `sawText`: whether a byte above the blank was
-/// counted, `total`: the words (phrases) counted. Throws FileError from the writer.
+/// counted, `total`: the words (phrases) counted, `forms`: the word forms they were counted
+/// with. Throws FileError from the writer.
 void WritePartialCount(const CountEntries& entries, bool sawText, std::int64_t total,
-                       FileWriter& writer);
+                       FileWriter& writer, const CountedForms& forms = {});
 
 } // namespace lexiquant

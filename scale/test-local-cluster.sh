@@ -48,6 +48,8 @@ printf '\xff\xfeL\0o\0r\0d\0 \0l\0o\0r\0d\0\n\0' >"$work/texts/part09utf16"
 printf '!!! ???\n' >"$work/texts/part17punct"
 files=("$work"/texts/*)
 printf 'the\nand\nof the\n' >"$work/filter.txt"
+printf '# a few of the Bible'"'"'s\nsay -> said, saith, sayest\nbe -> is, was, were, art\n' >"$work/lemmas.txt"
+printf 'say -> said\nsaith\n' >"$work/bad-lemmas.txt"
 
 # The cluster: every service on 127.0.0.1, ports chosen free, everything ends within 30 minutes.
 # On a loaded machine Dask's processes may stall for seconds: its connections get minutes.
@@ -96,6 +98,11 @@ run_both words
 [ -e "$work/crash/crashed" ] || fail "no worker was made to die"
 run_both phrases -p 2 -s count --format json --totals
 run_both filtered -f "$work/filter.txt" --format report
+# The word forms: the workers count with them, the last merge checks them; stop lists and the
+# filter on phrases' edges apply at the last merge; the lemma list reaches the workers by Dask.
+run_both forms --keep-apostrophes-hyphens --no-numbers --match-case -s count --format json
+run_both stop-list -p 3 --no-numbers --stop-list en --filter-phrase-edges -s count
+run_both lemmas --lemmas "$work/lemmas.txt" --stem en --format json
 
 expect_failure() { # NAME STATUS MESSAGE COMMAND...: fails with STATUS, one line MESSAGE on stderr
     local name=$1 expected=$2 message=$3 status=0
@@ -128,6 +135,22 @@ expect_failure filter-file 3 "lexiquant-count: Cannot open file \"$work/none.txt
     checked -f "$work/none.txt" "${files[@]}"
 expect_failure output-place 3 "lexiquant-count: $work/no/out.csv: Invalid filename." \
     checked -o "$work/no/out.csv" "${files[@]}"
+expect_failure lemma-list 3 "lexiquant-count: Cannot read the lemma list \"$work/bad-lemmas.txt\". Line 2: no \"->\"." \
+    checked --lemmas "$work/bad-lemmas.txt" "${files[@]}"
+expect_failure stop-list 2 "lexiquant-count: invalid language 'klingon' for '--stop-list' (a name in English or an ISO 639-1 code: af, ar, bg, bn, br, ca, cs, da, de, el, en, eo, es, et, eu, fa, fi, fr, ga, gl, gu, ha, he, hi, hr, hu, hy, id, it, ja, ko, ku, la, lt, lv, mr, ms, nl, no, pl, pt, ro, ru, sk, sl, so, st, sv, sw, th, tl, tr, uk, ur, vi, yo, zh, zu)" \
+    checked --stop-list klingon "${files[@]}"
+# Abbreviations that worked before the word-form options came keep their meaning.
+"$python" - "$driver" <<'PYTHON' || fail "an abbreviation of lexiquant-dask changed its meaning"
+import importlib.machinery, importlib.util, sys
+loader = importlib.machinery.SourceFileLoader("driver", sys.argv[1])
+driver = importlib.util.module_from_spec(importlib.util.spec_from_loader("driver", loader))
+loader.exec_module(driver)
+sys.argv = ["lexiquant-dask", "--sc", "tcp://x:1", "--filt", "a.txt", "--filte", "b.txt",
+            "--ma", "--ste", "en", "--sto", "de", "--filter-", "c.txt"]
+got = driver._arguments()
+assert got.filter == ["a.txt", "b.txt"] and got.match_case and got.stem == "en", got
+assert got.stop_list == ["de"] and got.filter_phrase_edges and got.files == ["c.txt"], got
+PYTHON
 expect_failure unreachable 3 "lexiquant-dask: cannot reach the Dask scheduler at $nowhere: Timed out trying to connect to $nowhere after 2 s" \
     checked --timeout 2 "${files[@]}"
 [ "$(wc -l <"$work/unreachable.err")" -eq 1 ] ||
@@ -152,4 +175,4 @@ local_ms() { # the local count of the same files, for comparison
     echo $(((ended - started) / 1000000))
 }
 echo "local lexiquant-count of the same ${#files[@]} files: $(local_ms) ms"
-echo "6 passed, 0 failed"
+echo "9 passed, 0 failed"

@@ -1,7 +1,10 @@
 // The HTML standard's tree building as gumbo 0.10.1 runs it, as far as the depth of its stack of
 // open elements and the looks through it go: implied ends, scopes, the insertion modes of tables,
 // selects and templates, formatting elements reopened and the adoption agency, foreign content.
-// Fed by the tokenizer of html_parse_cost.cpp; every look is charged to an HtmlParseCost.
+// Fed by the tokenizer of html_parse_cost.cpp; every look is charged to an HtmlParseCost. The
+// tokens and the modes are in html_tree_model.cpp, the stack and the formatting elements in
+// html_tree_stack.cpp, the start tags in html_tree_table_modes.cpp and html_tree_body_mode.cpp,
+// the end tags in html_tree_end_tags.cpp.
 #pragma once
 
 #include <gumbo.h>
@@ -87,7 +90,16 @@ public:
     void text(std::size_t characters, bool blank);
 
 private:
-    // ---- the stack ----
+    // What the parser's looks cost, as so many of its cheapest: whether an element is in the
+    // stack of open elements, which it asks for each character while a formatting element is
+    // open (some 0.25 ns an element here).
+    static constexpr std::uint64_t kPointerStep = 1;
+    /// An element's tag against a scope's lists.
+    static constexpr std::uint64_t kScopeStep = 8;
+    /// An element's name against an end tag's; an attribute's name against another's.
+    static constexpr std::uint64_t kNameStep = 16;
+
+    // ---- the stack (html_tree_stack.cpp) ----
 
     std::uint64_t depth() const { return stack_.size(); }
     const Open& top() const { return stack_.back(); }
@@ -117,7 +129,7 @@ private:
     void popWhileTopIsNot(std::initializer_list<GumboTag> tags);
     void closePInButtonScope();
 
-    // ---- the list of active formatting elements ----
+    // ---- the list of active formatting elements (html_tree_stack.cpp) ----
 
     void addMarker() { formatting_.push_back({{}, 0, 0, -1, true, false}); }
     void clearToLastMarker();
@@ -138,39 +150,34 @@ private:
     /// elements, and a new one of it opens inside that special element; eight rounds.
     void adoptionAgency(const Name& name);
 
-    // ---- the insertion mode ----
+    // ---- the insertion mode (html_tree_model.cpp) ----
 
     bool inForeignContent() const;
     bool foreignBreakout(const Tag& tag) const;
     /// The tag of the element that decides the insertion mode: the nearest select, table part
     /// or template; UNKNOWN for "in body".
     GumboTag modeTag() const;
-
-    Content foreignStart(const Tag& tag);
-
-    Content htmlStart(const Tag& tag);
-
     static bool isTablePart(GumboTag tag);
-
-    Content inSelectStart(const Tag& tag);
-
-    void clearToTableContext();
-    void clearToTableBodyContext();
-    void clearToRowContext();
-
-    Content inTableStart(const Tag& tag);
-
-    Content inBodyStart(const Tag& tag);
-
-    void htmlEnd(const Name& name);
-
-    void tableEnd(GumboTag t);
-
-    void anyOtherEnd(const Name& name);
-
     /// The parser finds its mode again from the top of the stack down.
     void resetMode();
     void chargeAttributes(std::uint64_t count);
+
+    // ---- start tags (html_tree_table_modes.cpp, html_tree_body_mode.cpp) ----
+
+    Content foreignStart(const Tag& tag);
+    Content htmlStart(const Tag& tag);
+    Content inSelectStart(const Tag& tag);
+    void clearToTableContext();
+    void clearToTableBodyContext();
+    void clearToRowContext();
+    Content inTableStart(const Tag& tag);
+    Content inBodyStart(const Tag& tag);
+
+    // ---- end tags (html_tree_end_tags.cpp) ----
+
+    void htmlEnd(const Name& name);
+    void tableEnd(GumboTag t);
+    void anyOtherEnd(const Name& name);
 
     void charge(std::uint64_t steps);
     void stop() { cost_.stopped = true; }

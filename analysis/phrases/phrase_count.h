@@ -45,6 +45,8 @@ public:
     /// True once a byte above the blank has been fed.
     bool sawText() const noexcept { return words_.sawText(); }
     int phraseLength() const noexcept { return length_; }
+    /// What a word is, as the counter was made with.
+    const WordForms& wordForms() const noexcept { return words_.wordForms(); }
     std::int64_t totalPhrases() const noexcept;
 
     /// The number of distinct phrases as spelled (tuples of exact word forms).

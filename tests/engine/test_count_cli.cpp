@@ -258,7 +258,8 @@ private slots:
             << QStringList{"--frobnicate=1"} << QByteArray("unrecognized option '--frobnicate=1'");
         QTest::newRow("ambiguous abbreviation")
             << QStringList{"--f", "in.txt"}
-            << QByteArray("option '--f' is ambiguous; possibilities: '--filter' '--format'");
+            << QByteArray("option '--f' is ambiguous; possibilities: '--filter' '--format' "
+                          "'--filter-phrase-edges'");
         QTest::newRow("value for an option that takes none")
             << QStringList{"--totals=1"}
             << QByteArray("option '--totals' doesn't allow an argument");

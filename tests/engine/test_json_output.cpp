@@ -65,6 +65,20 @@ private slots:
                             "\"  100.00%\"}]}\n"));
     }
 
+    // A row that merges several written forms lists them; a row of one form (or of none
+    // listed, as without a word-form choice) keeps the row as it was.
+    void writtenFormsOfTheRows() {
+        CountResult result = WordsResult();
+        result.writtenForms = {{{"Caf\xc3\xa9", 1}, {"cafe\"", 1}}, {{"say", 1}}};
+        QCOMPARE(
+            WrittenBytes([&](FileWriter& w) { WriteResultsJson(result, 1, w); }),
+            QByteArray("{\"words\": 3, \"unique\": 2, \"rows\": [{\"word\": \"caf\xc3\xa9\", "
+                       "\"count\": 2, \"percentage\": \"   66.67%\", \"forms\": [{\"form\": "
+                       "\"Caf\xc3\xa9\", \"count\": 1}, {\"form\": \"cafe\\\"\", \"count\": 1}]}, "
+                       "{\"word\": \"say \\\"hi\\\"\\\\\", \"count\": 1, \"percentage\": "
+                       "\"   33.33%\"}]}\n"));
+    }
+
     void noRows() {
         CountResult result;
         QCOMPARE(WrittenBytes([&](FileWriter& w) { WriteResultsJson(result, 1, w); }),

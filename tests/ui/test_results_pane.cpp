@@ -524,7 +524,7 @@ private slots:
 
     void viewMenuOffersTheCountModes() {
         const QList<QAction*> items = form->View1->actions();
-        QCOMPARE(items.size(), 7);
+        QVERIFY(items.size() > 7); // the word choices follow
         QCOMPARE(items[0], form->WordWrap1);
         QVERIFY(items[1]->isSeparator());
         QStringList captions;

@@ -10,9 +10,11 @@ QString FromUtf8(const std::string& text) {
 
 } // namespace
 
-void ContextModel::setOccurrences(lexiquant::ListedOccurrences occurrences) {
+void ContextModel::setOccurrences(lexiquant::ListedOccurrences occurrences,
+                                  lexiquant::WordForms forms) {
     beginResetModel();
     found_ = std::move(occurrences);
+    forms_ = std::move(forms);
     sortColumn_ = RowColumn;
     order_.resize(found_.size());
     lineOfOccurrence_.resize(found_.size());
@@ -35,7 +37,7 @@ void ContextModel::sortByColumn(int column, const lexiquant::WordCollator& colla
     std::vector<std::size_t> order;
     const bool byNearestWord = column == LeftColumn || column == RightColumn;
     if (byNearestWord) {
-        order = lexiquant::OrderByNearestWord(found_, column == LeftColumn, collator);
+        order = lexiquant::OrderByNearestWord(found_, column == LeftColumn, collator, forms_);
     } else {
         order.resize(found_.size());
         for (std::size_t i = 0; i < order.size(); ++i)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/context/listed_occurrences.h"
+#include "analysis/forms/word_forms.h"
 
 namespace lexiquant {
 class WordCollator;
@@ -20,8 +21,9 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    /// Replaces the occurrences (in text order); the list shows them in that order.
-    void setOccurrences(lexiquant::ListedOccurrences occurrences);
+    /// Replaces the occurrences (in text order), found under the word choices `forms`; the list
+    /// shows them in that order.
+    void setOccurrences(lexiquant::ListedOccurrences occurrences, lexiquant::WordForms forms = {});
     /// The occurrences in text order.
     const lexiquant::ListedOccurrences& occurrences() const noexcept { return found_; }
     /// The occurrence (in text order) shown on line `line` of the list.
@@ -45,6 +47,7 @@ public:
 
 private:
     lexiquant::ListedOccurrences found_;
+    lexiquant::WordForms forms_;        ///< what a word is for the nearest words of the orders
     std::vector<std::size_t> order_;    ///< line of the list -> occurrence
     std::vector<int> lineOfOccurrence_; ///< occurrence -> line of the list
     Column sortColumn_ = RowColumn;

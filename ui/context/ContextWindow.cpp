@@ -206,10 +206,11 @@ void ContextWindow::sortByColumn(int column) {
 }
 
 void ContextWindow::showOccurrences(const QString& rowText,
-                                    lexiquant::ListedOccurrences occurrences, bool textChanged) {
+                                    lexiquant::ListedOccurrences occurrences, bool textChanged,
+                                    const lexiquant::WordForms& forms) {
     const std::size_t count = occurrences.size();
     const std::int64_t rowCount = occurrences.rowCount();
-    model_->setOccurrences(std::move(occurrences));
+    model_->setOccurrences(std::move(occurrences), forms);
     list_->horizontalHeader()->setSortIndicator(model_->sortColumn(), Qt::AscendingOrder);
     strip_->setOccurrences(&model_->occurrences().places(), rowCount);
     sizeColumns();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/context/listed_occurrences.h"
+#include "analysis/forms/word_forms.h"
 
 class ContextModel;
 class DispersionStrip;
@@ -28,10 +29,11 @@ public:
 
     ContextWindow(QWidget* mainWindow, const UserLocale* locale);
 
-    /// Lists the occurrences (in text order) of a row whose text is shown as `rowText`;
+    /// Lists the occurrences (in text order) of a row whose text is shown as `rowText`, found
+    /// under the word choices `forms`, which the Left and Right orders cut words by;
     /// `textChanged`: the text is no longer the one that was counted.
     void showOccurrences(const QString& rowText, lexiquant::ListedOccurrences occurrences,
-                         bool textChanged);
+                         bool textChanged, const lexiquant::WordForms& forms = {});
     /// Shows the window above the main window and activates it; the first time, over the lower
     /// half of the main window and wholly on its screen.
     void present();

@@ -84,6 +84,18 @@ void FilterMemo::appendLine(const QString& line) {
     setTextCursor(cursor);
 }
 
+void FilterMemo::appendText(const QString& text) {
+    if (text.isEmpty())
+        return;
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    // One edit block: one step of undo.
+    cursor.beginEditBlock();
+    cursor.insertText(text);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+}
+
 void FilterMemo::keyPressEvent(QKeyEvent* event) {
     // Return makes a new line whatever modifier is held: Shift+Return would otherwise put a
     // line separator inside the line.

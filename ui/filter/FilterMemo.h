@@ -24,6 +24,10 @@ public:
     /// break (a line break then follows the line), else after a new line break. The caret ends
     /// after it, and the box's undo cannot take it back.
     void appendLine(const QString& line);
+    /// Adds `text` at the very end as one edit: the box's undo takes it back in one step, and
+    /// the document counts as modified, as after typing. The caret ends after it. Does nothing
+    /// for an empty text.
+    void appendText(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

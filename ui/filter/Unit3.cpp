@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <new>
 
+#include "analysis/stoplists/stop_list_addition.h"
+#include "analysis/stoplists/stop_lists.h"
 #include "platform/errors.h"
 #include "ui/common/DialogFrame.h"
 #include "ui/common/WaitCursor.h"
@@ -85,6 +87,7 @@ void TfrmFilter::createMenuBand() {
     QAction* open1 = fileMenu_->addAction(QStringLiteral("Open"));
     open1->setObjectName(QStringLiteral("open1"));
     connect(open1, &QAction::triggered, this, &TfrmFilter::open1Click);
+    fileMenu_->addMenu(createStopListMenu());
     QAction* saveas1 = fileMenu_->addAction(QStringLiteral("Save as ..."));
     saveas1->setObjectName(QStringLiteral("Saveas1"));
     connect(saveas1, &QAction::triggered, this, &TfrmFilter::Saveas1Click);
@@ -126,6 +129,20 @@ void TfrmFilter::createMenuBand() {
     buttons->addWidget(toolButton1);
     buttons->addWidget(toolButton2);
     buttons->addStretch();
+}
+
+QMenu* TfrmFilter::createStopListMenu() {
+    auto* menu = new QMenu(QStringLiteral("Load stop list"), fileMenu_);
+    menu->setObjectName(QStringLiteral("Loadstoplist1"));
+    for (const lexiquant::StopListLanguage& language : lexiquant::StopListLanguages()) {
+        const QString code =
+            QString::fromUtf8(language.code.data(), qsizetype(language.code.size()));
+        QAction* item = menu->addAction(
+            QString::fromUtf8(language.name.data(), qsizetype(language.name.size())));
+        item->setObjectName(QStringLiteral("Loadstoplist_") + code);
+        connect(item, &QAction::triggered, this, [this, code] { Loadstoplist1Click(code); });
+    }
+    return menu;
 }
 
 void TfrmFilter::createHeadingBand() {
@@ -229,6 +246,12 @@ void TfrmFilter::open1Click() {
     } catch (const std::bad_alloc&) {
         throw lexiquant::Error("Text exceeds memo capacity");
     }
+}
+
+void TfrmFilter::Loadstoplist1Click(const QString& code) {
+    const std::string addition = lexiquant::StopListAddition(
+        Memo1->crLfText().toStdString(), lexiquant::StopListOf(code.toStdString()));
+    Memo1->appendText(QString::fromStdString(addition));
 }
 
 void TfrmFilter::Saveas1Click() {

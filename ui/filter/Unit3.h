@@ -1,5 +1,5 @@
 // The word filter window: the list of words that Count Words leaves out of the results, typed,
-// pasted, loaded from a text file or saved to one.
+// pasted, loaded from a text file or saved to one, or added from the built-in stop lists.
 #pragma once
 
 #include <QDialog>
@@ -40,6 +40,9 @@ public:
 
 public slots:
     void open1Click();
+    /// File › Load stop list › LANGUAGE: appends the words of the stop list of the language with
+    /// the ISO 639-1 code `code` that the list lacks, one a line, as one edit that undo takes back.
+    void Loadstoplist1Click(const QString& code);
     void Saveas1Click();
     void Close1Click();
     void Cut1Click();
@@ -52,6 +55,7 @@ public:
 
 private:
     void createMenuBand();
+    QMenu* createStopListMenu();
     void createHeadingBand();
     void createTextBox();
     void createButtonBand();

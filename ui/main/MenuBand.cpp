@@ -63,6 +63,17 @@ QToolButton* MenuBand::buttonAt(QPoint globalPos) const {
     return nullptr;
 }
 
+namespace {
+
+/// The list of the band that `menu` opens from: itself, or the list that holds it as a submenu.
+const QMenu* RootMenu(const QMenu* menu) {
+    while (const auto* parent = qobject_cast<const QMenu*>(menu->parentWidget()))
+        menu = parent;
+    return menu;
+}
+
+} // namespace
+
 QToolButton* MenuBand::buttonOf(const QObject* menu) const {
     for (QToolButton* button : buttons_) {
         if (button->menu() == menu)
@@ -93,9 +104,10 @@ void MenuBand::watchForAltTap(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget)
         return;
-    // Keys in this window, or in one of its lists while that is open.
+    // Keys in this window, or in one of its lists (or their submenus) while that is open.
     auto* openList = qobject_cast<QMenu*>(widget->window());
-    if (widget->window() != window() && !(openList && buttonOf(openList)))
+    const bool inList = openList && buttonOf(RootMenu(openList));
+    if (widget->window() != window() && !inList)
         return;
     if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride) {
         // A key that a shortcut takes (Alt+B, a label's access key) is seen as its override
@@ -106,9 +118,11 @@ void MenuBand::watchForAltTap(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->isAutoRepeat() || !altTap_.keyReleased(key->key()))
             return;
-        if (openList && buttonOf(openList))
-            openList->close(); // Alt again leaves the menu, as it does in a menu bar
-        else
+        if (inList) {
+            // Alt again leaves the menu, as it does in a menu bar: the submenus and their list.
+            for (QMenu* list = openList; list; list = qobject_cast<QMenu*>(list->parentWidget()))
+                list->close();
+        } else
             openFromKeyboard();
     } else {
         altTap_.interrupt();
@@ -143,7 +157,10 @@ bool MenuBand::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool left = key->key() == Qt::Key_Left;
         const bool right = key->key() == Qt::Key_Right;
-        if ((left || right) && key->modifiers() == Qt::NoModifier) {
+        // Right on an item with a submenu opens the submenu, as in a menu bar.
+        const QAction* marked = menu->activeAction();
+        const bool opensSubmenu = right && marked && marked->menu() && marked->isEnabled();
+        if ((left || right) && key->modifiers() == Qt::NoModifier && !opensSubmenu) {
             const auto count = buttons_.size();
             const auto index = buttons_.indexOf(current);
             const auto next = (index + (right ? 1 : count - 1)) % count;

@@ -157,6 +157,8 @@ void TForm1::createMenus() {
         CountMode[static_cast<std::size_t>(length - 1)] = item;
         connect(item, &QAction::triggered, this, [this, length] { CountModeClick(length); });
     }
+    View1->addSeparator();
+    createWordFormsMenu();
 
     Help1 = new QMenu(QStringLiteral("Help"), this);
     Help1->setObjectName(QStringLiteral("Help1"));

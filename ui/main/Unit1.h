@@ -1,7 +1,8 @@
 // The main window: menu band, tool band, title band, the Words, Results and Chart tabs, status
-// band. Its command handlers live in four files: Unit1.cpp (the window itself, Exit, About, Word
+// band. Its command handlers live in five files: Unit1.cpp (the window itself, Exit, About, Word
 // Filter, web link), Unit1Editor.cpp (the editor commands), Unit1Results.cpp (Count Words,
-// sorting, Add to filter list, Save results, Print) and Unit1Chart.cpp (the Chart tab).
+// sorting, Add to filter list, Save results, Print), Unit1WordForms.cpp (the View menu's word
+// choices) and Unit1Chart.cpp (the Chart tab).
 #pragma once
 
 #include <array>
@@ -11,6 +12,9 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+#include "ui/main/WordFormChoices.h"
 
 class MenuBand;
 class PictureBand;
@@ -31,8 +35,10 @@ class ContextWindow;
 class ChartPane;
 class LongOperation;
 class StatusProgressBar;
+class WordFormsMenu;
 namespace lexiquant {
 struct CountResult;
+class LemmaList;
 struct Occurrence;
 class TextSnapshot;
 } // namespace lexiquant
@@ -81,6 +87,9 @@ public:
     /// View › Words, Phrases of 2 Words ... Phrases of 5 Words: what Count Words counts, one
     /// item checked at a time (the index is the number of words less one).
     std::array<QAction*, 5> CountMode{};
+    /// View › Word Forms (As written, Keep Apostrophes and Hyphens, Stems, Lemma List ...),
+    /// Leave Out Numbers, Match Case, Filter Phrases at Their Edges: what a word is.
+    WordFormsMenu* wordFormsMenu = nullptr;
     QAction* About1 = nullptr;
 
     // The tool band ToolBar1, left to right.
@@ -116,6 +125,14 @@ public:
     /// Asks for a web address to open, proposing the one opened last; empty when cancelled.
     /// Tests replace it so that no dialog opens.
     std::function<QString(const QString& proposed)> chooseAddress;
+    /// Asks for a lemma list file to open, proposing the one opened last; empty when cancelled.
+    /// Tests replace it so that no dialog opens.
+    std::function<QString(const QString& proposed)> chooseLemmaList;
+
+    /// The word choices of the View menu, which the next count uses.
+    const lexiquant::WordForms& wordForms() const noexcept { return wordForms_; }
+    /// The word choices of the count that the table shows.
+    const lexiquant::WordForms& countedWordForms() const noexcept { return countedForms_; }
 
 public slots:
     // Unit1.cpp
@@ -147,6 +164,9 @@ public slots:
     void Showincontext1Click();
     void ToolButton6Click();
     void ToolButton8Click();
+
+    // Unit1WordForms.cpp
+    void WordFormChoiceClick(const lexiquant::WordFormChoice& choice);
 
     // Unit1Chart.cpp
     void ChartBarClick(std::size_t place);
@@ -184,12 +204,22 @@ private:
     void showResultsContextMenu(const QPoint& position);
     // Unit1Chart.cpp: makes ChartPane1, which follows the results table's rows and edits.
     void setupChartPane(QWidget* tab);
+    // Unit1WordForms.cpp: adds the word choices to View1.
+    void createWordFormsMenu();
+    /// Asks for a lemma list and reads it on the worker thread; null when the dialog or the
+    /// read was cancelled. Throws lexiquant::Error for a file that cannot be read.
+    std::shared_ptr<const lexiquant::LemmaList> readChosenLemmaList();
+    /// Counts again at once when the editor holds text, as a View menu choice does.
+    void countAgainIfText();
     /// Shows the count that the table has just taken in the Chart tab.
     void showCountInChart(const lexiquant::CountResult& result);
     QString lastResultsPath_;
     QString lastAddress_;
+    QString lastLemmaList_;
     int countLength_ = 1;   ///< words counted together: 1 counts words, 2 to 5 phrases
     int countedLength_ = 1; ///< the same for the count that the table shows
+    /// The View menu's word choices, and those of the count that the table shows.
+    lexiquant::WordForms wordForms_, countedForms_;
     /// The size and fingerprint of the text that the table's count counted.
     struct CountedText {
         std::uint64_t bytes = 0;

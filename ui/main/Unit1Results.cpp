@@ -103,6 +103,7 @@ void TForm1::ToolButton9Click() {
     // window's.
     const lexiquant::WordCollator collator(userLocale->collator().localeName());
     const std::string decimalSeparator = userLocale->decimalSeparator();
+    const lexiquant::WordForms forms = wordForms_;
     std::uint64_t fingerprint = 0;
     std::optional<lexiquant::CountResult> counted =
         longOperation->compute([&](lexiquant::OperationProgress& progress) {
@@ -114,10 +115,13 @@ void TForm1::ToolButton9Click() {
                     progress.enterStep("fingerprint");
                     fingerprint = lexiquant::FingerprintOf(text);
                 });
-                result = phrases ? lexiquant::CountPhrasesOfRowsInSlices(
-                                       text, length, filter, collator, decimalSeparator, progress)
-                                 : lexiquant::CountWordsInSlices(text, filter, collator,
-                                                                 decimalSeparator, progress);
+                result = phrases
+                             ? lexiquant::CountPhrasesOfRowsInSlices(
+                                   text, length, filter, collator, decimalSeparator, progress,
+                                   lexiquant::kCountSliceBytes, forms)
+                             : lexiquant::CountWordsInSlices(text, filter, collator,
+                                                             decimalSeparator, progress,
+                                                             lexiquant::kCountSliceBytes, forms);
             }
             // Escape pressed while the last steps ran still cancels.
             progress.stopIfCancelled();
@@ -131,6 +135,7 @@ void TForm1::ToolButton9Click() {
         resultsModel->setRows(std::move(result.rows));
         resultsModel->setPhraseRows(phrases);
         countedLength_ = length;
+        countedForms_ = forms;
         countedText_ = {text.byteCount(), fingerprint};
         showCountInChart(result);
     }
@@ -146,8 +151,7 @@ void TForm1::ToolButton9Click() {
 // A count mode chosen from the View menu counts at once when there is text to count.
 void TForm1::CountModeClick(int phraseLength) {
     countLength_ = phraseLength;
-    if (!AdvMemo1->snapshot().isBlank())
-        ToolButton9Click();
+    countAgainIfText();
 }
 
 void TForm1::ListView1ColumnClick(int column) {
@@ -165,8 +169,8 @@ void TForm1::Addtofilterlist1Click() {
 }
 
 // Show in context: the occurrences of what the selected row counted (also after its text was
-// edited in place) in the editor's text as it is now, found on the worker thread; a cancel
-// leaves the Context window as it was.
+// edited in place) in the editor's text as it is now, every form of it as the count merged
+// them, found on the worker thread; a cancel leaves the Context window as it was.
 void TForm1::Showincontext1Click() {
     const int row = ListView1->selectedRow();
     if (row < 0)
@@ -174,7 +178,10 @@ void TForm1::Showincontext1Click() {
     ListView1->commitWordEdit();
     // The text as it stands, shared with the editor's store, not copied: the list keeps it.
     const lexiquant::TextSnapshot text = AdvMemo1->snapshot();
-    const std::vector<std::string> words = lexiquant::WordsOf(resultsModel->countedText(row));
+    // The row's words as the count cut them.
+    const lexiquant::WordForms forms = countedForms_;
+    const std::vector<std::string> words =
+        lexiquant::WordsOf(resultsModel->countedText(row), forms);
     const lexiquant::ResultRow& shown = resultsModel->rows()[static_cast<std::size_t>(row)];
     const QString rowText = QString::fromStdString(shown.word);
     // Over the counted text there are as many as the row's count: room for them is made once.
@@ -187,7 +194,8 @@ void TForm1::Showincontext1Click() {
             // Whether this is the counted text is told beside the search, on a processor of
             // its own where there is one; the thread is joined on every way out.
             std::jthread checking([&] { counted = isCountedText(text); });
-            return lexiquant::FindListedOccurrences(text, words, collator, progress, expected);
+            return lexiquant::FindListedOccurrences(text, words, collator, progress, expected,
+                                                    lexiquant::kDefaultContextWidth, forms);
         });
     if (!found)
         return;
@@ -196,7 +204,7 @@ void TForm1::Showincontext1Click() {
         connect(frmContext, &ContextWindow::occurrenceChosen, this,
                 &TForm1::showOccurrenceInEditor);
     }
-    frmContext->showOccurrences(rowText, std::move(*found), !counted);
+    frmContext->showOccurrences(rowText, std::move(*found), !counted, forms);
     frmContext->present();
 }
 
