@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace lexiquant {
@@ -30,6 +32,31 @@ inline int ColumnOfUtf8Offset(std::string_view row, std::size_t offset) noexcept
             column += byte >= 0xF0 ? 2 : 1;
     }
     return column;
+}
+
+/// UTF-16 code units of the UTF-8 text: every byte that starts a character counts one, a
+/// character of four bytes (outside the BMP) two. Eight bytes of ASCII are taken at once, since
+/// most rows are ASCII and a text of hundreds of megabytes is counted in one go.
+inline std::int64_t Utf16Length(std::string_view text) noexcept {
+    std::int64_t units = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, text.data() + i, 8);
+        if ((eight & 0x8080808080808080u) == 0) {
+            units += 8;
+            continue;
+        }
+        for (std::size_t j = i; j < i + 8; ++j) {
+            const auto byte = static_cast<unsigned char>(text[j]);
+            units += ((byte & 0xC0) != 0x80) + (byte >= 0xF0);
+        }
+    }
+    for (; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        units += ((byte & 0xC0) != 0x80) + (byte >= 0xF0);
+    }
+    return units;
 }
 
 } // namespace lexiquant
