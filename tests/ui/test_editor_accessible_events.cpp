@@ -283,8 +283,32 @@ private slots:
         auto check = [&](const char* step) {
             expected = LinesOf(*memo);
             const int size = static_cast<int>(expected.size());
+            // First what a screen reader reads after a key: the caret, the row there and the
+            // rows after it.
+            const lexiquant::RowPosition caret = memo->caretPosition();
+            int before = 0;
+            for (int row = 0; row < caret.row; ++row)
+                before += static_cast<int>(memo->row(row).text.size()) +
+                          (memo->row(row + 1).continuation ? 0 : 1);
+            QCOMPARE(text->cursorPosition(), before + caret.column);
+            int rowStart = 0, rowEnd = 0;
+            const QString row = text->textAtOffset(before + caret.column, QAccessible::LineBoundary,
+                                                   &rowStart, &rowEnd);
+            const QString shown = memo->row(caret.row).text;
+            const bool lineEnds =
+                caret.row + 1 < memo->rowCount() && !memo->row(caret.row + 1).continuation;
+            QCOMPARE(rowStart, before);
+            QCOMPARE(rowEnd, before + static_cast<int>(shown.size()) + (lineEnds ? 1 : 0));
+            QCOMPARE(row, shown + (lineEnds ? "\n" : ""));
+            for (int next = 0, at = rowEnd; next < 20 && at < size; ++next) {
+                const QString after =
+                    text->textAtOffset(at, QAccessible::LineBoundary, &rowStart, &rowEnd);
+                QCOMPARE(rowStart, at);
+                QVERIFY2(after == expected.mid(rowStart, rowEnd - rowStart), step);
+                at = rowEnd;
+            }
             QCOMPARE(text->characterCount(), size);
-            // Deep in the text first, then near the start, then anywhere.
+            // Deep in the text, near the start, anywhere.
             for (const int at : {size - 30, 40, random.bounded(size), random.bounded(size)}) {
                 // Whole characters: an end inside a surrogate pair goes back to its start.
                 int from = std::max(0, at), to = std::min(size, from + 30);
@@ -294,12 +318,6 @@ private slots:
                     --to;
                 QVERIFY2(text->text(from, to) == expected.mid(from, to - from), step);
             }
-            const lexiquant::RowPosition caret = memo->caretPosition();
-            int before = 0;
-            for (int row = 0; row < caret.row; ++row)
-                before += static_cast<int>(memo->row(row).text.size()) +
-                          (memo->row(row + 1).continuation ? 0 : 1);
-            QCOMPARE(text->cursorPosition(), before + caret.column);
         };
         check("loaded");
         for (int round = 0; round < 40; ++round) {
@@ -316,11 +334,11 @@ private slots:
                 break;
             case 2:
                 text->setCursorPosition(at);
-                QTest::keyClicks(memo.get(), "ab c");
-                QTest::keyClick(memo.get(), Qt::Key_Return);
-                QTest::keyClick(memo.get(), Qt::Key_Backspace);
-                QTest::keyClick(memo.get(), Qt::Key_Backspace);
-                check("keys");
+                for (const Qt::Key key : {Qt::Key_A, Qt::Key_Space, Qt::Key_Return, Qt::Key_B,
+                                          Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Delete}) {
+                    QTest::keyClick(memo.get(), key);
+                    check("key");
+                }
                 break;
             case 3:
                 memo->undoStep();

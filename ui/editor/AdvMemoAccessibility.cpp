@@ -111,11 +111,13 @@ LinePlace TAdvMemo::replaceInStore(LinePlace from, LinePlace to, std::string_vie
     to.line = std::min(to.line, store_.lineCount() - 1);
     from.line = std::min(from.line, to.line);
     std::int64_t position = 0;
+    std::optional<std::int64_t> removedUnits;
     std::optional<QString> removed;
     if (told) {
         position = offsetOfPlace(from);
+        removedUnits = offsetOfPlace(to) - position;
         // Its length first: the text of a long removal is not made at all.
-        if (offsetOfPlace(to) - position <= kToldTextLimit) {
+        if (*removedUnits <= kToldTextLimit) {
             const std::string text = store_.textBetween(from, to);
             if (static_cast<std::int64_t>(text.size()) <= kToldTextLimit)
                 removed = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -127,9 +129,15 @@ LinePlace TAdvMemo::replaceInStore(LinePlace from, LinePlace to, std::string_vie
     if (offsets_.counting()) {
         firstRow = store_.firstRowOfLine(from.line);
         oldEnd = to.line + 1 < store_.lineCount() ? store_.firstRowOfLine(to.line + 1) : rowsBefore;
+        // What a key removes is read from its line, so that its block stays counted.
+        if (!removedUnits && from.line == to.line && to.offset - from.offset <= 4096)
+            removedUnits = lexiquant::Utf16Length(store_.textBetween(from, to));
     }
     const LinePlace end = store_.replace(from, to, insert);
-    offsets_.rowsReplaced(firstRow, oldEnd, oldEnd + store_.rowCount() - rowsBefore);
+    offsets_.rowsReplaced(firstRow, oldEnd, oldEnd + store_.rowCount() - rowsBefore,
+                          removedUnits
+                              ? std::optional(lexiquant::Utf16Length(insert) - *removedUnits)
+                              : std::nullopt);
     if (told)
         tellTextChange(position, removed,
                        static_cast<std::int64_t>(insert.size()) > kToldTextLimit

@@ -14,7 +14,16 @@ namespace {
 /// UTF-16 units read on each side of an offset to find the grapheme, word or sentence there;
 /// an item longer than that (a "word" of megabytes without a blank) is cut where the reading
 /// ends.
-constexpr std::int64_t kItemReach = 4096;
+std::int64_t ItemReach(QTextBoundaryFinder::BoundaryType type) {
+    switch (type) {
+    case QTextBoundaryFinder::Grapheme:
+        return 256;
+    case QTextBoundaryFinder::Word:
+        return 1024;
+    default:
+        return 4096;
+    }
+}
 
 int QtOffset(std::int64_t offset) {
     return static_cast<int>(std::clamp<std::int64_t>(offset, -1, INT_MAX));
@@ -144,9 +153,10 @@ QString AdvMemoAccessible::itemNear(ItemSide side, std::int64_t offset,
                                     QTextBoundaryFinder::BoundaryType type, int* startOffset,
                                     int* endOffset) const {
     // The stretch starts at a whole character.
+    const std::int64_t reach = ItemReach(type);
     const std::int64_t from = memo()->accessibleOffset(
-        memo()->accessiblePosition(std::max<std::int64_t>(0, offset - kItemReach)));
-    const QString around = memo()->accessibleText(from, offset + kItemReach);
+        memo()->accessiblePosition(std::max<std::int64_t>(0, offset - reach)));
+    const QString around = memo()->accessibleText(from, offset + reach);
     const auto item =
         lexiquant::FindTextItem(around, static_cast<qsizetype>(offset - from), type, side);
     if (!item) {

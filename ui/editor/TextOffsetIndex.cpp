@@ -27,6 +27,7 @@ void TextOffsetIndex::reset() {
     rowStarts_.clear();
     unitStarts_.clear();
     firstUnknown_ = startsFrom_ = 0;
+    forgetRowsOfBlock();
 }
 
 void TextOffsetIndex::refreshStarts() const {
@@ -105,6 +106,7 @@ void TextOffsetIndex::countBlock(std::size_t block) const {
         blocks_.insert(next, parts.begin(), parts.end());
     }
     startsFrom_ = std::min(startsFrom_, block);
+    forgetRowsOfBlock();
 }
 
 void TextOffsetIndex::countAll() const {
@@ -131,6 +133,7 @@ void TextOffsetIndex::countAll() const {
         counted.push_back(part);
     blocks_.swap(counted);
     startsFrom_ = firstUnknown_ = 0;
+    forgetRowsOfBlock();
     refreshStarts();
 }
 
@@ -152,18 +155,40 @@ std::int64_t TextOffsetIndex::rowStart(std::int64_t row) const {
         return length();
     countThrough(blockOfRow(row));
     const std::size_t block = blockOfRow(row);
-    // Through the block from whichever end is nearer.
+    return unitStarts_[block] +
+           rowsOfBlock(block)[static_cast<std::size_t>(row - rowStarts_[block])];
+}
+
+const std::vector<std::int64_t>& TextOffsetIndex::rowsOfBlock(std::size_t block) const {
+    if (cachedBlock_ == block)
+        return cachedRows_;
     const std::int64_t first = rowStarts_[block], end = rowStarts_[block + 1];
-    if (row - first <= end - row) {
-        std::int64_t offset = unitStarts_[block];
-        for (std::int64_t r = first; r < row; ++r)
-            offset += rowUnits(r);
-        return offset;
+    cachedRows_.resize(static_cast<std::size_t>(end - first) + 1);
+    std::int64_t offset = 0;
+    for (std::int64_t row = first; row < end; ++row) {
+        cachedRows_[static_cast<std::size_t>(row - first)] = offset;
+        offset += rowUnits(row);
     }
-    std::int64_t offset = unitStarts_[block + 1];
-    for (std::int64_t r = end; r-- > row;)
-        offset -= rowUnits(r);
-    return offset;
+    cachedRows_.back() = offset;
+    cachedBlock_ = block;
+    return cachedRows_;
+}
+
+void TextOffsetIndex::rowsReplacedInBlock(std::int64_t first, std::int64_t oldRows,
+                                          std::int64_t newRows, std::int64_t unitsAdded) {
+    // The rows before stay, the new rows are read, the rows after move.
+    const auto at = cachedRows_.begin() + static_cast<std::ptrdiff_t>(first);
+    std::vector<std::int64_t> rows(static_cast<std::size_t>(newRows));
+    const std::int64_t absolute = rowStarts_[cachedBlock_] + first;
+    for (std::int64_t i = 0, offset = *at; i < newRows; ++i) {
+        rows[static_cast<std::size_t>(i)] = offset;
+        offset += rowUnits(absolute + i);
+    }
+    for (auto after = at + static_cast<std::ptrdiff_t>(oldRows); after != cachedRows_.end();
+         ++after)
+        *after += unitsAdded;
+    const auto next = cachedRows_.erase(at, at + static_cast<std::ptrdiff_t>(oldRows));
+    cachedRows_.insert(next, rows.begin(), rows.end());
 }
 
 std::int64_t TextOffsetIndex::rowAt(std::int64_t offset) const {
@@ -179,18 +204,14 @@ std::int64_t TextOffsetIndex::rowAt(std::int64_t offset) const {
     const auto block = static_cast<std::size_t>(std::distance(unitStarts_.begin(), after)) - 1;
     if (block >= blocks_.size())
         return store_.rowCount() - 1;
-    std::int64_t row = rowStarts_[block];
-    std::int64_t start = unitStarts_[block];
-    for (const std::int64_t last = rowStarts_[block + 1] - 1; row < last; ++row) {
-        const std::int64_t units = rowUnits(row);
-        if (start + units > offset)
-            break;
-        start += units;
-    }
-    return row;
+    // The last row of the block that starts at or before the offset.
+    const std::vector<std::int64_t>& rows = rowsOfBlock(block);
+    const auto row = std::upper_bound(rows.begin(), rows.end() - 1, offset - unitStarts_[block]);
+    return rowStarts_[block] + std::distance(rows.begin(), row) - 1;
 }
 
-void TextOffsetIndex::rowsReplaced(std::int64_t first, std::int64_t oldEnd, std::int64_t newEnd) {
+void TextOffsetIndex::rowsReplaced(std::int64_t first, std::int64_t oldEnd, std::int64_t newEnd,
+                                   std::optional<std::int64_t> unitsAdded) {
     if (!started_)
         return;
     refreshStarts();
@@ -200,7 +221,25 @@ void TextOffsetIndex::rowsReplaced(std::int64_t first, std::int64_t oldEnd, std:
     }
     const std::size_t from = blockOfRow(first);
     const std::size_t to = blockOfRow(std::max(first, oldEnd - 1));
-    std::int64_t rows = newEnd - oldEnd;
+    const std::int64_t rowsAdded = newEnd - oldEnd;
+    Block& block = blocks_[from];
+    if (from == to && unitsAdded && block.rows + rowsAdded > 0 &&
+        block.rows + rowsAdded <= 2 * kBlockRows) {
+        // A key: the block stays counted, and the blocks after it move.
+        if (cachedBlock_ == from)
+            rowsReplacedInBlock(first - rowStarts_[from], oldEnd - first, newEnd - first,
+                                *unitsAdded);
+        block.rows += rowsAdded;
+        block.units += *unitsAdded;
+        for (std::size_t b = from + 1; b < rowStarts_.size(); ++b) {
+            rowStarts_[b] += rowsAdded;
+            unitStarts_[b] += *unitsAdded;
+        }
+        return;
+    }
+    if (cachedBlock_ >= from)
+        forgetRowsOfBlock();
+    std::int64_t rows = rowsAdded;
     for (std::size_t b = from; b <= to; ++b)
         rows += blocks_[b].rows;
     const auto at = blocks_.begin() + static_cast<std::ptrdiff_t>(from);

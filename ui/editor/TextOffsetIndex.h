@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace lexiquant {
@@ -29,8 +30,11 @@ public:
     /// The row that holds `offset`: the last row that starts at or before it (a row's line
     /// break belongs to it); the last row for an offset past the end, 0 without rows.
     std::int64_t rowAt(std::int64_t offset) const;
-    /// After an edit of the store: rows [first, oldEnd) became rows [first, newEnd).
-    void rowsReplaced(std::int64_t first, std::int64_t oldEnd, std::int64_t newEnd);
+    /// After an edit of the store: rows [first, oldEnd) became rows [first, newEnd), and the
+    /// text grew by `unitsAdded` units (negative: shrank) where that is known. An edit that
+    /// stays in one block and whose growth is known keeps that block counted.
+    void rowsReplaced(std::int64_t first, std::int64_t oldEnd, std::int64_t newEnd,
+                      std::optional<std::int64_t> unitsAdded = std::nullopt);
     /// Forgets everything counted (a new text).
     void reset();
     /// Whether anything has been counted, so that edits must keep it up to date.
@@ -56,6 +60,15 @@ private:
     std::size_t blockOfRow(std::int64_t row) const;
     /// Units of the row's text and of the line break after it (none after the last row).
     std::int64_t rowUnits(std::int64_t row) const;
+    /// Where the block's rows start, from its start: read once for the block last asked about,
+    /// since the questions that come together (the caret, the row there, a range) ask about the
+    /// same rows.
+    const std::vector<std::int64_t>& rowsOfBlock(std::size_t block) const;
+    void forgetRowsOfBlock() const { cachedBlock_ = kNoBlock; }
+    /// The same rows replaced in the block read last: `oldRows` of its rows from `first` on
+    /// became `newRows`.
+    void rowsReplacedInBlock(std::int64_t first, std::int64_t oldRows, std::int64_t newRows,
+                             std::int64_t unitsAdded);
 
     const TextStore& store_;
     mutable std::vector<Block> blocks_;
@@ -65,6 +78,9 @@ private:
     mutable std::size_t firstUnknown_ = 0; ///< the first block not counted (or the count)
     mutable std::size_t startsFrom_ = 0;   ///< the starts hold for the blocks before this
     mutable bool started_ = false;
+    static constexpr std::size_t kNoBlock = ~std::size_t{0};
+    mutable std::size_t cachedBlock_ = kNoBlock;
+    mutable std::vector<std::int64_t> cachedRows_; ///< per row of that block, and one past
 };
 
 } // namespace lexiquant
