@@ -292,6 +292,7 @@ private:
     lexiquant::TextStore store_;
     lexiquant::TextOffsetIndex offsets_{store_}; ///< counted only when assistive technology asks
     std::int64_t toldCaret_ = -1;
+    RowPosition toldCaretPosition_{-1, 0};
     OffsetRange toldSelection_;
     bool caretToTell_ = false; ///< told even where it has not moved: the text changed unseen
     RowPosition caret_, anchor_;

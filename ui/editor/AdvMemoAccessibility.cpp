@@ -209,8 +209,11 @@ void TAdvMemo::tellCaret() {
     if (hasSelection())
         selection = {accessibleOffset(selectionStart()), accessibleOffset(selectionEnd())};
     const bool selectionChanged = selection != toldSelection_;
-    const bool caretMoved = caret != toldCaret_ || caretToTell_;
+    // From the end of a row to the start of the next, which the row carries on, the offset
+    // stays: the move is told all the same, as the row the caret is on changed.
+    const bool caretMoved = caret != toldCaret_ || caret_ != toldCaretPosition_ || caretToTell_;
     toldCaret_ = caret;
+    toldCaretPosition_ = caret_;
     toldSelection_ = selection;
     caretToTell_ = false;
     if (selectionChanged) {

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "analysis/text/text_snapshot.h"
 #include "analysis/text/text_store.h"
 #include "ui/editor/RowColumns.h"
 
@@ -110,25 +111,51 @@ void TextOffsetIndex::countBlock(std::size_t block) const {
 }
 
 void TextOffsetIndex::countAll() const {
+    const TextSnapshot text = store_.snapshot();
     std::vector<Block> counted;
     counted.reserve(static_cast<std::size_t>(store_.rowCount() / kBlockRows + 1));
     Block part{0, 0, true};
-    auto take = [&](std::int64_t units) {
-        part.units += units;
-        if (++part.rows == kBlockRows) {
-            counted.push_back(part);
-            part = {0, 0, true};
-        }
+    // The block's rows that stand one after another in a chunk, CR LF between them, are
+    // counted in one go.
+    std::size_t chunk = 0;
+    const char* spanStart = nullptr;
+    const char* spanEnd = nullptr;
+    std::int64_t spanRows = 0;
+    auto countSpan = [&] {
+        if (spanRows > 0)
+            part.units += Utf16Length({spanStart, static_cast<std::size_t>(spanEnd - spanStart)}) -
+                          2 * (spanRows - 1);
+        spanRows = 0;
     };
-    // A row's line break shows in the next row: it is not a continuation.
-    std::int64_t previous = -1;
-    store_.snapshot().forEachRow([&](std::string_view text, bool continuation) {
-        if (previous >= 0)
-            take(previous + (continuation ? 0 : 1));
-        previous = Utf16Length(text);
+    bool first = true;
+    text.forEachRow([&](std::string_view row, bool continuation) {
+        if (!first) {
+            if (!continuation)
+                ++part.units; // the line break after the row before, which is in this block
+            if (part.rows == kBlockRows) {
+                countSpan();
+                counted.push_back(part);
+                part = {0, 0, true};
+            }
+        }
+        first = false;
+        while (row.data() < text.chunkText(chunk).data() ||
+               row.data() > text.chunkText(chunk).data() + text.chunkText(chunk).size())
+            ++chunk;
+        if (spanRows > 0 && row.data() == spanEnd + 2 &&
+            spanEnd + 2 <= text.chunkText(chunk).data() + text.chunkText(chunk).size() &&
+            spanStart >= text.chunkText(chunk).data()) {
+            spanEnd = row.data() + row.size();
+            ++spanRows;
+        } else {
+            countSpan();
+            spanStart = row.data();
+            spanEnd = row.data() + row.size();
+            spanRows = 1;
+        }
+        ++part.rows;
     });
-    if (previous >= 0)
-        take(previous);
+    countSpan();
     if (part.rows > 0)
         counted.push_back(part);
     blocks_.swap(counted);
