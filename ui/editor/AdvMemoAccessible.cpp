@@ -39,11 +39,7 @@ QAccessibleInterface* MakeAccessible(const QString& className, QObject* object) 
 } // namespace
 
 void AdvMemoAccessible::Install() {
-    static const bool installed = [] {
-        QAccessible::installFactory(&MakeAccessible);
-        return true;
-    }();
-    (void)installed;
+    QAccessible::installFactory(&MakeAccessible); // once: Qt keeps a factory only once
 }
 
 AdvMemoAccessible::AdvMemoAccessible(TAdvMemo* memo)

@@ -20,7 +20,8 @@ class AdvMemoAccessible : public QAccessibleWidget,
 public:
     explicit AdvMemoAccessible(TAdvMemo* memo);
 
-    /// Has Qt make one for every editor; the first editor made calls it.
+    /// Has Qt make one for every editor; every editor made calls it, since Qt forgets its
+    /// factories with the application.
     static void Install();
 
     void* interface_cast(QAccessible::InterfaceType type) override;
