@@ -1,7 +1,8 @@
 // The editor's text as assistive technology reads it (the lines joined by "\n", offsets in
 // UTF-16 units) and what the editor tells it: text inserted, removed or replaced, the caret
-// moved, the selection changed. Nothing is counted or made while nobody listens
-// (QAccessible::isActive()); a change of more than 1 MiB is told without its text.
+// moved, the selection changed. Nothing is counted until something asks, nothing is made for
+// telling while nobody listens (QAccessible::isActive()), and a change of more than 1 MiB is
+// told without its text.
 #include <QAccessible>
 #include <algorithm>
 #include <climits>
@@ -17,6 +18,13 @@ namespace {
 /// A change whose removed or inserted text is longer than this (in UTF-8) is told without
 /// its text: a screen reader reads no megabytes aloud, and making them would slow the edit.
 constexpr std::int64_t kToldTextLimit = std::int64_t{1} << 20;
+
+/// The text as it is told with a change, unless it is too long to tell.
+std::optional<QString> Told(std::string_view text) {
+    if (static_cast<std::int64_t>(text.size()) > kToldTextLimit)
+        return std::nullopt;
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 /// Qt's offsets are ints: a text past that is offered up to the limit.
 int QtOffset(std::int64_t offset) {
@@ -100,11 +108,7 @@ LinePlace TAdvMemo::replaceInStore(LinePlace from, LinePlace to, std::string_vie
         const LinePlace end = store_.replace(from, to, insert);
         offsets_.reset();
         if (told)
-            tellTextChange(0, QString(),
-                           static_cast<std::int64_t>(insert.size()) > kToldTextLimit
-                               ? std::nullopt
-                               : std::optional(QString::fromUtf8(
-                                     insert.data(), static_cast<qsizetype>(insert.size()))));
+            tellTextChange(0, QString(), Told(insert));
         return end;
     }
     // The lines as the store takes them.
@@ -117,11 +121,8 @@ LinePlace TAdvMemo::replaceInStore(LinePlace from, LinePlace to, std::string_vie
         position = offsetOfPlace(from);
         removedUnits = offsetOfPlace(to) - position;
         // Its length first: the text of a long removal is not made at all.
-        if (*removedUnits <= kToldTextLimit) {
-            const std::string text = store_.textBetween(from, to);
-            if (static_cast<std::int64_t>(text.size()) <= kToldTextLimit)
-                removed = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-        }
+        if (*removedUnits <= kToldTextLimit)
+            removed = Told(store_.textBetween(from, to));
     }
     // The store wraps every line from `from`'s to `to`'s again: those rows are replaced.
     const std::int64_t rowsBefore = store_.rowCount();
@@ -139,11 +140,7 @@ LinePlace TAdvMemo::replaceInStore(LinePlace from, LinePlace to, std::string_vie
                               ? std::optional(lexiquant::Utf16Length(insert) - *removedUnits)
                               : std::nullopt);
     if (told)
-        tellTextChange(position, removed,
-                       static_cast<std::int64_t>(insert.size()) > kToldTextLimit
-                           ? std::nullopt
-                           : std::optional(QString::fromUtf8(
-                                 insert.data(), static_cast<qsizetype>(insert.size()))));
+        tellTextChange(position, removed, Told(insert));
     return end;
 }
 
