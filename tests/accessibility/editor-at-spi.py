@@ -37,6 +37,15 @@ def fail(message):
     sys.exit(1)
 
 
+def xdotool(*arguments):
+    """Runs xdotool, failing (not hanging) when it does not finish in time."""
+    try:
+        return subprocess.run(["xdotool", *arguments], capture_output=True, text=True,
+                              timeout=DEADLINE).stdout
+    except subprocess.TimeoutExpired:
+        fail(f"xdotool {' '.join(arguments)} did not finish")
+
+
 def wait_for(what, check, pump=None):
     """Polls check() (pumping events) until it gives something true; fails at the deadline."""
     end = time.monotonic() + DEADLINE
@@ -159,7 +168,7 @@ def run(pyatspi, shown, heard):
 
     def caret_after(key, expected):
         del heard[:]
-        subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
+        xdotool("key", "--clearmodifiers", key)
         moved = wait_for(
             f"the caret told at {expected} after {key}",
             lambda: [e for e in heard
@@ -187,7 +196,7 @@ def run(pyatspi, shown, heard):
     # A typed character: told as inserted where the caret stood, and there in the text.
     at = text.caretOffset
     del heard[:]
-    subprocess.run(["xdotool", "type", "--delay", "50", "q"], check=True)
+    xdotool("type", "--delay", "50", "q")
     wait_for("text-changed:insert of the typed character",
              lambda: [e for e in heard
                       if e.type == "object:text-changed:insert" and e.detail1 == at
@@ -201,11 +210,8 @@ def run(pyatspi, shown, heard):
 
 def window_holding(pid, x, y):
     """The program's visible X window that holds the point (the program shows more than one)."""
-    listed = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
-                            capture_output=True, text=True).stdout.split()
-    for window in listed:
-        shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
-                               capture_output=True, text=True).stdout
+    for window in xdotool("search", "--onlyvisible", "--pid", str(pid)).split():
+        shell = xdotool("getwindowgeometry", "--shell", window)
         place = dict(line.split("=", 1) for line in shell.split() if "=" in line)
         left, top = int(place["X"]), int(place["Y"])
         if left <= x < left + int(place["WIDTH"]) and top <= y < top + int(place["HEIGHT"]):
@@ -218,7 +224,7 @@ def focus_editor(pyatspi, pid, editor):
     x, y, width, height = editor.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     window = wait_for("the editor's window", lambda: window_holding(pid, x + width // 2,
                                                                     y + height // 2))
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    xdotool("windowfocus", "--sync", window)
     editor.queryComponent().grabFocus()
     wait_for("the editor's keyboard focus",
              lambda: editor.getState().contains(pyatspi.STATE_FOCUSED), pump_events)
