@@ -21,6 +21,7 @@
 
 #include "output/context_lines.h"
 #include "platform/file_writer.h"
+#include "ui/common/HeadingKeys.h"
 #include "ui/common/MenuShortcutStyle.h"
 #include "ui/common/UserLocale.h"
 #include "ui/common/WaitCursor.h"
@@ -71,6 +72,8 @@ ContextWindow::ContextWindow(QWidget* mainWindow, const UserLocale* locale)
     column->addWidget(strip_);
     createList();
     column->addWidget(list_, 1);
+    // The lines have the keyboard when the window opens; Shift+Tab goes up to the strip.
+    list_->setFocus();
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("StatusLine"));
     column->addWidget(status_);
@@ -106,6 +109,12 @@ void ContextWindow::createList() {
     model_ = new ContextModel(this);
     list_ = new QTableView(this);
     list_->setObjectName(QStringLiteral("OccurrenceList"));
+    list_->setAccessibleName(QStringLiteral("Occurrences"));
+    list_->setAccessibleDescription(
+        QStringLiteral("Each occurrence in its line. Return shows it in the Words tab; Ctrl+1, "
+                       "Ctrl+2 and Ctrl+4 order the lines by Row, Left and Right, as a click on "
+                       "the heading does"));
+    AddHeadingKeys(list_);
     list_->setModel(model_);
     list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
