@@ -47,11 +47,6 @@ QColor ReadableColour(const QColor& own, const QColor& background, const QColor&
     return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
 }
 
-bool IsDarkPalette(const QPalette& palette) {
-    return Luminance(palette.color(QPalette::Window)) <
-           Luminance(palette.color(QPalette::WindowText));
-}
-
 void SetReadableTextColour(QWidget* widget, const QColor& own, const QColor& background) {
     QPalette palette = widget->palette();
     const QColor colour = ReadableColour(own, background, palette.color(widget->foregroundRole()));

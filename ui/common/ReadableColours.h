@@ -5,7 +5,6 @@
 
 #include <QColor>
 
-class QPalette;
 class QWidget;
 
 namespace lexiquant {
@@ -25,9 +24,6 @@ inline constexpr double kFaintContrast = 3.0;
 /// that does; else black or white, whichever reads better.
 QColor ReadableColour(const QColor& own, const QColor& background, const QColor& fallback,
                       double least = kReadableContrast);
-
-/// Whether a palette is a dark theme's: its window darker than its text.
-bool IsDarkPalette(const QPalette& palette);
 
 /// Gives `widget` the text colour `own` (WindowText and ButtonText) where it reads on
 /// `background`, else the widget's own palette's text colour, as ReadableColour picks.

@@ -120,6 +120,7 @@ void ContextWindow::createList() {
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setTabKeyNavigation(false); // Tab leaves the list, as in the other windows
     list_->setShowGrid(false);
     list_->setWordWrap(false);
     list_->setItemDelegate(new ContextCellDelegate(list_));
