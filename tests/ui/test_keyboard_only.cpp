@@ -277,14 +277,21 @@ private slots:
     void theFocusShows_data() {
         QTest::addColumn<QString>("widget");
         QTest::newRow("bars") << "bars";
+        QTest::newRow("a chart without a bar") << "no bars";
         QTest::newRow("dispersion strip") << "strip";
         QTest::newRow("web link") << "link";
     }
     void theFocusShows() {
         QFETCH(QString, widget);
         count(QStringLiteral("one two two"));
+        if (widget == QLatin1String("no bars")) {
+            form->frmFilter->appendWord(QStringLiteral("one"));
+            form->frmFilter->appendWord(QStringLiteral("two"));
+            form->ToolButton9Click();
+            QCOMPARE(form->ChartPane1->chart()->shownBars(), 0u);
+        }
         QWidget* shown = nullptr;
-        if (widget == QLatin1String("bars")) {
+        if (widget.endsWith(QLatin1String("bars"))) {
             form->PageControl1->setCurrentIndex(2);
             shown = form->ChartPane1->chart();
         } else if (widget == QLatin1String("strip")) {

@@ -143,6 +143,11 @@ void BarChart::paintEvent(QPaintEvent*) {
         painter.setPen(colours.faintText);
         painter.drawText(rect().adjusted(kMargin, kMargin, -kMargin, -kMargin), Qt::AlignCenter,
                          emptyText_);
+        if (hasFocus()) {
+            // No bar to outline: the chart itself is.
+            painter.setPen(QPen(colours.text, 1, Qt::DashLine));
+            painter.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
+        }
         return;
     }
     painter.setRenderHint(QPainter::TextAntialiasing);
