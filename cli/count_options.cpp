@@ -8,6 +8,7 @@
 #include "analysis/context/occurrences.h"
 #include "analysis/forms/stem_languages.h"
 #include "analysis/phrases/phrase_count.h"
+#include "analysis/phrases/threaded_count.h"
 #include "analysis/stoplists/stop_lists.h"
 #include "cli/argument_text.h"
 #include "cli/long_options.h"
@@ -97,9 +98,7 @@ std::string StopListLanguageOf(const std::string& value) {
 } // namespace
 
 int CountJobsOf(const CountOptions& options, int cores) {
-    if (options.jobs)
-        return options.jobs;
-    return options.phraseLength > 1 ? 1 : cores;
+    return options.jobs ? options.jobs : DefaultCountThreads(options.phraseLength, cores);
 }
 
 const char* CountUsageText() {

@@ -9,10 +9,11 @@ void OperationProgress::report(std::uint64_t done, std::uint64_t total) noexcept
 }
 
 void OperationProgress::reportFraction(double fraction) noexcept {
-    // Only the work's thread writes, so a plain load and store cannot lose a larger share.
+    // The threads of one work may report at once: a larger share is never lost to a smaller.
     const double share = std::clamp(fraction, 0.0, 1.0);
-    if (share > fraction_.load(std::memory_order_relaxed))
-        fraction_.store(share, std::memory_order_relaxed);
+    double seen = fraction_.load(std::memory_order_relaxed);
+    while (share > seen && !fraction_.compare_exchange_weak(seen, share, std::memory_order_relaxed))
+        ;
 }
 
 } // namespace lexiquant

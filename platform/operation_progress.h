@@ -1,5 +1,5 @@
 // How far a long operation has got and whether the user asked it to stop: the work writes it on
-// its own thread, the window reads it and cancels through it on the other.
+// its own thread (or threads), the window reads it and cancels through it on the other.
 #pragma once
 
 #include <atomic>
@@ -19,7 +19,8 @@ public:
 
 class OperationProgress {
 public:
-    /// Called on the work's thread as it enters each of its steps; tests hold the work there.
+    /// Called on the work's thread as it enters each of its steps (a work of several threads
+    /// may call it on each of them at once); tests hold the work there.
     using StepHook = std::function<void(std::string_view step, const OperationProgress&)>;
 
     OperationProgress() = default;

@@ -128,4 +128,8 @@ int AvailableCores() noexcept {
     return cores > 0 ? static_cast<int>(cores) : 1;
 }
 
+int DefaultCountThreads(int phraseLength, int cores) noexcept {
+    return phraseLength > 1 ? 1 : std::max(cores, 1);
+}
+
 } // namespace lexiquant

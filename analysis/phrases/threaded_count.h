@@ -38,4 +38,9 @@ bool CountPiecesInThreads(PhraseCounter& into, std::size_t pieces, int jobs,
 /// The number of processors this process may run on (at least 1).
 int AvailableCores() noexcept;
 
+/// The threads that count a large text unless told otherwise, in the counter and in the window
+/// alike: one per processor (`cores`) for words (`phraseLength` 1), one for phrases, whose
+/// threads' tables cost more to merge than the threads save.
+int DefaultCountThreads(int phraseLength, int cores) noexcept;
+
 } // namespace lexiquant

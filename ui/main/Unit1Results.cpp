@@ -16,6 +16,7 @@
 #include "analysis/context/listed_occurrences.h"
 #include "analysis/context/occurrences.h"
 #include "analysis/phrases/sliced_count.h"
+#include "analysis/phrases/threaded_count.h"
 #include "analysis/text/text_fingerprint.h"
 #include "analysis/text/text_snapshot.h"
 #include "analysis/words/word_count.h"
@@ -104,6 +105,8 @@ void TForm1::ToolButton9Click() {
     const lexiquant::WordCollator collator(userLocale->collator().localeName());
     const std::string decimalSeparator = userLocale->decimalSeparator();
     const lexiquant::WordForms forms = wordForms_;
+    // As many threads as the counter takes by default: the same rows with any number.
+    const int threads = lexiquant::DefaultCountThreads(length, lexiquant::AvailableCores());
     std::uint64_t fingerprint = 0;
     std::optional<lexiquant::CountResult> counted =
         longOperation->compute([&](lexiquant::OperationProgress& progress) {
@@ -115,13 +118,12 @@ void TForm1::ToolButton9Click() {
                     progress.enterStep("fingerprint");
                     fingerprint = lexiquant::FingerprintOf(text);
                 });
-                result = phrases
-                             ? lexiquant::CountPhrasesOfRowsInSlices(
-                                   text, length, filter, collator, decimalSeparator, progress,
-                                   lexiquant::kCountSliceBytes, forms)
-                             : lexiquant::CountWordsInSlices(text, filter, collator,
-                                                             decimalSeparator, progress,
-                                                             lexiquant::kCountSliceBytes, forms);
+                result = phrases ? lexiquant::CountPhrasesOfRowsInSlices(
+                                       text, length, filter, collator, decimalSeparator, progress,
+                                       lexiquant::kCountSliceBytes, forms, threads)
+                                 : lexiquant::CountWordsInSlices(
+                                       text, filter, collator, decimalSeparator, progress,
+                                       lexiquant::kCountSliceBytes, forms, threads);
             }
             // Escape pressed while the last steps ran still cancels.
             progress.stopIfCancelled();
