@@ -117,13 +117,10 @@ void TAdvMemo::undoStep() {
         return;
     UndoStep step = std::move(undo_.back());
     undo_.pop_back();
-    {
-        std::optional<WaitCursor> busy;
-        if (!step.removedPiece.empty())
-            busy.emplace(); // the removed chunks are made into text again
-        putBack(step.from, PlaceAfter(step.from, step.inserted),
-                step.removedPiece.empty() ? step.removed : step.removedPiece.text("\n"));
-    }
+    if (step.removedPiece.empty())
+        putBack(step.from, PlaceAfter(step.from, step.inserted), step.removed);
+    else // the removed chunks go back as they are, their rows with them
+        store_.replace(step.from, PlaceAfter(step.from, step.inserted), step.removedPiece);
     if (step.noRowsBefore)
         store_.clear();
     anchor_ = clamped(step.anchorBefore);
