@@ -67,7 +67,7 @@ void PrintTimes(const char* what, const std::vector<Timed>& runs) {
 /// Count Words in the window on the file just opened, against lexiquant-count on the file, in
 /// turns.
 int VersusCounter(TForm1& form, const QString& path) {
-    constexpr int kPairs = 5;
+    constexpr int kPairs = 9;
     const QString counter = QCoreApplication::applicationDirPath() + "/lexiquant-count";
     std::vector<Timed> counted, window;
     std::vector<double> ratios;
