@@ -10,6 +10,7 @@
 #include "analysis/forms/lemma_list.h"
 #include "analysis/words/word_count.h"
 #include "tests/engine/collocate_fixture.h"
+#include "tests/engine/mixed_text.h"
 
 using namespace lexiquant;
 using lexiquant::test::CounterTally;
@@ -74,7 +75,7 @@ private slots:
         QTest::newRow("line ends stop the span when asked")
             << QStringList{"w x y\nn z\nv"} << "n" << Span(2, 2, true) << "N 6, node 1: z 0/1 f1;";
         QTest::newRow("CR LF, a lone CR and blank lines are line ends")
-            << QStringList{"x\r\n\r\nn y\rz"} << "n" << Span(5, 5, true)
+            << QStringList{"x\r\n\r\nn y\rz\n"} << "n" << Span(5, 5, true)
             << "N 4, node 1: y 0/1 f1;";
         // 76 x's, " a " and then "b n c": the line is wrapped after "a ".
         QTest::newRow("a wrapped line is one line")
@@ -174,6 +175,44 @@ private slots:
         QCOMPARE(WindowSpans(text.toStdString(), node.toStdString(), root, forms, entries)
                      .tally(Span(1, 1)),
                  counted);
+    }
+
+    // A text with every turn (all three line ends, wrapped lines, tabs, sentence ends, words of
+    // many spellings): the counter finds the occurrences the Context window lists, and both
+    // tally the same spans.
+    void mixedText_data() {
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<WordForms>("forms");
+        QTest::addColumn<CollocateSpan>("span");
+        QTest::newRow("a word") << "the" << Choices("") << Span(5, 5);
+        QTest::newRow("a word, stopping at line ends")
+            << "the" << Choices("") << Span(10, 10, true);
+        QTest::newRow("a word of matched case") << "The" << Choices("c") << Span(3, 1, true);
+        QTest::newRow("a phrase") << "cat sat" << Choices("") << Span(5, 5);
+        QTest::newRow("a phrase, stopping at line ends")
+            << "the cat" << Choices("j") << Span(2, 7, true);
+        QTest::newRow("a long phrase") << "the the" << Choices("") << Span(10, 10);
+    }
+    void mixedText() {
+        QFETCH(QString, node);
+        QFETCH(WordForms, forms);
+        QFETCH(CollocateSpan, span);
+        const QByteArray bytes = lexiquant::test::MixedText(200000);
+        const std::string text(bytes.constData(), std::size_t(bytes.size()));
+        const std::vector<std::string> words = WordsOf(node.toStdString(), forms);
+        const CollocateTally counted = CounterTally({text}, node.toStdString(), span, root, forms);
+        const std::vector<TextRow> rows = TextToRows(text);
+        std::vector<bool> continuations;
+        for (const TextRow& row : rows)
+            continuations.push_back(row.continuation);
+        const std::size_t occurrences =
+            FindOccurrencesInRows(TextForCounting(rows), continuations, words, root,
+                                  kDefaultContextWidth, forms)
+                .size();
+        QVERIFY(occurrences > 100);
+        QCOMPARE(counted.nodeFrequency, std::int64_t(occurrences));
+        QVERIFY(counted.collocates.size() > 5);
+        QCOMPARE(WindowSpans(text, node.toStdString(), root, forms).tally(span), counted);
     }
 
     // The collocates are the count's rows: the same texts and counts in the same order as the
