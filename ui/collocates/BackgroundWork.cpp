@@ -74,8 +74,10 @@ void BackgroundWork::finish(std::uint64_t id) {
     if (job->progress.cancelRequested() || job->cancelled || id != lastId_)
         return;
     setBusy(false);
-    if (job->failure)
+    if (job->failure) {
+        emit failed();
         std::rethrow_exception(job->failure);
+    }
     job->done();
 }
 

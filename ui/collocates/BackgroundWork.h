@@ -48,6 +48,8 @@ public:
 signals:
     /// A work started (true), or the last one ended or was cancelled (false).
     void busyChanged(bool busy);
+    /// The last work ended with an error, which is thrown next.
+    void failed();
 
 private:
     struct Job;

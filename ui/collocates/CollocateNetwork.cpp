@@ -14,6 +14,8 @@ namespace {
 /// A little room around a word, so that its dot's neighbours do not touch it.
 constexpr double kLabelPad = 2;
 
+const QString kHint = QStringLiteral("Click a collocate, or press Return on it, to list its lines");
+
 } // namespace
 
 std::vector<NetworkItem> NetworkItemsOf(const std::vector<NetworkEntry>& entries,
@@ -76,13 +78,18 @@ std::size_t CollocateNetwork::shownCount() const noexcept {
 const NetworkLayout& CollocateNetwork::layout() const {
     if (!laidOut_) {
         const QFontMetricsF metrics(NodeFont(font()));
-        layout_ = PlaceNetwork(QRectF(rect()), metrics.size(Qt::TextSingleLine, node_),
-                               NetworkItemsOf(entries_, font()));
+        layout_ =
+            PlaceNetwork(QRectF(rect()).adjusted(0, 0, 0, -hintHeight()),
+                         metrics.size(Qt::TextSingleLine, node_), NetworkItemsOf(entries_, font()));
         if (entries_.empty())
             layout_.collocates.clear();
         laidOut_ = true;
     }
     return layout_;
+}
+
+int CollocateNetwork::hintHeight() const {
+    return fontMetrics().height() + 6;
 }
 
 QSize CollocateNetwork::sizeHint() const {
@@ -103,6 +110,9 @@ void CollocateNetwork::paintEvent(QPaintEvent*) {
                          message_);
         return;
     }
+    // How to use it, below the picture.
+    painter.setPen(colours.faintText);
+    painter.drawText(rect().adjusted(8, 0, -8, -3), Qt::AlignLeft | Qt::AlignBottom, kHint);
     NetworkMarks marks = marks_;
     if (!hasFocus())
         marks.current = -1;

@@ -74,6 +74,8 @@ private:
     void setHot(std::ptrdiff_t index);
     void setCurrent(std::ptrdiff_t index);
     std::size_t shownCount() const noexcept;
+    /// The line below the picture that says how to choose a collocate.
+    int hintHeight() const;
 
     QString node_;
     std::vector<NetworkEntry> entries_;

@@ -132,19 +132,22 @@ NetworkLayout PlaceNetwork(const QRectF& area, const QSizeF& nodeLabelSize,
 
     const QRectF inside = area.adjusted(kMargin, kMargin, -kMargin, -kMargin);
     std::uint64_t greatest = 0;
-    double labelWidth = 0;
+    std::vector<double> labelWidths;
     double labelHeight = 0;
     for (std::size_t i = 0; i < count; ++i) {
         greatest = std::max(greatest, items[i].frequency);
-        labelWidth = std::max(labelWidth, items[i].labelSize.width());
+        labelWidths.push_back(items[i].labelSize.width());
         labelHeight = std::max(labelHeight, items[i].labelSize.height());
     }
-    // The ranks spread from just outside the node's box to where the widest label (or a quarter
-    // of the width, when the words are long) still fits beside its dot, and the highest dot under
-    // the top edge.
+    std::nth_element(labelWidths.begin(), labelWidths.begin() + labelWidths.size() / 2,
+                     labelWidths.end());
+    const double typicalLabel = labelWidths[labelWidths.size() / 2];
+    // The ranks spread from just outside the node's box to where a label of the usual width
+    // (or a quarter of the width, when the words are long) still fits beside its dot across, and
+    // the highest dot under the top edge; a wider label finds an angle where it fits.
     const double first = nodeSize.width() / 2 + kFirstGap;
     const double across =
-        inside.width() / 2 - std::min(labelWidth, inside.width() / 4) - kLargestDot - kLabelGap;
+        inside.width() / 2 - std::min(typicalLabel, inside.width() / 4) - kLargestDot - kLabelGap;
     const double upwards = (inside.height() / 2 - std::max(labelHeight / 2, kLargestDot)) /
                            std::sin(kLargestAngle * std::numbers::pi / 180);
     const double last = std::max(std::min(across, upwards), first + static_cast<double>(count));

@@ -20,6 +20,11 @@ constexpr int kHeight = 680;
 constexpr int kMargin = 24;
 constexpr int kPngScale = 2;
 
+/// How to read the picture, below it: a saved file has no tooltips.
+const QString kLegend = QStringLiteral(
+    "Nearer the node: the stronger collocates. On its left: those seen more often before it, "
+    "on its right: the others. Larger dots: more frequent words.");
+
 /// The picture's fonts in pixels, so that it looks the same whatever the screen's resolution.
 QFont TextFont() {
     QFont font = QGuiApplication::font();
@@ -84,9 +89,15 @@ void PaintNetworkPicture(QPainter& painter, const NetworkPicture& picture) {
     painter.drawText(QRectF(kMargin, kMargin, kWidth - 2 * kMargin, headingHeight),
                      Qt::AlignLeft | Qt::AlignTop, picture.heading);
 
-    const QRectF area(kMargin, kMargin + headingHeight, kWidth - 2 * kMargin,
-                      kHeight - 2 * kMargin - headingHeight);
     const QFont font = TextFont();
+    const double legendHeight = std::ceil(QFontMetricsF(font).height() * 1.5);
+    painter.setFont(font);
+    painter.setPen(colours.faintText);
+    painter.drawText(
+        QRectF(kMargin, kHeight - kMargin - legendHeight, kWidth - 2 * kMargin, legendHeight),
+        Qt::AlignLeft | Qt::AlignBottom, kLegend);
+    const QRectF area(kMargin, kMargin + headingHeight, kWidth - 2 * kMargin,
+                      kHeight - 2 * kMargin - headingHeight - legendHeight);
     // Without a collocate the node stands alone; the heading says why.
     const NetworkLayout layout =
         PlaceNetwork(area, QFontMetricsF(NodeFont(font)).size(Qt::TextSingleLine, picture.node),
