@@ -22,8 +22,8 @@ constexpr int kPngScale = 2;
 
 /// How to read the picture, below it: a saved file has no tooltips.
 const QString kLegend = QStringLiteral(
-    "Nearer the node: the stronger collocates. On its left: those seen more often before it, "
-    "on its right: the others. Larger dots: more frequent words.");
+    "Nearer the node: the stronger collocates. Larger dots: words more frequent in the text.\n"
+    "On its left: those seen more often before it than after it; on its right: the others.");
 
 /// The picture's fonts in pixels, so that it looks the same whatever the screen's resolution.
 QFont TextFont() {
@@ -90,7 +90,7 @@ void PaintNetworkPicture(QPainter& painter, const NetworkPicture& picture) {
                      Qt::AlignLeft | Qt::AlignTop, picture.heading);
 
     const QFont font = TextFont();
-    const double legendHeight = std::ceil(QFontMetricsF(font).height() * 1.5);
+    const double legendHeight = std::ceil(QFontMetricsF(font).height() * 2.5);
     painter.setFont(font);
     painter.setPen(colours.faintText);
     painter.drawText(
