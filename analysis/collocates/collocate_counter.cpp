@@ -10,12 +10,12 @@ namespace lexiquant {
 namespace {
 
 /// Adds each span's words, by exact form, to the co-occurrences on their side.
-class FormCooccurrences final : public detail::SpanSink {
+class FormCooccurrences {
 public:
     FormCooccurrences(const WordCounter& counter, const CollocateSpan& span)
         : counter_(counter), stopAtLineEnds_(span.stopAtLineEnds) {}
 
-    void take(const detail::OccurrenceSpan& span) override {
+    void take(const detail::OccurrenceSpan& span) {
         // The forms of a span have been counted, so the counter knows them all.
         if (left_.size() < counter_.distinctForms()) {
             left_.resize(counter_.distinctForms(), 0);
@@ -62,7 +62,7 @@ struct CollocateCounter::State {
     detail::NodeMatcher matcher;
     detail::MarkedNodes finder;
     FormCooccurrences cooccurrences;
-    detail::SpanCollector<detail::MarkedNodes> collector;
+    detail::SpanCollector<detail::MarkedNodes, FormCooccurrences> collector;
 };
 
 CollocateCounter::CollocateCounter(const std::vector<std::string>& nodeWords,

@@ -57,12 +57,12 @@ private:
 };
 
 /// Keeps each span's words, by exact form, in the occurrence's slots.
-class StoredSpans final : public detail::SpanSink {
+class StoredSpans {
 public:
     StoredSpans(std::vector<std::uint32_t>& words, std::size_t slots)
         : words_(words), slots_(slots) {}
 
-    void take(const detail::OccurrenceSpan& span) override {
+    void take(const detail::OccurrenceSpan& span) {
         const std::size_t base = static_cast<std::size_t>(span.occurrence) * slots_;
         std::copy(span.left, span.left + span.leftCount, words_.begin() + base);
         std::copy(span.right, span.right + span.rightCount,
@@ -141,8 +141,8 @@ NodeSpans GatherNodeSpans(const ListedOccurrences& occurrences, std::size_t node
     ListedNodes finder(occurrences, static_cast<unsigned>(nodeLength));
     StoredSpans stored(spans.spanRows_, NodeSpans::kSlots);
     stored.extents.reserve(occurrences.size());
-    detail::SpanCollector<ListedNodes> collector(finder, kMaxCollocateSpan, kMaxCollocateSpan, true,
-                                                 stored);
+    detail::SpanCollector<ListedNodes, StoredSpans> collector(finder, kMaxCollocateSpan,
+                                                              kMaxCollocateSpan, true, stored);
 
     progress.enterStep("spans");
     std::uint64_t done = 0;

@@ -30,15 +30,6 @@ struct OccurrenceSpan {
     unsigned rightInLine = 0;
 };
 
-/// Takes each occurrence's span once its last word on the right has come (or its file ended).
-class SpanSink {
-public:
-    virtual void take(const OccurrenceSpan& span) = 0;
-
-protected:
-    ~SpanSink() = default;
-};
-
 /// The node's occurrences found by the marks of their words (NodeMatcher): an occurrence ends
 /// at a word when the node's last word is that word and the words before it, with no phrase
 /// break between them, are the node's others, as the Context window's search finds them.
@@ -83,14 +74,15 @@ private:
     std::uint32_t history_ = 0; ///< the marks of the last words, the latest lowest
 };
 
-/// Collects the spans of the occurrences that `finder` tells, for a node of its length: see the
-/// file's comment. `Finder` is MarkedNodes or a finder of the same shape whose kFindsStarts says
-/// that it tells an occurrence at its first word.
-template <class Finder> class SpanCollector final : public CountedWordSink {
+/// Collects the spans of the occurrences that `finder` tells, for a node of its length, and
+/// hands each to `sink.take(const OccurrenceSpan&)` once its last word on the right has come or
+/// its file has ended: see the file's comment. `Finder` is MarkedNodes or a finder of the same
+/// shape whose kFindsStarts says that it tells an occurrence at its first word.
+template <class Finder, class Sink> class SpanCollector final : public CountedWordSink {
 public:
     /// Spans of up to `left` and `right` words (0 to kMaxCollocateSpan); `trackLines`: count the
     /// words of each span that stand in the occurrence's line.
-    SpanCollector(Finder& finder, int left, int right, bool trackLines, SpanSink& sink)
+    SpanCollector(Finder& finder, int left, int right, bool trackLines, Sink& sink)
         : finder_(finder), sink_(sink), length_(finder.nodeLength()),
           left_(static_cast<unsigned>(std::clamp(left, 0, kMaxCollocateSpan))),
           right_(static_cast<unsigned>(std::clamp(right, 0, kMaxCollocateSpan))),
@@ -107,31 +99,10 @@ public:
     }
 
     void take(const CountedWord* words, std::size_t count) override {
-        for (std::size_t i = 0; i < count; ++i) {
-            const CountedWord& word = words[i];
-            // Between two words of one text, a CR or LF ends a line.
-            if (trackLines_ && HoldsLineBreak(separatorsStart_, word.word))
-                ++line_;
-            bool phraseBreak = false;
-            if (phraseBreaks_) {
-                phraseBreak = breakPending_ || HoldsPhraseBreak(separatorsStart_, word.word);
-                breakPending_ = false;
-            }
-            separatorsStart_ = word.word + word.length;
-            const std::uint64_t at = position_++;
-            ring_[at & kRingMask] = Placed{word.form, line_};
-            if (finder_.see(word, phraseBreak)) {
-                if constexpr (Finder::kFindsStarts)
-                    queue(at, at + length_ - 1);
-                else
-                    queue(at + 1 - length_, at);
-            }
-            while (pendingCount_ > 0 && pendingFront().last + right_ <= at) {
-                emit(pendingFront());
-                ++pendingStart_;
-                --pendingCount_;
-            }
-        }
+        if (trackLines_ || phraseBreaks_)
+            takeWords<true>(words, count);
+        else
+            takeWords<false>(words, count);
     }
 
     /// The text fed last ended at `end`.
@@ -152,6 +123,7 @@ public:
                 throw Error("An occurrence of the node is not in the text being read");
             emit(pendingFront());
         }
+        emitAt_ = kNever;
         fileStart_ = position_;
         ++line_;
         breakPending_ = true;
@@ -161,10 +133,6 @@ public:
     std::uint64_t occurrences() const noexcept { return occurrences_; }
 
 private:
-    struct Placed {
-        std::uint32_t form = 0;
-        std::uint64_t line = 0; ///< the number of line ends before the word
-    };
     struct Pending {
         std::uint64_t occurrence;
         std::uint64_t first; ///< positions of its first and last words in the word stream
@@ -175,6 +143,7 @@ private:
     static constexpr std::size_t kRingSize = 32;
     static constexpr std::uint64_t kRingMask = kRingSize - 1;
     static_assert(2 * kMaxCollocateSpan + 5 <= kRingSize);
+    static constexpr std::uint64_t kNever = ~std::uint64_t{0};
 
     static bool HoldsLineBreak(const char* first, const char* last) noexcept {
         for (; first < last; ++first)
@@ -183,17 +152,66 @@ private:
         return false;
     }
 
+    /// The words in order; kGaps: the characters between them are looked at for line ends and
+    /// phrase breaks. The position is kept in a local: the stores into the ring would otherwise
+    /// make the compiler read it again for every word.
+    template <bool kGaps> void takeWords(const CountedWord* words, std::size_t count) {
+        std::uint64_t at = position_;
+        for (std::size_t i = 0; i < count; ++i) {
+            const CountedWord& word = words[i];
+            bool phraseBreak = false;
+            if constexpr (kGaps) {
+                // Between two words of one text, a CR or LF ends a line.
+                if (trackLines_ && HoldsLineBreak(separatorsStart_, word.word))
+                    ++line_;
+                if (phraseBreaks_) {
+                    phraseBreak = breakPending_ || HoldsPhraseBreak(separatorsStart_, word.word);
+                    breakPending_ = false;
+                }
+                separatorsStart_ = word.word + word.length;
+                lines_[at & kRingMask] = line_;
+            }
+            forms_[at & kRingMask] = word.form;
+            if (finder_.see(word, phraseBreak)) [[unlikely]] {
+                if constexpr (Finder::kFindsStarts)
+                    queue(at, at + length_ - 1);
+                else
+                    queue(at + 1 - length_, at);
+            }
+            if (at >= emitAt_) [[unlikely]] {
+                position_ = at + 1;
+                emitDue(at);
+            }
+            ++at;
+        }
+        position_ = at;
+        if constexpr (!kGaps)
+            if (count > 0)
+                separatorsStart_ = words[count - 1].word + words[count - 1].length;
+    }
+
     const Pending& pendingFront() const noexcept { return pending_[pendingStart_ & kRingMask]; }
 
     void queue(std::uint64_t first, std::uint64_t last) noexcept {
         pending_[(pendingStart_ + pendingCount_) & kRingMask] =
             Pending{occurrences_++, first, last};
-        ++pendingCount_;
+        if (pendingCount_++ == 0)
+            emitAt_ = last + right_;
+    }
+
+    /// Emits the occurrences whose right side ends at or before the word at `at`.
+    void emitDue(std::uint64_t at) {
+        while (pendingCount_ > 0 && pendingFront().last + right_ <= at) {
+            emit(pendingFront());
+            ++pendingStart_;
+            --pendingCount_;
+        }
+        emitAt_ = pendingCount_ > 0 ? pendingFront().last + right_ : kNever;
     }
 
     void emit(const Pending& pending) {
-        std::array<std::uint32_t, kMaxCollocateSpan> left{};
-        std::array<std::uint32_t, kMaxCollocateSpan> right{};
+        std::array<std::uint32_t, kMaxCollocateSpan> left;
+        std::array<std::uint32_t, kMaxCollocateSpan> right;
         OccurrenceSpan span;
         span.occurrence = pending.occurrence;
         span.left = left.data();
@@ -202,31 +220,30 @@ private:
             static_cast<unsigned>(std::min<std::uint64_t>(left_, pending.first - fileStart_));
         span.rightCount =
             static_cast<unsigned>(std::min<std::uint64_t>(right_, position_ - 1 - pending.last));
-        const std::uint64_t firstLine = ring_[pending.first & kRingMask].line;
-        const std::uint64_t lastLine = ring_[pending.last & kRingMask].line;
-        bool inLine = true;
-        for (unsigned k = 0; k < span.leftCount; ++k) {
-            const Placed& placed = ring_[(pending.first - 1 - k) & kRingMask];
-            left[k] = placed.form;
-            inLine = inLine && placed.line == firstLine;
-            span.leftInLine += inLine;
-        }
-        inLine = true;
-        for (unsigned k = 0; k < span.rightCount; ++k) {
-            const Placed& placed = ring_[(pending.last + 1 + k) & kRingMask];
-            right[k] = placed.form;
-            inLine = inLine && placed.line == lastLine;
-            span.rightInLine += inLine;
-        }
-        if (!trackLines_) {
-            span.leftInLine = span.leftCount;
-            span.rightInLine = span.rightCount;
+        for (unsigned k = 0; k < span.leftCount; ++k)
+            left[k] = forms_[(pending.first - 1 - k) & kRingMask];
+        for (unsigned k = 0; k < span.rightCount; ++k)
+            right[k] = forms_[(pending.last + 1 + k) & kRingMask];
+        span.leftInLine = span.leftCount;
+        span.rightInLine = span.rightCount;
+        if (trackLines_) {
+            // Line numbers only grow: the words in the line are those nearest it.
+            const std::uint64_t firstLine = lines_[pending.first & kRingMask];
+            const std::uint64_t lastLine = lines_[pending.last & kRingMask];
+            span.leftInLine = 0;
+            while (span.leftInLine < span.leftCount &&
+                   lines_[(pending.first - 1 - span.leftInLine) & kRingMask] == firstLine)
+                ++span.leftInLine;
+            span.rightInLine = 0;
+            while (span.rightInLine < span.rightCount &&
+                   lines_[(pending.last + 1 + span.rightInLine) & kRingMask] == lastLine)
+                ++span.rightInLine;
         }
         sink_.take(span);
     }
 
     Finder& finder_;
-    SpanSink& sink_;
+    Sink& sink_;
     unsigned length_;
     unsigned left_;
     unsigned right_;
@@ -235,11 +252,13 @@ private:
 
     const char* separatorsStart_ = nullptr; ///< where the characters after the last word begin
     bool breakPending_ = true;              ///< a phrase break stands before the next word
-    std::uint64_t line_ = 0;
-    std::uint64_t position_ = 0;  ///< words met so far
-    std::uint64_t fileStart_ = 0; ///< the position of the current file's first word
+    std::uint64_t line_ = 0;                ///< line ends met so far
+    std::uint64_t position_ = 0;            ///< words met so far
+    std::uint64_t fileStart_ = 0;           ///< the position of the current file's first word
     std::uint64_t occurrences_ = 0;
-    std::array<Placed, kRingSize> ring_{};
+    std::uint64_t emitAt_ = kNever; ///< the position at which the first waiting span is whole
+    std::array<std::uint32_t, kRingSize> forms_{}; ///< the latest words' forms, by position
+    std::array<std::uint64_t, kRingSize> lines_{}; ///< their lines, while lines are tracked
     std::array<Pending, kRingSize> pending_{};
     std::uint64_t pendingStart_ = 0;
     std::uint64_t pendingCount_ = 0;
