@@ -36,11 +36,11 @@ const std::string& Bible() {
 
 /// The choices of benchmark argument `choice`: 0 as written, 1 apostrophes and hyphens kept,
 /// 2 numbers left out, 3 both, 4 case matched, 5 English stems, 6 a lemma list of the verb
-/// "to be" and English stems, with apostrophes and hyphens kept and numbers left out.
+/// "to be" and English stems.
 lexiquant::WordForms Choices(std::int64_t choice) {
     lexiquant::WordForms forms;
-    forms.keepApostrophesHyphens = choice == 1 || choice == 3 || choice == 6;
-    forms.leaveOutNumbers = choice == 2 || choice == 3 || choice == 6;
+    forms.keepApostrophesHyphens = choice == 1 || choice == 3;
+    forms.leaveOutNumbers = choice == 2 || choice == 3;
     forms.matchCase = choice == 4;
     if (choice >= 5)
         forms.stemLanguage = "english";

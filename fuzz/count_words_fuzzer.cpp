@@ -5,7 +5,9 @@
 // for counting, and both sorts keep their promises. Under word-form choices drawn from the
 // seed, the same against words found the plain way: runs joined across one apostrophe or
 // hyphen, words of decimal digits left out, keyed with the apostrophes and hyphens made one
-// and letter case ignored or matched.
+// and letter case ignored or matched. With stems, whose groups the reference does not make:
+// each written form in one row, listed with its count or standing alone, the counts adding up,
+// the rows in order of their texts and the characters those of the words as written.
 #include <unicode/uchar.h>
 
 #include <algorithm>
@@ -56,6 +58,9 @@ WordForms FormsOf(std::uint64_t seed) {
     forms.leaveOutNumbers = (seed >> 21) & 1;
     forms.matchCase = (seed >> 22) & 1;
     forms.filterPhraseEdges = (seed >> 23) & 1;
+    static const char* const kStemLanguages[] = {"english", "german", "turkish", "french"};
+    if ((seed >> 24) & 1)
+        forms.stemLanguage = kStemLanguages[(seed >> 25) % 4];
     return forms;
 }
 
@@ -246,6 +251,71 @@ void CheckCount(std::string_view text, const std::vector<std::string_view>& word
         FUZZ_CHECK(collator.compareCaseSensitive(byWord[i].word, byWord[i + 1].word) <= 0);
 }
 
+/// CountWords with stems: the rows are groups of the written forms that the reference finds.
+void CheckGroupedCount(std::string_view text, const std::vector<std::string_view>& words,
+                       const FilterList& filter, const WordCollator& collator,
+                       std::string_view separator, const WordForms& forms) {
+    CountResult result;
+    try {
+        result = CountWords(text, filter, collator, separator, forms);
+    } catch (const NoTextError&) {
+        FUZZ_CHECK(IsBlankText(text));
+        return;
+    }
+    struct Written {
+        std::string_view form;
+        std::int64_t count = 0;
+        bool met = false;
+    };
+    std::map<std::string, Written> byKey;
+    __int128 characters = 0;
+    for (std::string_view word : words) {
+        Written& entry = byKey[ExpectedKey(word, forms, collator)];
+        if (entry.count++ == 0)
+            entry.form = word;
+        characters += static_cast<__int128>(fuzz::CharacterCount(word));
+    }
+    FUZZ_CHECK(result.statistics.totalCharacters == characters);
+    FUZZ_CHECK(result.totals.totalWords == static_cast<std::int64_t>(words.size()));
+    FUZZ_CHECK(result.writtenForms.size() == result.rows.size());
+    auto meet = [&](std::string_view form, std::int64_t count) {
+        const auto found = byKey.find(ExpectedKey(form, forms, collator));
+        FUZZ_CHECK(found != byKey.end() && !found->second.met);
+        FUZZ_CHECK(found->second.form == form && found->second.count == count);
+        found->second.met = true;
+    };
+    std::int64_t sum = 0;
+    for (std::size_t i = 0; i < result.rows.size(); ++i) {
+        const ResultRow& row = result.rows[i];
+        const std::int64_t count = ParseCount(row.count);
+        CheckPercentage(row.percentage, count, result.totals.totalWords, separator);
+        sum += count;
+        const std::vector<WrittenForm>& written = result.writtenForms[i];
+        if (written.empty()) {
+            meet(row.word, count);
+            continue;
+        }
+        FUZZ_CHECK(written.size() >= 2);
+        std::int64_t formsSum = 0;
+        bool shown = false;
+        for (const WrittenForm& form : written) {
+            meet(form.text, form.count);
+            formsSum += form.count;
+            shown |= form.text == row.word;
+        }
+        FUZZ_CHECK(shown && formsSum == count);
+    }
+    for (std::size_t i = 0; i + 1 < result.rows.size(); ++i)
+        FUZZ_CHECK(ExpectedKey(result.rows[i].word, forms, collator) <=
+                   ExpectedKey(result.rows[i + 1].word, forms, collator));
+    if (filter.empty()) {
+        FUZZ_CHECK(sum == result.totals.totalWords);
+        FUZZ_CHECK(result.totals.uniqueWords == static_cast<std::int64_t>(result.rows.size()));
+        for (const auto& [key, entry] : byKey)
+            FUZZ_CHECK(entry.met);
+    }
+}
+
 /// Counting the editor's rows one by one, as the counter does, gives the count of the text for
 /// counting.
 void CheckRowByRow(std::string_view decoded, const FilterList& filter, const WordCollator& collator,
@@ -282,7 +352,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const WordForms forms = FormsOf(input.seed);
     const std::vector<std::string_view> words = ExpectedFormWords(text, written, forms);
     CheckFormSplit(text, forms, words);
-    CheckCount(text, words, input.filter, input.collator, input.separator, forms);
+    if (forms.groupsForms())
+        CheckGroupedCount(text, words, input.filter, input.collator, input.separator, forms);
+    else
+        CheckCount(text, words, input.filter, input.collator, input.separator, forms);
     CheckRowByRow(input.decoded, input.filter, input.collator, input.separator, forms);
     return 0;
 }

@@ -6,7 +6,8 @@
 // drawn from the seed, the reference joins the words that one apostrophe or hyphen parts,
 // leaves out the words of decimal digits (a phrase runs on across them, unless a break stands
 // there) and keys words and phrases with the apostrophes and hyphens made one and case matched
-// or not; the filter on the phrases' edges looks at their first and last words only.
+// or not; the filter on the phrases' edges looks at their first and last words only. With
+// stems, each phrase as written in one row, with its count.
 #include <unicode/uchar.h>
 
 #include <algorithm>
@@ -75,6 +76,9 @@ WordForms FormsOf(std::uint64_t seed) {
     forms.leaveOutNumbers = (seed >> 21) & 1;
     forms.matchCase = (seed >> 22) & 1;
     forms.filterPhraseEdges = (seed >> 23) & 1;
+    static const char* const kStemLanguages[] = {"english", "german", "turkish", "french"};
+    if ((seed >> 24) & 1)
+        forms.stemLanguage = kStemLanguages[(seed >> 25) % 4];
     return forms;
 }
 
@@ -144,11 +148,13 @@ struct Phrase {
     std::int64_t count = 0;
 };
 
-/// The rows CountPhrases must give, found the plain way, and the totals.
+using PhraseMap = std::map<std::vector<std::string>, Phrase>;
+
+/// The rows CountPhrases must give without groups, found the plain way, and the totals;
+/// `phrases` gets every phrase as written under its words' keys.
 CountResult Reference(const std::vector<Word>& words, int n, const FilterList& filter,
                       const WordCollator& collator, std::string_view separator,
-                      const WordForms& forms) {
-    std::map<std::vector<std::string>, Phrase> phrases;
+                      const WordForms& forms, PhraseMap& phrases) {
     std::int64_t total = 0;
     for (std::size_t i = 0; i + n <= words.size(); ++i) {
         bool broken = false;
@@ -191,6 +197,52 @@ CountResult Reference(const std::vector<Word>& words, int n, const FilterList& f
         result.rows.push_back(ResultRow{phrase->text, std::to_string(phrase->count),
                                         PercentageText(phrase->count, total, separator)});
     return result;
+}
+
+/// With stems, whose groups the reference does not make: every written phrase in one row,
+/// listed with its count or standing alone as the row, the counts adding up.
+void CheckGroupedPhrases(const CountResult& result, PhraseMap& phrases, bool filtered,
+                         const WordForms& forms, const WordCollator& collator) {
+    std::map<std::vector<std::string>, bool> met;
+    auto meet = [&](const std::string& text, std::int64_t count) {
+        std::vector<std::string> keys;
+        for (std::size_t start = 0;;) {
+            const std::size_t blank = text.find(' ', start);
+            keys.push_back(
+                KeyOf(std::string_view(text).substr(start, blank - start), forms, collator));
+            if (blank == std::string::npos)
+                break;
+            start = blank + 1;
+        }
+        const auto found = phrases.find(keys);
+        FUZZ_CHECK(found != phrases.end() && !met[keys]);
+        FUZZ_CHECK(found->second.text == text && found->second.count == count);
+        met[keys] = true;
+    };
+    FUZZ_CHECK(result.writtenForms.size() == result.rows.size());
+    std::int64_t sum = 0;
+    for (std::size_t i = 0; i < result.rows.size(); ++i) {
+        const std::int64_t count = std::stoll(result.rows[i].count);
+        sum += count;
+        const std::vector<WrittenForm>& written = result.writtenForms[i];
+        if (written.empty()) {
+            meet(result.rows[i].word, count);
+            continue;
+        }
+        FUZZ_CHECK(written.size() >= 2);
+        std::int64_t formsSum = 0;
+        bool shown = false;
+        for (const WrittenForm& form : written) {
+            meet(form.text, form.count);
+            formsSum += form.count;
+            shown |= form.text == result.rows[i].word;
+        }
+        FUZZ_CHECK(shown && formsSum == count);
+    }
+    if (!filtered) {
+        FUZZ_CHECK(sum == result.totals.totalWords);
+        FUZZ_CHECK(met.size() == phrases.size());
+    }
 }
 
 /// The rows fed as the counter of lexiquant-count feeds them: runs of rows that start a line
@@ -236,10 +288,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!IsBlankText(TextForCounting(rows)));
 
     const std::vector<Word> words = FormWordsOf(WordsOf(rows), forms);
-    const CountResult expected = Reference(words, n, filter, collator, separator, forms);
-    FUZZ_CHECK(result.totals == expected.totals);
-    FUZZ_CHECK(result.rows == expected.rows);
-    FUZZ_CHECK(result.writtenForms.size() == (forms.anyFormChoice() ? result.rows.size() : 0));
+    PhraseMap phrases;
+    const CountResult expected = Reference(words, n, filter, collator, separator, forms, phrases);
+    if (forms.groupsForms()) {
+        FUZZ_CHECK(result.totals.totalWords == expected.totals.totalWords);
+        FUZZ_CHECK(result.totals.uniqueWords <= expected.totals.uniqueWords);
+        CheckGroupedPhrases(result, phrases, !filter.empty(), forms, collator);
+    } else {
+        FUZZ_CHECK(result.totals == expected.totals);
+        FUZZ_CHECK(result.rows == expected.rows);
+        FUZZ_CHECK(result.writtenForms.size() == (forms.anyFormChoice() ? result.rows.size() : 0));
+    }
 
     // Without a filter every phrase has its row: the counts add up to the total.
     if (filter.empty()) {

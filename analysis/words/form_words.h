@@ -62,6 +62,22 @@ public:
     explicit FormWordFilter(Sink& sink) : sink_(sink) {}
 
     void operator()(const unsigned char* const* edges, std::size_t words) {
+        if constexpr (!kJoin) {
+            // Nothing to hold back: each word goes out unless it is a number.
+            std::size_t count = count_;
+            for (std::size_t i = 0; i < words; ++i) {
+                out_[count] = edges[2 * i];
+                out_[count + 1] = edges[2 * i + 1];
+                count += IsNumberWord(edges[2 * i], edges[2 * i + 1]) ? 0 : 2;
+                if (count == kRoom) {
+                    count_ = count;
+                    flush();
+                    count = 0;
+                }
+            }
+            count_ = count;
+            return;
+        }
         std::size_t i = 0;
         if (!heldStart_ && words) {
             heldStart_ = edges[0];

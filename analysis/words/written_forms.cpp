@@ -18,17 +18,22 @@ WrittenForms FindWrittenForms(const WordCounter& counter, const FormKeys& keys,
     WrittenForms written;
     written.ofExact.resize(exact);
     {
-        std::unordered_map<std::string, std::uint32_t> byKey;
+        // The table looks into the written forms' keys, which room made beforehand keeps in
+        // place.
+        written.keys.reserve(exact);
+        std::unordered_map<std::string_view, std::uint32_t> byKey;
         byKey.reserve(exact);
         for (std::uint32_t form = 0; form < exact; ++form) {
             std::string key = keys.key(counter.formText(form));
-            const auto [at, added] =
-                byKey.try_emplace(std::move(key), static_cast<std::uint32_t>(written.size()));
-            if (added) {
-                written.firstExact.push_back(form);
-                written.keys.push_back(at->first);
+            if (const auto known = byKey.find(key); known != byKey.end()) {
+                written.ofExact[form] = known->second;
+                continue;
             }
-            written.ofExact[form] = at->second;
+            const auto w = static_cast<std::uint32_t>(written.size());
+            written.firstExact.push_back(form);
+            written.keys.push_back(std::move(key));
+            byKey.emplace(written.keys.back(), w);
+            written.ofExact[form] = w;
         }
     }
 

@@ -136,6 +136,7 @@ void TForm1::ToolButton9Click() {
         resultsModel->setPhraseRows(phrases);
         countedLength_ = length;
         countedForms_ = forms;
+        countedFilter_ = filter;
         countedText_ = {text.byteCount(), fingerprint};
         showCountInChart(result);
     }
@@ -204,7 +205,8 @@ void TForm1::Showincontext1Click() {
         connect(frmContext, &ContextWindow::occurrenceChosen, this,
                 &TForm1::showOccurrenceInEditor);
     }
-    frmContext->showOccurrences(rowText, std::move(*found), !counted, forms);
+    frmContext->showOccurrences(rowText, std::move(*found), !counted, forms, words.size(),
+                                countedFilter_);
     frmContext->present();
 }
 
