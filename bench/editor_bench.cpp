@@ -4,12 +4,19 @@
 //   editor_bench                 all of it
 //   editor_bench --open FILE     opens FILE in the editor: "open: BYTES bytes, MS ms, peak RSS MIB
 //   MiB" editor_bench --plain FILE    the same with a bare QPlainTextEdit given the decoded text
-//   editor_bench --keys FILE     200 keystrokes at the start of FILE, then paging and jumps,
-//                                then Select All, a key in its place, Undo and Redo in rounds:
-//                                "WHAT: median MS ms, MS ms of processor time" for each
+//   editor_bench --keys FILE     200 keystrokes in the middle of FILE and 200 at its start, then
+//                                paging and jumps, then Select All, a key in its place, Undo
+//                                and Redo in rounds: "WHAT: median MS ms, MS ms of processor
+//                                time" for each
 //   editor_bench --copy FILE     Select All and Ctrl+C on FILE, and the copied text made for a
 //                                paste (checked against the rows)
+//   editor_bench --ranges FILE   what a screen reader asks of the text of FILE: its length, the
+//                                text at offsets deep in it, the caret's line after a key
+//   editor_bench --accessible MODE FILE   MODE with accessibility on as a screen reader turns it
+//                                on, and a listener that reads the caret's row and the length at
+//                                every caret move (as Orca does)
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -28,6 +35,10 @@
 
 #include <sys/resource.h>
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
 #include "bench/english_text.h"
 #include "platform/file_reader.h"
 #include "ui/editor/AdvMemo.h"
@@ -35,6 +46,25 @@
 namespace {
 
 constexpr int kRounds = 3;
+
+/// What a screen reader reads when it is told the caret moved: the row there, and the length.
+void ReadAtTheCaret(QAccessibleEvent* event) {
+    if (event->type() != QAccessible::TextCaretMoved)
+        return;
+    QAccessibleTextInterface* text = event->accessibleInterface()->textInterface();
+    if (!text)
+        return;
+    int start = 0, end = 0;
+    text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+    text->characterCount();
+}
+
+/// Turns accessibility on as the arrival of a screen reader does (QAccessible::setActive alone
+/// leaves QAccessible::isActive() false), with ReadAtTheCaret listening.
+void ListenAsAScreenReader() {
+    QAccessible::installUpdateHandler(&ReadAtTheCaret);
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+}
 
 double Milliseconds(const QElapsedTimer& timer) {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
@@ -190,6 +220,8 @@ int KeysMode(const QString& path) {
     ShowExposed(memo);
     memo.loadFromFile(path);
     memo.setFocus();
+    PutCaretInRow(memo, memo.rowCount() / 2, 0);
+    ReportKeystrokes("keystroke in the middle of the file", Keystrokes(memo, 200));
     PutCaretInRow(memo, 0, 0);
     ReportKeystrokes("keystroke at the start of the file", Keystrokes(memo, 200));
     // Scrolling: pages down from the start, then to the end and back, each painted.
@@ -299,12 +331,75 @@ int CopyMode(const QString& path) {
     return same ? 0 : 1;
 }
 
+int RangesMode(const QString& path) {
+    TAdvMemo memo;
+    ShowExposed(memo);
+    memo.loadFromFile(path);
+    memo.setFocus();
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&memo)->textInterface();
+    QElapsedTimer timer;
+    timer.start();
+    const int length = text->characterCount();
+    const double first = Milliseconds(timer);
+    timer.restart();
+    text->characterCount();
+    const double again = Milliseconds(timer);
+    std::printf("%-52s %8.1f ms, again %.4f ms (%d units)\n", "the length, first asked", first,
+                again, length);
+    // The row, the word and 100 units at offsets spread through the text, 1000 of each.
+    std::vector<double> rows, words, ranges;
+    for (int i = 0; i < 1000; ++i) {
+        const int offset =
+            static_cast<int>((static_cast<long long>(length) * (i * 7919 % 1000)) / 1000);
+        int start = 0, end = 0;
+        timer.restart();
+        text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        rows.push_back(Milliseconds(timer));
+        timer.restart();
+        text->textAtOffset(offset, QAccessible::WordBoundary, &start, &end);
+        words.push_back(Milliseconds(timer));
+        timer.restart();
+        text->text(offset, offset + 100);
+        ranges.push_back(Milliseconds(timer));
+    }
+    auto report = [](const char* what, const std::vector<double>& times) {
+        std::printf("%-52s median %7.1f us, max %7.1f us (%zu requests)\n", what,
+                    Median(times) * 1000, *std::max_element(times.begin(), times.end()) * 1000,
+                    times.size());
+    };
+    report("the row at an offset anywhere", rows);
+    report("the word at an offset anywhere", words);
+    report("100 units at an offset anywhere", ranges);
+    // A key near the start forgets a block; the line at the caret deep in the text after it.
+    memo.setSelection({0, 0}, {0, 0});
+    std::vector<double> after;
+    for (int i = 0; i < 200; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QCoreApplication::sendEvent(&memo, &press);
+        int start = 0, end = 0;
+        timer.restart();
+        text->textAtOffset(length - 10, QAccessible::LineBoundary, &start, &end);
+        text->characterCount();
+        after.push_back(Milliseconds(timer));
+    }
+    report("the last row and the length after a key at the start", after);
+    std::printf("%-52s %6.0f MiB\n", "peak RSS", PeakMebibytes());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc == 4 && std::string_view(argv[1]) == "--accessible") {
+        ListenAsAScreenReader();
+        --argc;
+        ++argv;
+    }
+    if (argc == 3 && std::string_view(argv[1]) == "--ranges")
+        return RangesMode(QString::fromLocal8Bit(argv[2]));
     if (argc == 3 &&
         (std::string_view(argv[1]) == "--open" || std::string_view(argv[1]) == "--plain"))
         return OpenMode(argv[1], QString::fromLocal8Bit(argv[2]));

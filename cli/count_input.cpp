@@ -20,6 +20,11 @@ namespace {
 /// Text longer than this is cut into pieces of this size for the threads.
 constexpr std::size_t kPieceSize = kReadBlockSize;
 
+/// Only the counts of words and phrases are made by several threads; the others read in order.
+template <class Counter>
+constexpr bool kCountsInPieces =
+    std::is_same_v<Counter, WordCounter> || std::is_same_v<Counter, PhraseCounter>;
+
 template <class Counter> void FeedFile(const std::string& path, Counter& counter, int jobs = 1) {
     InputFile file(path, FifoOpen::WaitForWriter);
     TextBlockBuffers buffers;
@@ -33,7 +38,7 @@ template <class Counter> void FeedFile(const std::string& path, Counter& counter
         return;
     }
 
-    if constexpr (!std::is_same_v<Counter, ContextSearch>) {
+    if constexpr (kCountsInPieces<Counter>) {
         // With several threads, a text that starts as UTF-8 is counted as it is checked, and
         // read once; should it turn out otherwise, the first pass below decides how it is read.
         if (jobs > 1 && file.size() > kPieceSize) {
@@ -56,7 +61,7 @@ template <class Counter> void FeedFile(const std::string& path, Counter& counter
         scanner.feed(std::string_view(block.data(), got));
     }
     const TextLayout layout = scanner.layout();
-    if constexpr (!std::is_same_v<Counter, ContextSearch>) {
+    if constexpr (kCountsInPieces<Counter>) {
         if (jobs > 1 && layout.end - layout.begin > kPieceSize) {
             CountPieces(file, layout, counter, jobs, kPieceSize);
             return;
@@ -71,7 +76,7 @@ template <class Counter>
 void FeedText(std::string_view text, Counter& counter, int jobs, bool document) {
     if (document && text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3); // as a file's byte-order mark is no part of its text
-    if constexpr (!std::is_same_v<Counter, ContextSearch>) {
+    if constexpr (kCountsInPieces<Counter>) {
         if (document && jobs > 1 && text.size() > kPieceSize) {
             const MemoryFile held(text);
             FeedFile(held.path(), counter, jobs);
@@ -104,6 +109,11 @@ void CountFileInto(const std::string& path, ContextSearch& search, ReaderChoice 
     search.beginFile(path);
     FeedInput(path, search, 1, choice);
     search.endFile();
+}
+
+void CountFileInto(const std::string& path, CollocateCounter& counter, ReaderChoice choice) {
+    FeedInput(path, counter, 1, choice);
+    counter.endFile();
 }
 
 void CountFileInto(const std::string& path, PhraseCounter& counter, int jobs, ReaderChoice choice) {

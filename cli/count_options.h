@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/collocates/collocate_tally.h"
 #include "analysis/documents/document_input.h"
 #include "analysis/forms/word_forms.h"
 
@@ -26,6 +27,12 @@ struct CountOptions {
     std::optional<std::string> contextWord; ///< --context: list its occurrences instead (UTF-8)
     std::string contextWordGiven;           ///< --context's word as typed, for messages
     std::size_t contextWidth = 40;          ///< --width: characters of context on each side
+    /// --collocates: write the collocates of this word (or phrase, with -p) instead (UTF-8)
+    std::optional<std::string> collocatesWord;
+    std::string collocatesWordGiven; ///< --collocates' word as typed, for messages
+    CollocateSpan collocateSpan;     ///< --span, --stop-at-line-ends
+    /// --measure, --min-cooccurrence, --min-frequency
+    CollocateSelection collocateSelection;
     /// --input-format: the reader of every text to count; nothing (auto): by each file's
     /// signature, then its name
     ReaderChoice inputFormat;

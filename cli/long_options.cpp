@@ -20,6 +20,12 @@ constexpr option kListedOptions[] = {
     {"stats", no_argument, nullptr, kStatsOption},
     {"context", required_argument, nullptr, kContextOption},
     {"width", required_argument, nullptr, kWidthOption},
+    {"collocates", required_argument, nullptr, kCollocatesOption},
+    {"span", required_argument, nullptr, kSpanOption},
+    {"measure", required_argument, nullptr, kMeasureOption},
+    {"min-cooccurrence", required_argument, nullptr, kMinCooccurrenceOption},
+    {"min-frequency", required_argument, nullptr, kMinFrequencyOption},
+    {"stop-at-line-ends", no_argument, nullptr, kStopAtLineEndsOption},
     {"jobs", required_argument, nullptr, 'j'},
     {"merge", no_argument, nullptr, kMergeOption},
     {"keep-apostrophes-hyphens", no_argument, nullptr, kKeepApostrophesHyphensOption},
@@ -42,8 +48,15 @@ constexpr option kKeptAbbreviations[] = {
     {"st", no_argument, nullptr, kStatsOption}, // --stats, before --stem and --stop-list
     {"m", no_argument, nullptr, kMergeOption},  // --merge, before --match-case
     {"fi", required_argument, nullptr, 'f'},    // --filter, before --filter-phrase-edges
-    {"fil", required_argument, nullptr, 'f'},   {"filt", required_argument, nullptr, 'f'},
+    {"fil", required_argument, nullptr, 'f'},
+    {"filt", required_argument, nullptr, 'f'},
     {"filte", required_argument, nullptr, 'f'},
+    {"c", required_argument, nullptr, kContextOption}, // --context, before --collocates
+    {"co", required_argument, nullptr, kContextOption},
+    {"me", no_argument, nullptr, kMergeOption},           // --merge, before --measure
+    {"sto", required_argument, nullptr, kStopListOption}, // --stop-list, before --stop-at-line-ends
+    {"stop", required_argument, nullptr, kStopListOption},
+    {"stop-", required_argument, nullptr, kStopListOption},
 };
 
 /// Both lists, and the zero entry that ends a table of getopt_long.

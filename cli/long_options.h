@@ -27,6 +27,12 @@ enum LongOnlyOption {
     kStopListOption,
     kFilterPhraseEdgesOption,
     kMatchCaseOption,
+    kCollocatesOption,
+    kSpanOption,
+    kMeasureOption,
+    kMinCooccurrenceOption,
+    kMinFrequencyOption,
+    kStopAtLineEndsOption,
 };
 
 /// The short options, ':' first so that a missing value is told from an unknown option.

@@ -93,6 +93,13 @@ public:
     LinePlace endFrom(LinePlace from) const noexcept;
     /// How many of the text's chunks it shares: a measure of its size that costs nothing.
     std::size_t chunkCount() const noexcept { return chunks_.size(); }
+    /// The bytes of the chunks it shares: no fewer than its text's, counted without making it.
+    std::size_t chunkBytes() const noexcept {
+        std::size_t bytes = 0;
+        for (const detail::SharedChunk& chunk : chunks_)
+            bytes += chunk->text.size();
+        return bytes;
+    }
 
     /// Calls `visit(bytes)` for each stretch of the text in order and `lineBreak()` between
     /// lines.

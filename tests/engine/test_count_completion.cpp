@@ -1,11 +1,12 @@
 // The bash completion of lexiquant-count, run by bash with the bash-completion package: the
 // options it offers are those of --help, and the languages it offers for --stem and --stop-list
-// are exactly those the program has.
+// and the measures for --measure are exactly those the program has.
 #include <QProcess>
 #include <QTest>
 
 #include <algorithm>
 
+#include "analysis/collocates/collocate_measures.h"
 #include "analysis/forms/stem_languages.h"
 #include "analysis/stoplists/stop_lists.h"
 
@@ -54,7 +55,11 @@ private slots:
     void optionsOffered_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("offered");
-        QTest::newRow("--st") << "--st" << QStringList{"--stats", "--stem", "--stop-list"};
+        QTest::newRow("--st") << "--st"
+                              << QStringList{"--stats", "--stem", "--stop-at-line-ends",
+                                             "--stop-list"};
+        QTest::newRow("--co") << "--co" << QStringList{"--collocates", "--context"};
+        QTest::newRow("--mi") << "--mi" << QStringList{"--min-cooccurrence", "--min-frequency"};
         QTest::newRow("--filter") << "--filter" << QStringList{"--filter", "--filter-phrase-edges"};
         QTest::newRow("--k") << "--k" << QStringList{"--keep-apostrophes-hyphens"};
         QTest::newRow("--n") << "--n" << QStringList{"--no-numbers"};
@@ -85,6 +90,16 @@ private slots:
         names.sort();
         QVERIFY(names.contains("english") && names.contains("turkish"));
         QCOMPARE(Completed({"--stem", ""}), names);
+    }
+
+    void measures() {
+        QStringList names;
+        for (const lexiquant::CollocateMeasure measure : lexiquant::kCollocateMeasures)
+            names << QString::fromUtf8(lexiquant::MeasureOptionName(measure).data(),
+                                       qsizetype(lexiquant::MeasureOptionName(measure).size()));
+        names.sort();
+        QCOMPARE(Completed({"--measure", ""}), names);
+        QCOMPARE(Completed({"--collocates", "--measure", "m"}), (QStringList{"mi", "mi3"}));
     }
 
     void lemmaListIsAFile() {

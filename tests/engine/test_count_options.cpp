@@ -1,6 +1,6 @@
 // lexiquant-count's command line as it is read: every abbreviation of every long option, those
-// that worked before the word-form options came keeping their meaning, the word-form options'
-// values, and the usage errors they give.
+// that worked before the word-form and the collocates' options came keeping their meaning, the
+// values of those options, and the usage errors they give.
 #include <QTest>
 
 #include <string>
@@ -181,6 +181,61 @@ constexpr Abbreviation kWordFormAbbreviations[] = {
     {"filter-phrase-edges", "filter-phrase-edges"},
 };
 
+/// Every abbreviation of the collocates' options: what is left of each name once the earlier
+/// abbreviations are taken (--c and --co stay --context, --me --merge, --sto to --stop-
+/// --stop-list).
+constexpr Abbreviation kCollocatesAbbreviations[] = {
+    {"col", "collocates"},
+    {"coll", "collocates"},
+    {"collo", "collocates"},
+    {"colloc", "collocates"},
+    {"colloca", "collocates"},
+    {"collocat", "collocates"},
+    {"collocate", "collocates"},
+    {"collocates", "collocates"},
+    {"sp", "span"},
+    {"spa", "span"},
+    {"span", "span"},
+    {"mea", "measure"},
+    {"meas", "measure"},
+    {"measu", "measure"},
+    {"measur", "measure"},
+    {"measure", "measure"},
+    {"min-c", "min-cooccurrence"},
+    {"min-co", "min-cooccurrence"},
+    {"min-coo", "min-cooccurrence"},
+    {"min-cooc", "min-cooccurrence"},
+    {"min-coocc", "min-cooccurrence"},
+    {"min-cooccu", "min-cooccurrence"},
+    {"min-cooccur", "min-cooccurrence"},
+    {"min-cooccurr", "min-cooccurrence"},
+    {"min-cooccurre", "min-cooccurrence"},
+    {"min-cooccurren", "min-cooccurrence"},
+    {"min-cooccurrenc", "min-cooccurrence"},
+    {"min-cooccurrence", "min-cooccurrence"},
+    {"min-f", "min-frequency"},
+    {"min-fr", "min-frequency"},
+    {"min-fre", "min-frequency"},
+    {"min-freq", "min-frequency"},
+    {"min-frequ", "min-frequency"},
+    {"min-freque", "min-frequency"},
+    {"min-frequen", "min-frequency"},
+    {"min-frequenc", "min-frequency"},
+    {"min-frequency", "min-frequency"},
+    {"stop-a", "stop-at-line-ends"},
+    {"stop-at", "stop-at-line-ends"},
+    {"stop-at-", "stop-at-line-ends"},
+    {"stop-at-l", "stop-at-line-ends"},
+    {"stop-at-li", "stop-at-line-ends"},
+    {"stop-at-lin", "stop-at-line-ends"},
+    {"stop-at-line", "stop-at-line-ends"},
+    {"stop-at-line-", "stop-at-line-ends"},
+    {"stop-at-line-e", "stop-at-line-ends"},
+    {"stop-at-line-en", "stop-at-line-ends"},
+    {"stop-at-line-end", "stop-at-line-ends"},
+    {"stop-at-line-ends", "stop-at-line-ends"},
+};
+
 /// What a command line gives: its options, or the usage error's message.
 using Parsed = std::variant<CountOptions, std::string>;
 
@@ -229,6 +284,14 @@ QString Described(const Parsed& parsed) {
                .arg(o.stats)
                .arg(o.help)
                .arg(o.version) +
+           QString("collocates=%1 span=%2,%3%4 measure=%5 minimums=%6,%7 ")
+               .arg(text(o.collocatesWord))
+               .arg(o.collocateSpan.left)
+               .arg(o.collocateSpan.right)
+               .arg(o.collocateSpan.stopAtLineEnds ? " stop" : "")
+               .arg(int(o.collocateSelection.measure))
+               .arg(o.collocateSelection.minimumCooccurrence)
+               .arg(o.collocateSelection.minimumFrequency) +
            QString("keep=%1 numbers-out=%2 case=%3 stem=%4 lemmas=%5 edges=%6 given=%7 stop=%8")
                .arg(o.forms.keepApostrophesHyphens)
                .arg(o.forms.leaveOutNumbers)
@@ -259,6 +322,16 @@ QStringList ValueOf(const QString& option) {
         return {"3"};
     if (option == "stem" || option == "stop-list")
         return {"en"};
+    if (option == "collocates")
+        return {"cat"};
+    if (option == "span")
+        return {"3", "--collocates", "cat"};
+    if (option == "measure")
+        return {"mi", "--collocates", "cat"};
+    if (option == "min-cooccurrence" || option == "min-frequency")
+        return {"7", "--collocates", "cat"};
+    if (option == "stop-at-line-ends")
+        return {"--collocates", "cat"};
     return {};
 }
 
@@ -276,6 +349,8 @@ private slots:
         for (const Abbreviation& row : kEarlierAbbreviations)
             QTest::newRow(qPrintable(QString("--") + row.typed)) << row.typed << row.option;
         for (const Abbreviation& row : kWordFormAbbreviations)
+            QTest::newRow(qPrintable(QString("--") + row.typed)) << row.typed << row.option;
+        for (const Abbreviation& row : kCollocatesAbbreviations)
             QTest::newRow(qPrintable(QString("--") + row.typed)) << row.typed << row.option;
     }
     void abbreviations() {
@@ -389,6 +464,32 @@ private slots:
         QFETCH(QString, message);
         QVERIFY2(Described(Parse(args)).startsWith("error: " + message),
                  qPrintable(Described(Parse(args))));
+    }
+
+    // The collocates' options as they are read: a span of one number or two, the measures by
+    // their names, the minimums as given, and the defaults.
+    void collocateChoices_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("choices");
+        QTest::newRow("defaults") << QStringList{"--collocates", "cat"}
+                                  << "collocates=cat span=5,5 measure=3 minimums=3,3";
+        QTest::newRow("one number for both sides, the last one given")
+            << QStringList{"--collocates", "cat", "--span", "2,7", "--span=10"}
+            << "collocates=cat span=10,10 measure=3 minimums=3,3";
+        QTest::newRow("two sides, stopping at line ends")
+            << QStringList{"--collocates", "cat", "--span=0,4", "--stop-at-line-ends"}
+            << "collocates=cat span=0,4 stop measure=3 minimums=3,3";
+        QTest::newRow("the measure and the minimums")
+            << QStringList{"--collocates",       "cat", "--measure",       "logdice",
+                           "--min-cooccurrence", "0",   "--min-frequency", "000123"}
+            << "collocates=cat span=5,5 measure=4 minimums=0,123";
+    }
+    void collocateChoices() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, choices);
+        const QString described = Described(Parse(args + QStringList{"a.txt"}));
+        const qsizetype from = described.indexOf("collocates=");
+        QCOMPARE(described.mid(from, described.indexOf(" keep=") - from), choices);
     }
 
     // A word joined by the choices is one word for --context.

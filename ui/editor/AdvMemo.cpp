@@ -16,6 +16,7 @@
 #include "analysis/text/text_loading.h"
 #include "ui/common/WaitCursor.h"
 #include "ui/common/WebLink.h"
+#include "ui/editor/AdvMemoAccessible.h"
 #include "ui/editor/EditorGutter.h"
 #include "ui/editor/RowColumns.h"
 #include "ui/editor/TextPieceMimeData.h"
@@ -92,6 +93,7 @@ TAdvMemo::TAdvMemo(QWidget* parent)
     setViewportMargins(EditorGutter::kWidth, 0, 0, 0);
     store_.appendRow({}, false); // a new editor has one empty row
     resetText();
+    AdvMemoAccessible::Install();
 }
 
 TAdvMemo::~TAdvMemo() = default;
@@ -178,6 +180,7 @@ void TAdvMemo::setSelection(RowPosition anchor, RowPosition caret) {
     ensureCaretVisible();
     restartBlink();
     viewport()->update();
+    tellCaret();
 }
 
 bool TAdvMemo::selectTextAt(int row, std::int64_t column, const QString& text) {
@@ -226,10 +229,12 @@ bool TAdvMemo::loadFromFile(const QString& path) {
 }
 
 void TAdvMemo::takeLoadedText(lexiquant::TextStore& loaded) {
+    const WholeTextChange change = beginWholeTextChange();
     store_.swap(loaded);
     loaded.clear();
     store_.prepareForEdits();
     resetText();
+    endWholeTextChange(change);
 }
 
 void TAdvMemo::setPlainText(const QString& text) {
@@ -252,6 +257,7 @@ QString TAdvMemo::chooseFileToOpen(QWidget* parent) const {
 }
 
 void TAdvMemo::resetText() {
+    offsets_.reset();
     undo_.clear();
     redo_.clear();
     anchor_ = caret_ = {};
@@ -306,8 +312,10 @@ void TAdvMemo::pasteText(const QString& text) {
 }
 
 void TAdvMemo::clearAll() {
+    const WholeTextChange change = beginWholeTextChange();
     store_.clear();
     resetText();
+    endWholeTextChange(change);
 }
 
 void TAdvMemo::selectAllText() {

@@ -11,11 +11,14 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/text/text_store.h"
 #include "ui/editor/EditorModel.h"
+#include "ui/editor/TextOffsetIndex.h"
 
 class EditorGutter;
 class QMenu;
@@ -122,6 +125,38 @@ public:
     /// Paints the row numbers; called by the gutter.
     void paintGutter(QPaintEvent* event);
 
+    // ---- the text as assistive technology reads it (AdvMemoAccessibility.cpp): the lines
+    // joined by "\n", its offsets in UTF-16 code units; only the range asked for is made.
+    /// A stretch of that text: [start, end).
+    struct OffsetRange {
+        std::int64_t start = -1;
+        std::int64_t end = -1;
+        bool operator==(const OffsetRange&) const = default;
+    };
+    std::int64_t accessibleLength() const;
+    /// Whether 0 <= offset <= accessibleLength(), without counting the text after it.
+    bool accessibleContains(std::int64_t offset) const;
+    /// The offset of a position (clamped to the text).
+    std::int64_t accessibleOffset(lexiquant::RowPosition position) const;
+    /// The position at an offset (clamped to the text): where a row carries on into the next,
+    /// the next row's start.
+    lexiquant::RowPosition accessiblePosition(std::int64_t offset) const;
+    /// The text between two offsets (clamped to the text).
+    QString accessibleText(std::int64_t from, std::int64_t to) const;
+    /// A row as shown, and the line that holds it, each with its line break.
+    OffsetRange accessibleRowRange(int row) const;
+    OffsetRange accessibleLineRange(int row) const;
+    /// Replaces the text between two positions with `text`, cleaned up as pasted text is, as
+    /// one undo step; the caret ends after it.
+    void replaceRange(lexiquant::RowPosition from, lexiquant::RowPosition to, const QString& text);
+    /// The cell of the character at `position` in the view's coordinates (a narrow one at the
+    /// end of a row).
+    QRect characterRect(lexiquant::RowPosition position) const;
+    /// The character under a point of the view, if any.
+    std::optional<lexiquant::RowPosition> characterAt(const QPoint& point) const;
+    /// Scrolls the view to show the position; the caret stays.
+    void scrollToPosition(lexiquant::RowPosition position);
+
 signals:
     /// The text changed: an edit, an undo or redo, a load or clearing.
     void textChanged();
@@ -177,6 +212,31 @@ private:
     QString textBetween(RowPosition from, RowPosition to, QStringView lineBreak) const;
     void textReplaced();
 
+    // ---- telling assistive technology (AdvMemoAccessibility.cpp)
+    /// A replacement of the whole text (a load, Clear All) as it is told.
+    struct WholeTextChange {
+        bool told = false;             ///< something listens
+        std::optional<QString> before; ///< the text before, unless it is too long to tell
+    };
+    /// The store's replace, keeping the offsets up to date and telling what changed.
+    lexiquant::LinePlace replaceInStore(lexiquant::LinePlace from, lexiquant::LinePlace to,
+                                        std::string_view insert);
+    /// The same with a piece taken before, whose chunks go back as they are (Undo).
+    lexiquant::LinePlace replaceInStore(lexiquant::LinePlace from, lexiquant::LinePlace to,
+                                        const lexiquant::TextPiece& piece);
+    lexiquant::LinePlace replaceInStore(lexiquant::LinePlace from, lexiquant::LinePlace to,
+                                        std::string_view insert, const lexiquant::TextPiece* piece);
+    WholeTextChange beginWholeTextChange() const;
+    void endWholeTextChange(const WholeTextChange& change);
+    /// The whole text, unless it is longer than what is told with a change.
+    std::optional<QString> textToTell() const;
+    /// Tells of a change at `position`; without its texts when one is nullopt (too long).
+    void tellTextChange(std::int64_t position, const std::optional<QString>& removed,
+                        const std::optional<QString>& inserted);
+    /// Tells where the caret and the selection are, if they moved since last told.
+    void tellCaret();
+    std::int64_t offsetOfPlace(lexiquant::LinePlace place) const;
+
     // ---- edits (AdvMemoEdits.cpp)
     /// Replaces the text between two positions and wraps the lines it touches, as one undo
     /// step (joined to the last one as `merge` allows).
@@ -221,7 +281,7 @@ private:
     int columnAt(int row, qreal x) const;
     /// The position under a point of the view (rows above and below clamp to the text).
     RowPosition positionAt(const QPoint& point) const;
-    void ensureCaretVisible();
+    void ensureCaretVisible() { scrollToPosition(caret_); }
     void updateScrollBars();
     void restartBlink();
     void openAddressAt(const QPoint& point);
@@ -235,6 +295,11 @@ private:
     void placeGutter();
 
     lexiquant::TextStore store_;
+    lexiquant::TextOffsetIndex offsets_{store_}; ///< counted only when assistive technology asks
+    std::int64_t toldCaret_ = -1;
+    RowPosition toldCaretPosition_{-1, 0};
+    OffsetRange toldSelection_;
+    bool caretToTell_ = false; ///< told even where it has not moved: the text changed unseen
     RowPosition caret_, anchor_;
     qreal caretX_ = -1; ///< where Up and Down keep the caret; -1: the caret's own place
     bool overwrite_ = false;

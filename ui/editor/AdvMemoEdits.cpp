@@ -60,7 +60,7 @@ void TAdvMemo::replacePlaces(LinePlace from, LinePlace to, std::string insert, M
         step.removed = removed.text("\n");
     step.inserted = std::move(insert);
     step.merge = step.removedPiece.empty() ? merge : Merge::None;
-    const LinePlace end = store_.replace(from, to, step.inserted);
+    const LinePlace end = replaceInStore(from, to, step.inserted);
     caret_ = anchor_ = caret ? clamped(*caret) : positionOf(end);
     caretX_ = -1;
     step.caretAfter = caret_;
@@ -69,6 +69,7 @@ void TAdvMemo::replacePlaces(LinePlace from, LinePlace to, std::string insert, M
     textReplaced();
     ensureCaretVisible();
     restartBlink();
+    tellCaret();
 }
 
 void TAdvMemo::pushUndo(UndoStep step) {
@@ -109,7 +110,7 @@ void TAdvMemo::putBack(LinePlace from, LinePlace presentEnd, const std::string& 
     std::optional<WaitCursor> busy;
     if (presentEnd.line - from.line >= kLargeEditLines || wanted.size() >= kLargeEditBytes)
         busy.emplace();
-    store_.replace(from, presentEnd, wanted);
+    replaceInStore(from, presentEnd, wanted);
 }
 
 void TAdvMemo::undoStep() {
@@ -120,15 +121,18 @@ void TAdvMemo::undoStep() {
     if (step.removedPiece.empty())
         putBack(step.from, PlaceAfter(step.from, step.inserted), step.removed);
     else // the removed chunks go back as they are, their rows with them
-        store_.replace(step.from, PlaceAfter(step.from, step.inserted), step.removedPiece);
-    if (step.noRowsBefore)
-        store_.clear();
+        replaceInStore(step.from, PlaceAfter(step.from, step.inserted), step.removedPiece);
+    if (step.noRowsBefore) {
+        store_.clear(); // its one empty row goes, and the text stays empty
+        offsets_.reset();
+    }
     anchor_ = clamped(step.anchorBefore);
     caret_ = clamped(step.caretBefore);
     caretX_ = -1;
     redo_.push_back(std::move(step));
     textReplaced();
     ensureCaretVisible();
+    tellCaret();
 }
 
 void TAdvMemo::redoStep() {
@@ -145,6 +149,7 @@ void TAdvMemo::redoStep() {
     undo_.push_back(std::move(step));
     textReplaced();
     ensureCaretVisible();
+    tellCaret();
 }
 
 void TAdvMemo::deleteRow(int row) {

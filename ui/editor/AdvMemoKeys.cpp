@@ -148,6 +148,7 @@ void TAdvMemo::moveCaret(RowPosition to, bool select, bool keepColumnX) {
     ensureCaretVisible();
     restartBlink();
     viewport()->update();
+    tellCaret();
 }
 
 RowPosition TAdvMemo::nextCharacter(RowPosition from) const {

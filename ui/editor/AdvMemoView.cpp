@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "analysis/text/editor_text.h"
 #include "ui/editor/AdvMemo.h"
@@ -123,16 +124,17 @@ void TAdvMemo::updateScrollBars() {
     horizontal->setSingleStep(std::max(1, fontMetrics().averageCharWidth()));
 }
 
-void TAdvMemo::ensureCaretVisible() {
+void TAdvMemo::scrollToPosition(RowPosition position) {
     if (store_.empty())
         return;
+    position = clamped(position);
     QScrollBar* vertical = verticalScrollBar();
     updateScrollBars();
-    if (caret_.row < vertical->value())
-        vertical->setValue(caret_.row);
-    else if (caret_.row >= vertical->value() + rowsInView())
-        vertical->setValue(caret_.row - rowsInView() + 1);
-    const int x = static_cast<int>(xOfColumn(caret_.row, caret_.column));
+    if (position.row < vertical->value())
+        vertical->setValue(position.row);
+    else if (position.row >= vertical->value() + rowsInView())
+        vertical->setValue(position.row - rowsInView() + 1);
+    const int x = static_cast<int>(xOfColumn(position.row, position.column));
     if (x + kMargin > widest_) {
         widest_ = x + kMargin;
         updateScrollBars();
@@ -143,6 +145,42 @@ void TAdvMemo::ensureCaretVisible() {
         horizontal->setValue(std::max(0, x + kMargin - width / 4));
     else if (x + kMargin + 2 > horizontal->value() + width)
         horizontal->setValue(x + kMargin + 2 - width + width / 4);
+}
+
+QRect TAdvMemo::characterRect(RowPosition position) const {
+    if (store_.empty())
+        return {textLeft(), kMargin, static_cast<int>(lineEndMarkWidth()), rowHeight()};
+    position = clamped(position);
+    const QString text = rowString(position.row);
+    QTextLayout layout;
+    layOutRow(layout, text);
+    const QTextLine line = layout.lineAt(0);
+    const qreal left = line.cursorToX(position.column);
+    qreal right = left + lineEndMarkWidth();
+    if (position.column < text.size()) {
+        const bool pair = text[position.column].isHighSurrogate() &&
+                          position.column + 1 < text.size() &&
+                          text[position.column + 1].isLowSurrogate();
+        right = line.cursorToX(position.column + (pair ? 2 : 1));
+    }
+    const int top = kMargin + (position.row - firstRowInView()) * rowHeight();
+    const int x = textLeft() + static_cast<int>(std::floor(std::min(left, right)));
+    const int width = std::max(1, static_cast<int>(std::ceil(std::abs(right - left))));
+    return {x, top, width, rowHeight()};
+}
+
+std::optional<RowPosition> TAdvMemo::characterAt(const QPoint& point) const {
+    if (store_.empty() || !viewport()->rect().contains(point) || point.y() < kMargin)
+        return std::nullopt;
+    const int row = firstRowInView() + (point.y() - kMargin) / rowHeight();
+    if (row >= rowCount())
+        return std::nullopt;
+    QTextLayout layout;
+    const QString text = rowString(row);
+    layOutRow(layout, text);
+    const int column =
+        layout.lineAt(0).xToCursor(point.x() - textLeft(), QTextLine::CursorOnCharacter);
+    return clamped({row, std::clamp(column, 0, static_cast<int>(text.size()))});
 }
 
 void TAdvMemo::resizeEvent(QResizeEvent* event) {

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace lexiquant {
@@ -30,6 +33,35 @@ inline int ColumnOfUtf8Offset(std::string_view row, std::size_t offset) noexcept
             column += byte >= 0xF0 ? 2 : 1;
     }
     return column;
+}
+
+/// UTF-16 code units of the UTF-8 text: every byte that starts a character counts one, a
+/// character of four bytes (outside the BMP) two. Eight bytes are taken at a time, ASCII at
+/// once, since a text of hundreds of megabytes is counted in one go.
+inline std::int64_t Utf16Length(std::string_view text) noexcept {
+    constexpr std::uint64_t kHigh = 0x8080808080808080u;
+    std::int64_t units = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, text.data() + i, 8);
+        const std::uint64_t high = eight & kHigh; // bit 7 of each byte
+        if (high == 0) {
+            units += 8;
+            continue;
+        }
+        // Each byte's bits 6, 5 and 4 moved up to its bit 7: 10xxxxxx continues a character,
+        // 1111xxxx starts one of four bytes.
+        const std::uint64_t six = (eight << 1) & kHigh;
+        const std::uint64_t continuing = high & ~six;
+        const std::uint64_t fourBytes = high & six & (eight << 2) & (eight << 3);
+        units += 8 - std::popcount(continuing) + std::popcount(fourBytes);
+    }
+    for (; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        units += ((byte & 0xC0) != 0x80) + (byte >= 0xF0);
+    }
+    return units;
 }
 
 } // namespace lexiquant

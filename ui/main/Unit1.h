@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ui/main/WordFormChoices.h"
 
@@ -220,6 +222,8 @@ private:
     int countedLength_ = 1; ///< the same for the count that the table shows
     /// The View menu's word choices, and those of the count that the table shows.
     lexiquant::WordForms wordForms_, countedForms_;
+    /// The filter list of the count that the table shows: its collocates leave out the same.
+    std::vector<std::string> countedFilter_;
     /// The size and fingerprint of the text that the table's count counted.
     struct CountedText {
         std::uint64_t bytes = 0;

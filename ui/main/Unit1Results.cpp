@@ -138,6 +138,7 @@ void TForm1::ToolButton9Click() {
         resultsModel->setPhraseRows(phrases);
         countedLength_ = length;
         countedForms_ = forms;
+        countedFilter_ = filter;
         countedText_ = {text.byteCount(), fingerprint};
         showCountInChart(result);
     }
@@ -206,7 +207,8 @@ void TForm1::Showincontext1Click() {
         connect(frmContext, &ContextWindow::occurrenceChosen, this,
                 &TForm1::showOccurrenceInEditor);
     }
-    frmContext->showOccurrences(rowText, std::move(*found), !counted, forms);
+    frmContext->showOccurrences(rowText, std::move(*found), !counted, forms, words.size(),
+                                countedFilter_);
     frmContext->present();
 }
 
