@@ -78,6 +78,29 @@ detail::PhraseList PhraseCounter::exactPhrases() const {
     return tally_->exact();
 }
 
+bool PhraseCounter::empty() const noexcept {
+    return words_.empty() && tally_->distinct() == 0 && tally_->totalPhrases() == 0;
+}
+
+void PhraseCounter::addCounts(const PhraseCounter& other) {
+    const detail::PhraseList list = other.tally_->exact();
+    const std::size_t n = static_cast<std::size_t>(length_);
+    constexpr std::uint32_t kNotYet = ~std::uint32_t{0};
+    std::vector<std::uint32_t> formHere(other.words_.distinctForms(), kNotYet);
+    std::uint32_t forms[kMaxPhraseLength];
+    for (std::size_t phrase = 0; phrase < list.counts.size(); ++phrase) {
+        for (std::size_t k = 0; k < n; ++k) {
+            std::uint32_t& here = formHere[list.forms[phrase * n + k]];
+            if (here == kNotYet) // the phrase's words are known, not counted
+                here = words_.addCounted(other.words_.formText(list.forms[phrase * n + k]), 0);
+            forms[k] = here;
+        }
+        tally_->addCounted(forms, list.counts[phrase]);
+    }
+    if (other.sawText())
+        markText();
+}
+
 void PhraseCounter::addCounted(const std::string_view* words, std::int64_t count) {
     std::uint32_t forms[kMaxPhraseLength];
     for (int k = 0; k < length_; ++k)

@@ -44,6 +44,8 @@ public:
 
     /// True once a byte above the blank has been fed.
     bool sawText() const noexcept { return words_.sawText(); }
+    /// True while nothing has been fed or counted: the counter is as made.
+    bool empty() const noexcept;
     int phraseLength() const noexcept { return length_; }
     /// What a word is, as the counter was made with.
     const WordForms& wordForms() const noexcept { return words_.wordForms(); }
@@ -61,6 +63,10 @@ public:
     void addCounted(const std::string_view* words, std::int64_t count);
     /// Notes that a text fed elsewhere held a byte above the blank.
     void markText() noexcept { words_.markText(); }
+    /// Counts every phrase that `other` (of the same length and choices) counted, in its order
+    /// of first occurrence, as if other's text came next: addCounted for each, with every word
+    /// form looked up once.
+    void addCounts(const PhraseCounter& other);
 
     /// The rows in the order of the phrases' texts, leaving out the phrases that hold a word of
     /// `filter` (as first or last word only, under filterPhraseEdges) or equal an entry as a

@@ -59,6 +59,8 @@ public:
     void addText(std::string_view text, CountedWordSink& sink);
     /// True once a byte above the blank has been fed.
     bool sawText() const noexcept { return sawText_; }
+    /// True while nothing has been fed or counted: the counter is as made.
+    bool empty() const noexcept { return forms_.empty() && totalWords_ == 0 && !sawText_; }
     std::int64_t totalWords() const noexcept { return totalWords_; }
     std::size_t distinctForms() const noexcept { return forms_.size(); }
     /// The bytes of the form with index `form` (below distinctForms()).
