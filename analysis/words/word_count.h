@@ -99,7 +99,7 @@ private:
         std::uint32_t form;   ///< index into forms_ plus 1; 0 for a free place
         std::int64_t count;
     };
-    /// A word whose place is being fetched from memory while the words before it are counted.
+    /// A word about to be counted, cut and hashed.
     struct PendingWord {
         const char* word;
         std::size_t length;
@@ -115,8 +115,6 @@ private:
     /// own so that counting words as written stays as fast as it was.
     template <bool kHandOn, bool kFormed>
     void addWords(std::string_view text, CountedWordSink* sink);
-    template <bool kHandOn>
-    void countBatch(const PendingWord* words, std::size_t count, CountedWord* counted);
     std::uint32_t countWord(const PendingWord& word);
     std::uint32_t addForm(std::uint64_t slot, const PendingWord& word);
     void grow();
