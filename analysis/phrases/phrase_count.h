@@ -71,9 +71,11 @@ public:
     /// The rows in the order of the phrases' texts, leaving out the phrases that hold a word of
     /// `filter` (as first or last word only, under filterPhraseEdges) or equal an entry as a
     /// whole, and the totals (hidden phrases included); under a word-form choice, the rows of
-    /// detail::FinishPhraseForms. Throws NoTextError when no byte above the blank was fed.
+    /// detail::FinishPhraseForms. Throws NoTextError when no byte above the blank was fed. With
+    /// `threads` above 1 the keys of many phrases are made, and the rows written, by up to that
+    /// many threads.
     CountResult finish(const FilterList& filter, const WordCollator& collator,
-                       std::string_view decimalSeparator) const;
+                       std::string_view decimalSeparator, int threads = 1) const;
 
 private:
     WordCounter words_;
