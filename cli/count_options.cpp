@@ -8,7 +8,6 @@
 #include "analysis/context/occurrences.h"
 #include "analysis/forms/stem_languages.h"
 #include "analysis/phrases/phrase_count.h"
-#include "analysis/phrases/threaded_count.h"
 #include "analysis/stoplists/stop_lists.h"
 #include "cli/argument_text.h"
 #include "cli/long_options.h"
@@ -149,7 +148,7 @@ std::string StopListLanguageOf(const std::string& value) {
 } // namespace
 
 int CountJobsOf(const CountOptions& options, int cores) {
-    return options.jobs ? options.jobs : DefaultCountThreads(options.phraseLength, cores);
+    return options.jobs ? options.jobs : cores;
 }
 
 const char* CountUsageText() {
@@ -228,8 +227,7 @@ const char* CountUsageText() {
            "                       with --collocates: a span stops at a line end; it never\n"
            "                       runs from one FILE into the next\n"
            "  -j, --jobs N         count each large file with N threads (1 to 1024; default:\n"
-           "                       the number of processors for words, 1 for phrases); the\n"
-           "                       output is the same\n"
+           "                       the number of processors); the output is the same\n"
            "      --merge          the FILEs are partial counts (--format counts) of texts,\n"
            "                       in the order of those texts: write what counting the texts\n"
            "                       together writes. The counts must have the same word forms,\n"

@@ -1,7 +1,7 @@
 // Counting one file's text with several threads: the text is cut into pieces at line starts,
 // each thread counts the pieces it takes into a counter of its own, and the counters are merged
-// in the order of the pieces (CountPiecesInThreads), so that the result is the count that one
-// thread makes. AvailableCores comes from there too.
+// in the order of the pieces, so that the result is the count that one thread makes.
+// AvailableCores comes from analysis/phrases/threaded_count.h.
 #pragma once
 
 #include <cstddef>
