@@ -3,8 +3,10 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <atomic>
+#include <deque>
 #include <exception>
+#include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -22,12 +24,28 @@ PhraseCounter EmptyLike(const PhraseCounter& counter) {
     return PhraseCounter(counter.phraseLength(), counter.wordForms());
 }
 
-std::size_t EntriesOf(const WordCounter& counter) {
-    return counter.distinctForms();
+/// Counts what `from` counted into `into`, as if from's text came next.
+void AddCounts(WordCounter& into, const WordCounter& from) {
+    const CountEntries entries(from);
+    entries.addTo(into, 0, entries.size());
+    if (from.sawText())
+        into.markText();
 }
-std::size_t EntriesOf(const PhraseCounter& counter) {
-    return counter.distinctPhrases();
+void AddCounts(PhraseCounter& into, const PhraseCounter& from) {
+    into.addCounts(from);
 }
+
+/// A run of pieces that one thread counts in order into one counter: the counters of the runs,
+/// merged in the order of the text, make the count of the whole. The first run's counter is the
+/// caller's own when it holds nothing yet, so that one thread merges nothing at all.
+template <class Counter> struct Run {
+    std::size_t first;     ///< the run's first piece
+    std::size_t next;      ///< the next piece to count
+    std::size_t end;       ///< one past the last piece; another thread may take pieces off the end
+    bool orphaned = false; ///< its thread could not be started: another takes it whole
+    Counter* counter = nullptr;
+    std::unique_ptr<Counter> own;
+};
 
 template <class Counter>
 bool CountWith(Counter& into, std::size_t pieces, int jobs, const PieceFeed<Counter>& feed,
@@ -35,35 +53,82 @@ bool CountWith(Counter& into, std::size_t pieces, int jobs, const PieceFeed<Coun
     if (pieces == 0)
         return true;
     const std::size_t threads = ThreadsForPieces(pieces, jobs);
-    std::vector<Counter> counters;
-    counters.reserve(threads);
-    for (std::size_t t = 0; t < threads; ++t)
-        counters.push_back(EmptyLike(into));
-    struct Piece {
-        std::size_t thread = 0;
-        std::size_t entriesEnd = 0; ///< the thread's entries once this piece was counted
-        std::exception_ptr error;
-        bool gaveUp = false;
+
+    // Each thread starts on a run of its own, an equal share of the pieces; one that runs out
+    // takes the second half of what is left of the longest run, as a run of its own. On an idle
+    // machine every thread counts one run, and the merge at the end adds one counter per thread.
+    const bool intoFirst = into.empty();
+    std::deque<Run<Counter>> runs; // stable places: threads hold on to their run
+    for (std::size_t t = 0; t < threads; ++t) {
+        const std::size_t first = pieces * t / threads, end = pieces * (t + 1) / threads;
+        Run<Counter>& run = runs.emplace_back(Run<Counter>{first, first, end});
+        if (t == 0 && intoFirst)
+            run.counter = &into;
+        else {
+            run.own = std::make_unique<Counter>(EmptyLike(into));
+            run.counter = run.own.get();
+        }
+    }
+    std::mutex runsLock;
+    std::exception_ptr failure;
+    bool failed = false, gaveUp = false;
+
+    // The next piece for a thread that counted `run` so far, and the run it belongs to; false
+    // when nothing is left. Under runsLock.
+    auto nextPiece = [&](Run<Counter>*& run, std::size_t& piece) {
+        if (run->next == run->end) {
+            // A run whose thread never started, else the second half of the longest run left,
+            // if it has two pieces.
+            Run<Counter>* orphan = nullptr;
+            Run<Counter>* longest = nullptr;
+            for (Run<Counter>& other : runs) {
+                if (other.orphaned && other.next < other.end) {
+                    orphan = &other;
+                    break;
+                }
+                if (!longest || other.end - other.next > longest->end - longest->next)
+                    longest = &other;
+            }
+            if (orphan) {
+                orphan->orphaned = false;
+                run = orphan;
+            } else if (longest->end - longest->next >= 2) {
+                auto counter = std::make_unique<Counter>(EmptyLike(into));
+                const std::size_t middle = longest->next + (longest->end - longest->next + 1) / 2;
+                Run<Counter>& half = runs.emplace_back(Run<Counter>{middle, middle, longest->end});
+                half.counter = counter.get();
+                half.own = std::move(counter);
+                longest->end = middle;
+                run = &half;
+            } else {
+                return false;
+            }
+        }
+        piece = run->next++;
+        return true;
     };
-    std::vector<Piece> done(pieces);
-    std::atomic<std::size_t> next{0};
-    std::atomic<bool> failed{false};
 
     auto work = [&](std::size_t thread) {
-        Counter& counter = counters[thread];
-        for (std::size_t piece; !failed && (piece = next.fetch_add(1)) < pieces;) {
-            try {
-                if (!feed(counter, piece, thread)) {
-                    done[piece].gaveUp = true;
-                    failed = true;
-                    continue;
+        Run<Counter>* run = &runs[thread];
+        try {
+            for (;;) {
+                std::size_t piece;
+                {
+                    std::lock_guard<std::mutex> lock(runsLock);
+                    if (failed || !nextPiece(run, piece))
+                        break;
                 }
-                done[piece].thread = thread;
-                done[piece].entriesEnd = EntriesOf(counter);
-            } catch (...) {
-                done[piece].error = std::current_exception();
-                failed = true;
+                if (!feed(*run->counter, piece, thread)) {
+                    std::lock_guard<std::mutex> lock(runsLock);
+                    gaveUp = failed = true;
+                    break;
+                }
             }
+        } catch (...) {
+            std::lock_guard<std::mutex> lock(runsLock);
+            if (!failure)
+                failure = std::current_exception();
+            failed = true;
         }
         if (threadDone)
             threadDone(thread);
@@ -73,33 +138,35 @@ bool CountWith(Counter& into, std::size_t pieces, int jobs, const PieceFeed<Coun
         for (std::size_t t = 1; t < threads; ++t)
             helpers.emplace_back(work, t);
     } catch (const std::system_error&) {
-        // No more threads to be had: those started and this one share the pieces.
+        // No more threads to be had: the runs of those not started are taken over by the others.
+        std::lock_guard<std::mutex> lock(runsLock);
+        for (std::size_t t = helpers.size() + 1; t < threads; ++t)
+            runs[t].orphaned = true;
     }
     work(0);
     for (std::thread& helper : helpers)
         helper.join();
-    for (const Piece& piece : done)
-        if (piece.error)
-            std::rethrow_exception(piece.error);
-    for (const Piece& piece : done)
-        if (piece.gaveUp)
-            return false;
-
-    // A thread's entries are in the order it first met them, and it took its pieces in
-    // increasing order: the entries it met first in a piece follow those of the pieces before.
-    // Added piece by piece, every entry therefore takes its place in the order of the text.
-    std::vector<CountEntries> entries;
-    entries.reserve(threads);
-    for (const Counter& counter : counters)
-        entries.emplace_back(counter);
-    std::vector<std::size_t> added(threads, 0);
-    for (const Piece& piece : done) {
-        entries[piece.thread].addTo(into, added[piece.thread], piece.entriesEnd);
-        added[piece.thread] = piece.entriesEnd;
+    if (failure || gaveUp) {
+        if (intoFirst)
+            into = EmptyLike(into); // as it was: it held nothing
+        if (failure)
+            std::rethrow_exception(failure);
+        return false;
     }
-    for (const Counter& counter : counters)
-        if (counter.sawText())
-            into.markText();
+
+    // Runs cover the pieces one after another: merged in the order of their first pieces, the
+    // entries of each take their places in the order of the text.
+    std::vector<Run<Counter>*> order;
+    for (Run<Counter>& run : runs)
+        order.push_back(&run);
+    std::sort(order.begin(), order.end(),
+              [](const Run<Counter>* a, const Run<Counter>* b) { return a->first < b->first; });
+    for (Run<Counter>* run : order) {
+        if (run->counter == &into)
+            continue;
+        AddCounts(into, *run->counter);
+        run->own.reset(); // its memory is free for the next
+    }
     return true;
 }
 
@@ -126,10 +193,6 @@ int AvailableCores() noexcept {
         return CPU_COUNT(&set);
     const unsigned cores = std::thread::hardware_concurrency();
     return cores > 0 ? static_cast<int>(cores) : 1;
-}
-
-int DefaultCountThreads(int phraseLength, int cores) noexcept {
-    return phraseLength > 1 ? 1 : std::max(cores, 1);
 }
 
 } // namespace lexiquant
