@@ -167,7 +167,7 @@ CountResult CountPhrasesOfRowsInSlices(const TextSnapshot& text, int phraseLengt
                              });
         progress.stopIfCancelled();
         progress.enterStep("rows");
-        return counter.finish(filter, collator, decimalSeparator);
+        return counter.finish(filter, collator, decimalSeparator, threads);
     }
     std::uint64_t done = 0, checked = 0;
     text.forEachRow([&](std::string_view row, bool continuation) {

@@ -211,7 +211,7 @@ private slots:
     // The count's threads stopped by Escape while one of them is held at its third piece: the
     // others have counted theirs, and still the results stay as they were.
     void escapeInTheMiddleOfTheThreadsLeavesTheResults() {
-        if (lexiquant::DefaultCountThreads(1, lexiquant::AvailableCores()) < 2)
+        if (lexiquant::AvailableCores() < 2)
             QSKIP("one processor: the window counts with one thread");
         type("one two two three. two three one");
         count(1);

@@ -106,7 +106,7 @@ void TForm1::ToolButton9Click() {
     const std::string decimalSeparator = userLocale->decimalSeparator();
     const lexiquant::WordForms forms = wordForms_;
     // As many threads as the counter takes by default: the same rows with any number.
-    const int threads = lexiquant::DefaultCountThreads(length, lexiquant::AvailableCores());
+    const int threads = lexiquant::AvailableCores();
     std::uint64_t fingerprint = 0;
     std::optional<lexiquant::CountResult> counted =
         longOperation->compute([&](lexiquant::OperationProgress& progress) {
