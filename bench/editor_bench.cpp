@@ -9,7 +9,8 @@
 //                                and Redo in rounds: "WHAT: median MS ms, MS ms of processor
 //                                time" for each
 //   editor_bench --copy FILE     Select All and Ctrl+C on FILE, and the copied text made for a
-//                                paste (checked against the rows)
+//                                paste (checked against the rows); Ctrl+X and Undo; the whole
+//                                text pasted at its end, Undo and Redo
 //   editor_bench --ranges FILE   what a screen reader asks of the text of FILE: its length, the
 //                                text at offsets deep in it, the caret's line after a key
 //   editor_bench --accessible MODE FILE   MODE with accessibility on as a screen reader turns it
@@ -328,7 +329,19 @@ int CopyMode(const QString& path) {
     const double undone = press(Qt::Key_Backspace, Qt::AltModifier);
     std::printf("%-52s %6.0f ms, undone in %.0f ms (%d rows again), peak RSS %.0f MiB\n",
                 "Select All, then Ctrl+X", cut, undone, memo.rowCount(), PeakMebibytes());
-    return same ? 0 : 1;
+    // The whole text copied and pasted at its end: the copy's chunks go in as they are.
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_C, Qt::ControlModifier);
+    press(Qt::Key_End, Qt::ControlModifier);
+    const double pasteTook = press(Qt::Key_V, Qt::ControlModifier);
+    const int twice = memo.rowCount();
+    const double pasteUndone = press(Qt::Key_Backspace, Qt::AltModifier);
+    const double pasteRedone = press(Qt::Key_Backspace, Qt::AltModifier | Qt::ShiftModifier);
+    std::printf("%-52s %6.0f ms, undone in %.0f ms, redone in %.0f ms (%d rows), peak RSS %.0f "
+                "MiB\n",
+                "the whole text pasted at its end", pasteTook, pasteUndone, pasteRedone, twice,
+                PeakMebibytes());
+    return same && memo.rowCount() == twice ? 0 : 1;
 }
 
 int RangesMode(const QString& path) {

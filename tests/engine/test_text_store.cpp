@@ -217,6 +217,63 @@ private slots:
         QCOMPARE(removed.text("\n"), between);
     }
 
+    // A stretch of many chunks taken at one place and put in at another (a paste of the
+    // editor's own copy) gives the text that putting in its characters gives; the chunks then
+    // stand twice in the text, and an edit of either place changes that place only.
+    void pieceGoesInElsewhere_data() {
+        QTest::addColumn<int>("sourceFrom");
+        QTest::addColumn<int>("sourceTo");
+        QTest::addColumn<int>("atFrom");
+        QTest::addColumn<int>("atTo");
+        QTest::newRow("after the stretch") << 1 << 20 << 30 << 30;
+        QTest::newRow("before it, over a line") << 15 << 35 << 2 << 3;
+        QTest::newRow("inside it") << 2 << 30 << 10 << 10;
+        QTest::newRow("over it and more") << 10 << 20 << 5 << 25;
+        QTest::newRow("at the text's end") << 0 << 38 << 39 << 39;
+    }
+    void pieceGoesInElsewhere() {
+        QFETCH(int, sourceFrom);
+        QFETCH(int, sourceTo);
+        QFETCH(int, atFrom);
+        QFETCH(int, atTo);
+        std::mt19937 random(7);
+        std::vector<std::string> lines = SplitLines(RandomText(random, 30000, true));
+        QVERIFY(lines.size() >= 40);
+        lines.resize(40);
+        // Places inside lines, a few bytes in where a line is long enough.
+        auto place = [&](int line) {
+            const std::string& text = lines[std::size_t(line)];
+            std::size_t offset = std::min<std::size_t>(text.size(), 3);
+            while (offset < text.size() &&
+                   (static_cast<unsigned char>(text[offset]) & 0xC0) == 0x80)
+                ++offset;
+            return LinePlace{line, offset};
+        };
+        TextStore store(64);
+        Load(store, lines);
+        TextStore model(64);
+        Load(model, lines);
+        const lexiquant::TextPiece piece = store.piece(place(sourceFrom), place(sourceTo));
+        QVERIFY(piece.chunkCount() > 2);
+        const std::string text = piece.text("\n");
+        const LinePlace from = place(atFrom), to = place(atTo);
+        QCOMPARE(store.replace(from, to, piece), model.replace(from, to, text));
+        std::vector<std::string> expected;
+        for (std::int64_t line = 0; line < model.lineCount(); ++line)
+            expected.push_back(model.lineText(line));
+        compare(store, expected);
+        // An edit in the stretch where it was, and one where it went in.
+        for (const LinePlace at : {place(sourceFrom + 1), LinePlace{from.line + 1, 0}}) {
+            store.replace(at, at, "edit");
+            model.replace(at, at, "edit");
+        }
+        expected.clear();
+        for (std::int64_t line = 0; line < model.lineCount(); ++line)
+            expected.push_back(model.lineText(line));
+        compare(store, expected);
+        QCOMPARE(piece.text("\n"), text);
+    }
+
     void typingIntoATextWithoutRowsMakesItsFirstLine() {
         TextStore store;
         QVERIFY(store.empty());

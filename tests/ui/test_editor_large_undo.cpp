@@ -1,6 +1,7 @@
 // Undo and Redo of edits that replace a stretch of many chunks (Select All and a key, a cut, a
 // paste over a long selection): the editor's rows, their marks, the caret and the selection as
-// they were before and after, through the keys, round after round, and edits in between.
+// they were before and after, through the keys, round after round, and edits in between; a
+// paste of the editor's own copy of many chunks, as its characters would go in, and its undo.
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -133,6 +134,50 @@ private slots:
         undo();
         QVERIFY(StateOf(*memo).text == before.text); // nothing older to undo: the loaded text
         QVERIFY(!memo->canUndo());
+    }
+
+    void pasteOfItsOwnCopy_data() {
+        QTest::addColumn<int>("copyFrom");
+        QTest::addColumn<int>("copyTo");
+        QTest::addColumn<int>("pasteFrom");
+        QTest::addColumn<int>("pasteTo");
+        QTest::newRow("after the copy") << 100 << 6000 << 9000 << 9000;
+        QTest::newRow("over a selection inside the copy") << 10 << 8000 << 500 << 700;
+        QTest::newRow("over the whole text") << 0 << -1 << 0 << -1;
+    }
+    void pasteOfItsOwnCopy() {
+        QFETCH(int, copyFrom);
+        QFETCH(int, copyTo);
+        QFETCH(int, pasteFrom);
+        QFETCH(int, pasteTo);
+        auto position = [&](const TAdvMemo& editor, int row) {
+            if (row < 0) // the text's end
+                return lexiquant::RowPosition{
+                    editor.rowCount() - 1,
+                    static_cast<int>(editor.row(editor.rowCount() - 1).text.size())};
+            return lexiquant::RowPosition{row, std::min(7, int(editor.row(row).text.size()))};
+        };
+        memo->setFocus();
+        memo->setSelection(position(*memo, copyFrom), position(*memo, copyTo));
+        QTest::keyClick(memo.get(), Qt::Key_C, Qt::ControlModifier);
+        const QString copied = QGuiApplication::clipboard()->text();
+        memo->setSelection(position(*memo, pasteFrom), position(*memo, pasteTo));
+        const EditorState before = StateOf(*memo);
+        // The same paste as characters, in an editor of the same text.
+        TAdvMemo typed;
+        typed.setPlainText(ManyChunks());
+        typed.setSelection(position(typed, pasteFrom), position(typed, pasteTo));
+        typed.pasteText(copied);
+
+        QTest::keyClick(memo.get(), Qt::Key_V, Qt::ControlModifier);
+        const EditorState after = StateOf(*memo);
+        QVERIFY(after == StateOf(typed));
+        for (int round = 0; round < 2; ++round) {
+            undo();
+            QVERIFY(StateOf(*memo) == before);
+            redo();
+            QVERIFY(StateOf(*memo) == after);
+        }
     }
 };
 
