@@ -39,18 +39,16 @@ template <class Counter> void FeedFile(const std::string& path, Counter& counter
     }
 
     if constexpr (kCountsInPieces<Counter>) {
-        // With several threads, a text that starts as UTF-8 is counted as it is checked, and
-        // read once; should it turn out otherwise, the first pass below decides how it is read.
-        if (jobs > 1 && file.size() > kPieceSize) {
-            unsigned char head[3] = {};
-            const std::size_t got = file.readAt(0, reinterpret_cast<char*>(head), sizeof head);
-            const bool utf16Mark = got >= 2 && ((head[0] == 0xFF && head[1] == 0xFE) ||
-                                                (head[0] == 0xFE && head[1] == 0xFF));
-            const std::uint64_t begin =
-                got == 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF ? 3 : 0;
-            if (!utf16Mark && CountUtf8Pieces(file, begin, counter, jobs, kPieceSize))
-                return;
-        }
+        // A text that starts as UTF-8 is counted as it is checked, and read once, by one thread
+        // or several; should it turn out otherwise, the first pass below decides how it is read.
+        unsigned char head[3] = {};
+        const std::size_t got = file.readAt(0, reinterpret_cast<char*>(head), sizeof head);
+        const bool utf16Mark = got >= 2 && ((head[0] == 0xFF && head[1] == 0xFE) ||
+                                            (head[0] == 0xFE && head[1] == 0xFF));
+        const std::uint64_t begin =
+            got == 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF ? 3 : 0;
+        if (!utf16Mark && CountUtf8Pieces(file, begin, counter, jobs, kPieceSize))
+            return;
     }
 
     TextLayoutScanner scanner;

@@ -1,5 +1,6 @@
 // Feeding files to the counter as the editor would hold them: decoded, split into rows and
-// wrapped, every row followed by a line break. Regular files are read in blocks, twice.
+// wrapped, every row followed by a line break. Regular files are read in blocks: once when
+// they are UTF-8, else twice.
 #pragma once
 
 #include <string>

@@ -148,9 +148,7 @@ std::string StopListLanguageOf(const std::string& value) {
 } // namespace
 
 int CountJobsOf(const CountOptions& options, int cores) {
-    if (options.jobs)
-        return options.jobs;
-    return options.phraseLength > 1 ? 1 : cores;
+    return options.jobs ? options.jobs : cores;
 }
 
 const char* CountUsageText() {
@@ -229,8 +227,7 @@ const char* CountUsageText() {
            "                       with --collocates: a span stops at a line end; it never\n"
            "                       runs from one FILE into the next\n"
            "  -j, --jobs N         count each large file with N threads (1 to 1024; default:\n"
-           "                       the number of processors for words, 1 for phrases); the\n"
-           "                       output is the same\n"
+           "                       the number of processors); the output is the same\n"
            "      --merge          the FILEs are partial counts (--format counts) of texts,\n"
            "                       in the order of those texts: write what counting the texts\n"
            "                       together writes. The counts must have the same word forms,\n"

@@ -61,8 +61,8 @@ struct UsageError {
 /// Reads the arguments (without the program name). Throws UsageError.
 CountOptions ParseCountOptions(int argc, char** argv);
 
-/// The threads that count a large file: -j's number, else one per processor (`cores`) for
-/// words and one for phrases, whose threads' tables cost more to merge than the threads save.
+/// The threads that count a large file: -j's number, else one per processor (`cores`), for
+/// words and phrases alike.
 int CountJobsOf(const CountOptions& options, int cores);
 
 /// The --help text.

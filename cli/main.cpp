@@ -92,8 +92,8 @@ CountResult FinishCount(const WordCounter& counter, const FilterList& filter,
     return counter.finish(filter, collator, EnvironmentDecimalSeparator(), JobsOf(options));
 }
 CountResult FinishCount(const PhraseCounter& counter, const FilterList& filter,
-                        const WordCollator& collator, const CountOptions&) {
-    return counter.finish(filter, collator, EnvironmentDecimalSeparator());
+                        const WordCollator& collator, const CountOptions& options) {
+    return counter.finish(filter, collator, EnvironmentDecimalSeparator(), JobsOf(options));
 }
 
 /// Writes a finished count in the format asked for.

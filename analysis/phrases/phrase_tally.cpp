@@ -38,6 +38,26 @@ public:
         total_ += count;
     }
 
+    void addCountedMany(const std::uint32_t* forms, const std::int64_t* counts,
+                        std::size_t count) override {
+        countPending();
+        Key keys[kBatch];
+        std::uint64_t hashes[kBatch];
+        for (std::size_t done = 0; done < count;) {
+            const std::size_t batch = std::min(kBatch, count - done);
+            for (std::size_t i = 0; i < batch; ++i) {
+                std::copy(forms + (done + i) * N, forms + (done + i + 1) * N, keys[i].begin());
+                hashes[i] = Table::Hash(keys[i]);
+                table_.prefetch(hashes[i]);
+            }
+            for (std::size_t i = 0; i < batch; ++i) {
+                table_.add(table_.find(keys[i], hashes[i]), counts[done + i]);
+                total_ += counts[done + i];
+            }
+            done += batch;
+        }
+    }
+
     PhraseList exact() const override {
         PhraseList list;
         list.length = N;

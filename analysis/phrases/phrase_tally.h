@@ -38,6 +38,11 @@ public:
     /// Counts `count` occurrences of the phrase of these `length` forms as if it stood next:
     /// a tuple not met before takes the next number in order of first occurrence.
     virtual void addCounted(const std::uint32_t* forms, std::int64_t count) = 0;
+    /// addCounted for `count` phrases one after another: the forms of phrase i are forms[i *
+    /// length] on, its count counts[i]. Faster than one at a time, since the places of the
+    /// next phrases are fetched while one is counted.
+    virtual void addCountedMany(const std::uint32_t* forms, const std::int64_t* counts,
+                                std::size_t count) = 0;
     /// Every tuple of forms as counted, in order of first occurrence (`first` is left empty).
     virtual PhraseList exact() const = 0;
     /// The phrases counted: tuples of forms of the same words taken together. `firstForm` gives

@@ -59,6 +59,8 @@ public:
     void addText(std::string_view text, CountedWordSink& sink);
     /// True once a byte above the blank has been fed.
     bool sawText() const noexcept { return sawText_; }
+    /// True while nothing has been fed or counted: the counter is as made.
+    bool empty() const noexcept { return forms_.empty() && totalWords_ == 0 && !sawText_; }
     std::int64_t totalWords() const noexcept { return totalWords_; }
     std::size_t distinctForms() const noexcept { return forms_.size(); }
     /// The bytes of the form with index `form` (below distinctForms()).
@@ -97,7 +99,7 @@ private:
         std::uint32_t form;   ///< index into forms_ plus 1; 0 for a free place
         std::int64_t count;
     };
-    /// A word whose place is being fetched from memory while the words before it are counted.
+    /// A word about to be counted, cut and hashed.
     struct PendingWord {
         const char* word;
         std::size_t length;
@@ -113,8 +115,6 @@ private:
     /// own so that counting words as written stays as fast as it was.
     template <bool kHandOn, bool kFormed>
     void addWords(std::string_view text, CountedWordSink* sink);
-    template <bool kHandOn>
-    void countBatch(const PendingWord* words, std::size_t count, CountedWord* counted);
     std::uint32_t countWord(const PendingWord& word);
     std::uint32_t addForm(std::uint64_t slot, const PendingWord& word);
     void grow();
