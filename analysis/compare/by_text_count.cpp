@@ -71,6 +71,9 @@ template <class Counter> void ByTextCounter::merge(const Counter& count) {
         }
         entries_.push_back(merged);
         entryCounts_.push_back(times);
+        if (merged >= noted_.size())
+            noted_.resize(merged + std::size_t{1}, 0);
+        noted_[merged] += times;
     }
     if (count.sawText()) {
         if (words_)
@@ -100,6 +103,38 @@ void ByTextCounter::add(const PhraseCounter& count) {
     merge(count);
     textTotals_.back() += count.totalPhrases();
     total_ += count.totalPhrases();
+}
+
+bool ByTextCounter::worthFeedingInPlace(std::uint64_t bytes) const noexcept {
+    // A note looks at every entry so far, a few nanoseconds each; a text counted alone costs a
+    // table of its own and a merge of its entries, of which a text holds one in a few dozen
+    // bytes at most.
+    constexpr std::uint64_t kBytesPerEntry = 8;
+    const std::size_t entries = words_ ? words_->distinctForms() : phrases_->distinctPhrases();
+    return bytes >= kBytesPerEntry * entries;
+}
+
+void ByTextCounter::noteFed() {
+    LargeVector<std::int64_t> counts;
+    std::int64_t total = 0;
+    if (words_) {
+        counts = words_->formCounts();
+        total = words_->totalWords();
+    } else {
+        const detail::PhraseList phrases = phrases_->exactPhrases();
+        counts.assign(phrases.counts.begin(), phrases.counts.end());
+        total = phrases_->totalPhrases();
+    }
+    for (std::size_t entry = 0; entry < counts.size(); ++entry) {
+        const std::int64_t before = entry < noted_.size() ? noted_[entry] : 0;
+        if (counts[entry] != before) {
+            entries_.push_back(static_cast<std::uint32_t>(entry));
+            entryCounts_.push_back(counts[entry] - before);
+        }
+    }
+    noted_.assign(counts.begin(), counts.end());
+    textTotals_.back() += total - total_;
+    total_ = total;
 }
 
 void ByTextCounter::addText(const WordCounter& count) {
