@@ -89,7 +89,19 @@ void ByTextCounter::add(const WordCounter& count) {
     if (!CountsAlike(count.wordForms(), forms_))
         throw std::invalid_argument("The texts compared are counted with the same word forms");
     checkRoom(count.totalWords());
-    merge(count);
+    if (words_->distinctForms() == 0 && !words_->sawText()) {
+        // The first count of words becomes the count of them all as it is: a copy of its
+        // tables, with its forms numbered as they are, rather than each form hashed again.
+        *words_ = count;
+        const LargeVector<std::int64_t> counts = count.formCounts();
+        for (std::uint32_t form = 0; form < counts.size(); ++form) {
+            entries_.push_back(form);
+            entryCounts_.push_back(counts[form]);
+        }
+        noted_.assign(counts.begin(), counts.end());
+    } else {
+        merge(count);
+    }
     textTotals_.back() += count.totalWords();
     total_ += count.totalWords();
 }
@@ -149,13 +161,21 @@ void ByTextCounter::addText(const PhraseCounter& count) {
 
 ByTextResult ByTextCounter::finish(const FilterList& filter, const WordCollator& collator,
                                    std::string_view decimalSeparator, int threads) const {
+    ByTextResult result = countRows(filter, collator, decimalSeparator, threads);
+    const TextSizes sizes(textTotals_);
+    for (ByTextRow& row : result.rows)
+        row.dispersion = DispersionOfOccurrences(row.counts, sizes, decimalSeparator);
+    return result;
+}
+
+ByTextResult ByTextCounter::countRows(const FilterList& filter, const WordCollator& collator,
+                                      std::string_view decimalSeparator, int threads) const {
     if (!sawText())
         throw NoTextError();
     EntryRows entryRows;
     CountResult counted =
         words_ ? words_->finish(filter, collator, decimalSeparator, threads, &entryRows)
                : phrases_->finish(filter, collator, decimalSeparator, &entryRows);
-    const TextSizes sizes(textTotals_);
 
     ByTextResult result;
     result.phraseLength = phraseLength_;
@@ -184,7 +204,6 @@ ByTextResult ByTextCounter::finish(const FilterList& filter, const WordCollator&
         shown.word = std::move(counted.rows[row].word);
         for (const TextCount& count : shown.counts)
             shown.total += count.count;
-        shown.dispersion = DispersionOfOccurrences(shown.counts, sizes, decimalSeparator);
         if (row < counted.writtenForms.size())
             shown.writtenForms = std::move(counted.writtenForms[row]);
     }

@@ -127,6 +127,11 @@ public:
     ByTextResult finish(const FilterList& filter, const WordCollator& collator,
                         std::string_view decimalSeparator, int threads = 1) const;
 
+    /// finish() without the dispersion (range, DP and DP_norm left empty), for what needs only
+    /// the counts by text.
+    ByTextResult countRows(const FilterList& filter, const WordCollator& collator,
+                           std::string_view decimalSeparator, int threads = 1) const;
+
 private:
     /// The entries of `count` into the count of all the texts, noted for the current text.
     template <class Counter> void merge(const Counter& count);
