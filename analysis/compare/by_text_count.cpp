@@ -183,22 +183,35 @@ ByTextResult ByTextCounter::countRows(const FilterList& filter, const WordCollat
     result.totals = counted.totals;
     result.rows.resize(counted.rows.size());
     // The texts in order, so that each row's counts come by ascending text; the entries of one
-    // text that fall in the same row (forms of one word) add up in its last count.
-    for (std::size_t text = 0; text < textStarts_.size(); ++text) {
-        const std::size_t end =
-            text + 1 < textStarts_.size() ? textStarts_[text + 1] : entries_.size();
-        const auto index = static_cast<std::uint32_t>(text);
-        for (std::size_t entry = textStarts_[text]; entry < end; ++entry) {
-            const std::uint32_t row = entryRows[entries_[entry]];
-            if (row == kHiddenRow)
-                continue;
-            std::vector<TextCount>& counts = result.rows[row].counts;
-            if (counts.empty() || counts.back().text != index)
-                counts.push_back(TextCount{index, entryCounts_[entry]});
-            else
-                counts.back().count += entryCounts_[entry];
+    // text that fall in the same row (forms of one word) add up in its last count. A first
+    // pass finds how many texts each row occurs in, so that each row's counts are allocated
+    // once.
+    auto forEachEntry = [&](auto take) {
+        for (std::size_t text = 0; text < textStarts_.size(); ++text) {
+            const std::size_t end =
+                text + 1 < textStarts_.size() ? textStarts_[text + 1] : entries_.size();
+            for (std::size_t entry = textStarts_[text]; entry < end; ++entry)
+                if (const std::uint32_t row = entryRows[entries_[entry]]; row != kHiddenRow)
+                    take(static_cast<std::uint32_t>(text), row, entryCounts_[entry]);
         }
+    };
+    {
+        std::vector<std::uint32_t> texts(result.rows.size(), 0);
+        std::vector<std::uint32_t> lastText(result.rows.size(), kHiddenRow);
+        forEachEntry([&](std::uint32_t text, std::uint32_t row, std::int64_t) {
+            texts[row] += lastText[row] != text;
+            lastText[row] = text;
+        });
+        for (std::size_t row = 0; row < result.rows.size(); ++row)
+            result.rows[row].counts.reserve(texts[row]);
     }
+    forEachEntry([&](std::uint32_t text, std::uint32_t row, std::int64_t count) {
+        std::vector<TextCount>& counts = result.rows[row].counts;
+        if (counts.empty() || counts.back().text != text)
+            counts.push_back(TextCount{text, count});
+        else
+            counts.back().count += count;
+    });
     for (std::size_t row = 0; row < result.rows.size(); ++row) {
         ByTextRow& shown = result.rows[row];
         shown.word = std::move(counted.rows[row].word);
