@@ -35,6 +35,13 @@ constexpr option kListedOptions[] = {
     {"lemmas", required_argument, nullptr, kLemmasOption},
     {"stop-list", required_argument, nullptr, kStopListOption},
     {"filter-phrase-edges", no_argument, nullptr, kFilterPhraseEdgesOption},
+    {"by-text", no_argument, nullptr, kByTextOption},
+    {"keywords", no_argument, nullptr, kKeywordsOption},
+    {"reference", required_argument, nullptr, kReferenceOption},
+    {"significance", required_argument, nullptr, kSignificanceOption},
+    {"bonferroni", no_argument, nullptr, kBonferroniOption},
+    {"min-count", required_argument, nullptr, kMinCountOption},
+    {"negative", no_argument, nullptr, kNegativeOption},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, kVersionOption},
 };
@@ -57,6 +64,10 @@ constexpr option kKeptAbbreviations[] = {
     {"sto", required_argument, nullptr, kStopListOption}, // --stop-list, before --stop-at-line-ends
     {"stop", required_argument, nullptr, kStopListOption},
     {"stop-", required_argument, nullptr, kStopListOption},
+    // --keep-apostrophes-hyphens before --keywords, --no-numbers before --negative.
+    {"k", no_argument, nullptr, kKeepApostrophesHyphensOption},
+    {"ke", no_argument, nullptr, kKeepApostrophesHyphensOption},
+    {"n", no_argument, nullptr, kNoNumbersOption},
 };
 
 /// Both lists, and the zero entry that ends a table of getopt_long.

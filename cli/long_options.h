@@ -33,6 +33,13 @@ enum LongOnlyOption {
     kMinCooccurrenceOption,
     kMinFrequencyOption,
     kStopAtLineEndsOption,
+    kByTextOption,
+    kKeywordsOption,
+    kReferenceOption,
+    kSignificanceOption,
+    kBonferroniOption,
+    kMinCountOption,
+    kNegativeOption,
 };
 
 /// The short options, ':' first so that a missing value is told from an unknown option.

@@ -4,7 +4,9 @@
 // 1024 jobs, --merge with named files, a stem language and stop lists that the program has, each
 // stop list once, no stop list or phrase-edge filter in a partial count, a --collocates word of
 // as many words as the phrase length with its span, measure and minimums in range and alone of
-// the listings, and options that, written out again in full, read back to the same options.
+// the listings, --by-text over two named files or more and --keywords with a reference, neither
+// with the statistics, occurrences, merges or partial counts, and options that, written out
+// again in full, read back to the same options.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -57,7 +59,28 @@ std::vector<std::string> Spelled(const CountOptions& options) {
         arguments.push_back("--stop-list=" + code);
     if (options.forms.filterPhraseEdges)
         arguments.push_back("--filter-phrase-edges");
-    if (options.contextWord) {
+    const CompareOptions& compare = options.compare;
+    if (compare.mode == CompareOptions::Mode::ByText)
+        arguments.push_back("--by-text");
+    if (compare.mode == CompareOptions::Mode::Keywords) {
+        arguments.push_back("--keywords");
+        for (const std::string& reference : compare.references)
+            arguments.push_back("--reference=" + reference);
+        const KeywordOptions& keywords = compare.keywordOptions;
+        arguments.push_back("--significance=" +
+                            std::string(SignificanceText(keywords.significance)));
+        arguments.push_back("--min-count=" + std::to_string(keywords.minimumCount));
+        if (keywords.bonferroni)
+            arguments.push_back("--bonferroni");
+        if (keywords.negative)
+            arguments.push_back("--negative");
+    }
+    if (compare.mode == CompareOptions::Mode::Keywords) {
+        // The keywords take no sort and no totals.
+        arguments.push_back(options.format == CountOptions::Format::Csv      ? "--format=csv"
+                            : options.format == CountOptions::Format::Report ? "--format=report"
+                                                                             : "--format=json");
+    } else if (options.contextWord) {
         arguments.push_back("--context=" + *options.contextWord);
         arguments.push_back("--width=" + std::to_string(options.contextWidth));
     } else if (options.collocatesWord) {
@@ -110,7 +133,9 @@ bool SameOptions(const CountOptions& a, const CountOptions& b) {
            a.formsGiven == b.formsGiven && a.stopLists == b.stopLists &&
            a.collocatesWord == b.collocatesWord && a.collocateSpan == b.collocateSpan &&
            a.collocateSelection == b.collocateSelection &&
-           (a.contextWord || (a.sort == b.sort && a.format == b.format && a.totals == b.totals));
+           (a.contextWord || (a.sort == b.sort && a.format == b.format && a.totals == b.totals)) &&
+           a.compare.mode == b.compare.mode && a.compare.references == b.compare.references &&
+           a.compare.keywordOptions == b.compare.keywordOptions;
 }
 
 } // namespace
@@ -170,6 +195,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (options.format == CountOptions::Format::Counts)
         FUZZ_CHECK(options.stopLists.empty() && !options.forms.filterPhraseEdges);
+    // A comparison reads named files, the texts and references alone.
+    const CompareOptions& compare = options.compare;
+    if (compare.mode != CompareOptions::Mode::None) {
+        FUZZ_CHECK(!options.stats && !options.contextWord && !options.merge &&
+                   options.format != CountOptions::Format::Counts);
+        FUZZ_CHECK(std::count(options.files.begin(), options.files.end(), "-") == 0 &&
+                   std::count(compare.references.begin(), compare.references.end(), "-") == 0);
+    }
+    if (compare.mode == CompareOptions::Mode::ByText)
+        FUZZ_CHECK(options.files.size() >= 2 && !compare.keywords);
+    if (compare.mode == CompareOptions::Mode::Keywords)
+        FUZZ_CHECK(!options.files.empty() && !compare.references.empty() && !options.totals &&
+                   options.sort == CountOptions::Sort::Words &&
+                   compare.keywordOptions.minimumCount >= 0);
+    if (compare.mode != CompareOptions::Mode::Keywords)
+        FUZZ_CHECK(compare.references.empty() && compare.keywordOptions == KeywordOptions{});
     // An option value may itself begin with "-" or hold "=": spelled as --name=value it reads
     // back the same.
     CountOptions again;

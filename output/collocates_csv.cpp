@@ -1,20 +1,9 @@
 #include "output/collocates_csv.h"
 
+#include "output/csv_field.h"
 #include "platform/file_writer.h"
 
 namespace lexiquant {
-
-std::string CsvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(text);
-    std::string field = "\"";
-    for (const char c : text) {
-        if (c == '"')
-            field += '"';
-        field += c;
-    }
-    return field + '"';
-}
 
 std::string CollocatesCsvHeader(CollocateMeasure measure) {
     return "collocate,left,right,total,frequency," + std::string(MeasureOptionName(measure)) + "\n";

@@ -15,10 +15,6 @@ namespace lexiquant {
 
 class FileWriter;
 
-/// A field as RFC 4180 writes it: within quotes, its quotes doubled, when it holds a comma, a
-/// quote, a CR or an LF; else as it is.
-std::string CsvField(std::string_view text);
-
 /// The header line and its LF.
 std::string CollocatesCsvHeader(CollocateMeasure measure);
 /// The line of one collocate and its LF.

@@ -130,21 +130,22 @@ void PhraseCounter::addCounts(const PhraseCounter& other) {
         markText();
 }
 
-void PhraseCounter::addCounted(const std::string_view* words, std::int64_t count) {
+std::uint32_t PhraseCounter::addCounted(const std::string_view* words, std::int64_t count) {
     std::uint32_t forms[kMaxPhraseLength];
     for (int k = 0; k < length_; ++k)
         forms[k] = words_.addCounted(words[k], 0); // the phrase's words are known, not counted
-    tally_->addCounted(forms, count);
+    return tally_->addCounted(forms, count);
 }
 
 CountResult PhraseCounter::finish(const FilterList& filter, const WordCollator& collator,
-                                  std::string_view decimalSeparator, int threads) const {
+                                  std::string_view decimalSeparator, int threads,
+                                  EntryRows* entryRows) const {
     if (!sawText())
         throw NoTextError();
     const WordForms& wordForms = words_.wordForms();
     if (wordForms.anyFormChoice())
         return detail::FinishPhraseForms(words_, *tally_, length_, filter, collator,
-                                         decimalSeparator);
+                                         decimalSeparator, entryRows);
     const std::int64_t total = tally_->totalPhrases();
     const std::size_t n = static_cast<std::size_t>(length_);
 
@@ -171,7 +172,8 @@ CountResult PhraseCounter::finish(const FilterList& filter, const WordCollator& 
         }
     }
 
-    const detail::PhraseList phrases = tally_->phrases(firstForm);
+    std::vector<std::uint32_t> mergedOf;
+    const detail::PhraseList phrases = tally_->phrases(firstForm, entryRows ? &mergedOf : nullptr);
     const std::size_t distinct = phrases.counts.size();
     auto textOf = [&](std::size_t phrase, std::string& text) -> const std::string& {
         text.clear();
@@ -277,6 +279,14 @@ CountResult PhraseCounter::finish(const FilterList& filter, const WordCollator& 
                                          PercentageText(count, total, decimalSeparator)};
         }
     });
+    if (entryRows) {
+        std::vector<std::uint32_t> rowOfPhrase(distinct, kHiddenRow);
+        for (std::size_t row = 0; row < shown.size(); ++row)
+            rowOfPhrase[shown[row].phrase] = static_cast<std::uint32_t>(row);
+        entryRows->resize(mergedOf.size());
+        for (std::size_t tuple = 0; tuple < mergedOf.size(); ++tuple)
+            (*entryRows)[tuple] = rowOfPhrase[mergedOf[tuple]];
+    }
     return result;
 }
 

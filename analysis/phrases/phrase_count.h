@@ -59,8 +59,9 @@ public:
     std::string_view formText(std::uint32_t form) const noexcept { return words_.formText(form); }
     /// Counts `count` occurrences of the phrase of these phraseLength() exact word forms (cut
     /// under this counter's choices) as if
-    /// it stood next: how counts made elsewhere are merged in the order of their texts.
-    void addCounted(const std::string_view* words, std::int64_t count);
+    /// it stood next: how counts made elsewhere are merged in the order of their texts. Returns
+    /// the phrase's number among the phrases as spelled (exactPhrases()).
+    std::uint32_t addCounted(const std::string_view* words, std::int64_t count);
     /// Notes that a text fed elsewhere held a byte above the blank.
     void markText() noexcept { words_.markText(); }
     /// Counts every phrase that `other` (of the same length and choices) counted, in its order
@@ -73,9 +74,10 @@ public:
     /// whole, and the totals (hidden phrases included); under a word-form choice, the rows of
     /// detail::FinishPhraseForms. Throws NoTextError when no byte above the blank was fed. With
     /// `threads` above 1 the keys of many phrases are made, and the rows written, by up to that
-    /// many threads.
+    /// many threads. `entryRows`, when given, receives the row of every phrase as spelled.
     CountResult finish(const FilterList& filter, const WordCollator& collator,
-                       std::string_view decimalSeparator, int threads = 1) const;
+                       std::string_view decimalSeparator, int threads = 1,
+                       EntryRows* entryRows = nullptr) const;
 
 private:
     WordCounter words_;

@@ -60,14 +60,14 @@ private slots:
             << QByteArray("collocate,left,right,total,frequency,logdice\ny,1,1,2,2,14.4150\n");
         QTest::newRow("a phrase with -p")
             << QStringList{"-p",       "2", "--collocates", "big dog", "--span",    "1",
-                           "--min-co", "1", "--min-f",      "1",       "--measure", "t"}
+                           "--min-coo", "1", "--min-f",      "1",       "--measure", "t"}
             << QByteArray("a big dog b big. dog")
             // N = 6, f(node) = 1 ("big. dog" is none), R1 = 2: E11 = 2/6 for a and b,
             // T = (1 - 1/3) / 1.
             << QByteArray("collocate,left,right,total,frequency,t\na,1,0,1,1,0.6667\n"
                           "b,0,1,1,1,0.6667\n");
         QTest::newRow("stopping at line ends")
-            << QStringList{"--collocates", "n", "--stop-at-line-ends", "--min-co", "1",
+            << QStringList{"--collocates", "n", "--stop-at-line-ends", "--min-coo", "1",
                            "--min-f",      "1", "--measure",           "freq"}
             << QByteArray("x\nn y\nz")
             << QByteArray("collocate,left,right,total,frequency,freq\n"
@@ -76,7 +76,7 @@ private slots:
             << QStringList{"--collocates", "n"} << QByteArray("x n y")
             << QByteArray("collocate,left,right,total,frequency,ll\n");
         QTest::newRow("the report")
-            << QStringList{"--collocates", "x", "--span",    "1",   "--min-co", "1",
+            << QStringList{"--collocates", "x", "--span",    "1",   "--min-coo", "1",
                            "--min-f",      "1", "--measure", "mi3", "--format", "report"}
             << QByteArray("x y")
             // N = 2, R1 = 2, E11 = 1: log2 1 = 0.
@@ -94,7 +94,7 @@ private slots:
                    QByteArray("0.0000").leftJustified(30) + "\n");
         QTest::newRow("JSON")
             << QStringList{"--collocates", "X",        "--span",  "1,2", "--stop-at-line-ends",
-                           "--min-co",     "1",        "--min-f", "1",   "--measure",
+                           "--min-coo",     "1",        "--min-f", "1",   "--measure",
                            "freq",         "--format", "json"}
             << QByteArray("x y")
             << QByteArray("{\"node\": \"X\", \"words\": 2, \"node_frequency\": 1, \"span\": "
@@ -123,7 +123,7 @@ private slots:
         const QString second = write("second.txt", "went x n");
         const Run run =
             Count({"--collocates", "n", "--lemmas", lemmas, "-f", filter, "--span", "1",
-                   "--measure", "freq", "--min-co", "1", "--min-f", "1", first, second});
+                   "--measure", "freq", "--min-coo", "1", "--min-f", "1", first, second});
         QCOMPARE(run.err, QByteArray());
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, QByteArray("collocate,left,right,total,frequency,freq\n"
@@ -133,7 +133,7 @@ private slots:
     void writesTheOutputFile() {
         const QString out = dir.filePath("collocates.csv");
         const Run run = Count(
-            {"--collocates", "x", "-o", out, "--min-co", "1", "--min-f", "1", "--measure", "freq"},
+            {"--collocates", "x", "-o", out, "--min-coo", "1", "--min-f", "1", "--measure", "freq"},
             "x y");
         QCOMPARE(run.exitCode, 0);
         QFile file(out);
@@ -197,7 +197,7 @@ private slots:
         QTest::newRow("--min-... is ambiguous")
             << QStringList{"--min", "3", "--collocates", "a"} << QByteArray("a") << 2
             << usage("option '--min' is ambiguous; possibilities: '--min-cooccurrence' "
-                     "'--min-frequency'");
+                     "'--min-frequency' '--min-count'");
     }
     void failures() {
         QFETCH(QStringList, args);

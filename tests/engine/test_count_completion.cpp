@@ -1,6 +1,7 @@
 // The bash completion of lexiquant-count, run by bash with the bash-completion package: the
-// options it offers are those of --help, and the languages it offers for --stem and --stop-list
-// and the measures for --measure are exactly those the program has.
+// options it offers are those of --help, the languages it offers for --stem and --stop-list
+// and the measures for --measure are exactly those the program has, and the keywords' levels
+// and references are offered.
 #include <QProcess>
 #include <QTest>
 
@@ -59,10 +60,14 @@ private slots:
                               << QStringList{"--stats", "--stem", "--stop-at-line-ends",
                                              "--stop-list"};
         QTest::newRow("--co") << "--co" << QStringList{"--collocates", "--context"};
-        QTest::newRow("--mi") << "--mi" << QStringList{"--min-cooccurrence", "--min-frequency"};
+        QTest::newRow("--mi") << "--mi"
+                              << QStringList{"--min-cooccurrence", "--min-count",
+                                             "--min-frequency"};
         QTest::newRow("--filter") << "--filter" << QStringList{"--filter", "--filter-phrase-edges"};
-        QTest::newRow("--k") << "--k" << QStringList{"--keep-apostrophes-hyphens"};
-        QTest::newRow("--n") << "--n" << QStringList{"--no-numbers"};
+        QTest::newRow("--k") << "--k" << QStringList{"--keep-apostrophes-hyphens", "--keywords"};
+        QTest::newRow("--n") << "--n" << QStringList{"--negative", "--no-numbers"};
+        QTest::newRow("--b") << "--b" << QStringList{"--bonferroni", "--by-text"};
+        QTest::newRow("--r") << "--r" << QStringList{"--reference"};
         QTest::newRow("--ma") << "--ma" << QStringList{"--match-case"};
         QTest::newRow("--l") << "--l" << QStringList{"--lemmas"};
     }
@@ -100,6 +105,17 @@ private slots:
         names.sort();
         QCOMPARE(Completed({"--measure", ""}), names);
         QCOMPARE(Completed({"--collocates", "--measure", "m"}), (QStringList{"mi", "mi3"}));
+    }
+
+    void significanceLevels() {
+        QCOMPARE(Completed({"--keywords", "--significance", ""}),
+                 (QStringList{"0.0001", "0.001", "0.01", "0.05"}));
+    }
+
+    void referenceIsAFile() {
+        const QStringList offered =
+            Completed({"--keywords", "--reference", LEXIQUANT_SOURCE_DIR "/completion/"});
+        QCOMPARE(offered, QStringList{LEXIQUANT_SOURCE_DIR "/completion/lexiquant-count"});
     }
 
     void lemmaListIsAFile() {
