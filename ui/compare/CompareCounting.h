@@ -1,0 +1,70 @@
+// The Compare window's counts, made on the worker thread by the engine that lexiquant-count's
+// --by-text and --keywords use, so that the window's tables are the counter's: the word totals of
+// the texts, the texts side by side, the keywords, and the tables saved as the counter's CSV.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analysis/compare/keyword_selection.h"
+#include "analysis/text/text_snapshot.h"
+#include "ui/compare/ByTextTable.h"
+#include "ui/compare/CompareSource.h"
+
+namespace lexiquant {
+class OperationProgress;
+class WordCollator;
+} // namespace lexiquant
+
+/// A text to count: the editor's text as taken, or a file (a text, a document or a partial
+/// count) read where it lies.
+struct TextToCount {
+    std::string path; ///< empty for the editor's text
+    lexiquant::TextSnapshot editorText;
+
+    static TextToCount Editor(lexiquant::TextSnapshot text) { return {{}, std::move(text)}; }
+    static TextToCount File(std::string path) { return {std::move(path), {}}; }
+    bool isEditorText() const noexcept { return path.empty(); }
+};
+
+/// Appends to `totals` the word (or phrase) total of each text in turn under `choices`, so that
+/// after an error or a cancel it holds those of the texts before. Throws the file's error
+/// naming it, OperationCancelled after a cancel.
+void CountTextTotals(const std::vector<TextToCount>& texts, const CountChoices& choices,
+                     lexiquant::OperationProgress& progress, std::vector<std::int64_t>& totals);
+
+/// The texts side by side, as `lexiquant-count --by-text` counts them.
+struct SideBySide {
+    ByTextTable table;
+    std::vector<std::int64_t> sizes; ///< each text's word (phrase) total
+};
+
+/// Counts at least two texts side by side under `choices`. Throws the errors of the count
+/// (a file naming it), OperationCancelled after a cancel.
+SideBySide CountSideBySide(const std::vector<TextToCount>& texts, const CountChoices& choices,
+                           const lexiquant::WordCollator& collator,
+                           lexiquant::OperationProgress& progress);
+
+struct FoundKeywords {
+    lexiquant::KeywordSelection selection; ///< figures written with "."
+    lexiquant::KeywordTotals totals;
+};
+
+/// The keywords of the `target` texts against the `reference` texts, as `lexiquant-count
+/// --keywords` finds them. Throws as CountSideBySide, and Error when the target or the
+/// reference holds no word.
+FoundKeywords FindKeywordsOf(const std::vector<TextToCount>& target,
+                             const std::vector<TextToCount>& reference, const CountChoices& choices,
+                             const lexiquant::KeywordOptions& options,
+                             const lexiquant::WordCollator& collator,
+                             lexiquant::OperationProgress& progress);
+
+/// Writes the table as `lexiquant-count --by-text` writes its CSV, `names` heading the texts'
+/// columns. Throws FileError as Save results does.
+void SaveByTextCsv(const std::string& path, const std::vector<std::string>& names,
+                   const ByTextTable& table);
+
+/// Writes the keywords as `lexiquant-count --keywords` writes its CSV. Throws FileError as Save
+/// results does.
+void SaveKeywordsCsv(const std::string& path, const std::vector<lexiquant::Keyword>& keywords);

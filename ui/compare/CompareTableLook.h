@@ -1,0 +1,12 @@
+// The look of the Compare window's tables: lists of texts, and tables of words as the Results
+// tab shows them (grid lines, whole rows selected, headings that sort when clicked).
+#pragma once
+
+class QTableView;
+
+/// A list of texts: whole rows selected, no grid, no row numbers.
+void LookAsList(QTableView& view);
+
+/// A table of words: grid lines, whole rows selected one at a time, clickable headings, lines
+/// of one height, no editing.
+void LookAsResults(QTableView& view);
