@@ -1,6 +1,5 @@
 #include "ui/compare/ComparableFiles.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 
@@ -14,6 +13,48 @@ namespace {
 /// Plain text as Open File offers it, and the partial counts of `lexiquant-count --format counts`.
 const QStringList kTextExtensions{QStringLiteral("txt"), QStringLiteral("log")};
 const QString kCountsExtension = QStringLiteral("counts");
+
+/// The run of digits, or of other characters, that starts at `from`.
+QStringView RunAt(QStringView text, qsizetype from) {
+    const bool digits = text[from].isDigit();
+    qsizetype end = from;
+    while (end < text.size() && text[end].isDigit() == digits)
+        ++end;
+    return text.mid(from, end - from);
+}
+
+QStringView WithoutLeadingZeros(QStringView digits) {
+    qsizetype zeros = 0;
+    while (zeros + 1 < digits.size() && digits[zeros] == QLatin1Char('0'))
+        ++zeros;
+    return digits.mid(zeros);
+}
+
+/// File names as file managers order them: runs of digits by their numbers ("b9" before
+/// "b10"), the rest with letter case ignored, then exactly.
+bool BeforeByName(const QString& first, const QString& second) {
+    qsizetype i = 0, j = 0;
+    while (i < first.size() && j < second.size()) {
+        const QStringView a = RunAt(first, i);
+        const QStringView b = RunAt(second, j);
+        int order = 0;
+        if (a.front().isDigit() && b.front().isDigit()) {
+            // Without leading zeros, the longer number is the greater.
+            const QStringView x = WithoutLeadingZeros(a);
+            const QStringView y = WithoutLeadingZeros(b);
+            order = x.size() != y.size() ? (x.size() < y.size() ? -1 : 1) : x.compare(y);
+        } else {
+            order = a.compare(b, Qt::CaseInsensitive);
+        }
+        if (order != 0)
+            return order < 0;
+        i += a.size();
+        j += b.size();
+    }
+    if (i < first.size() || j < second.size())
+        return i >= first.size();
+    return first < second;
+}
 
 } // namespace
 
@@ -46,12 +87,9 @@ QStringList ComparableFilesInFolder(const QString& folder) {
                                QFileInfo(folder).absoluteFilePath().toStdString() + "\".");
     // Unreadable files too: counting them names them, where leaving them out would hide them.
     QFileInfoList entries = dir.entryInfoList(QDir::Files);
-    QCollator collator;
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(entries.begin(), entries.end(),
-                     [&collator](const QFileInfo& first, const QFileInfo& second) {
-                         return collator.compare(first.fileName(), second.fileName()) < 0;
+                     [](const QFileInfo& first, const QFileInfo& second) {
+                         return BeforeByName(first.fileName(), second.fileName());
                      });
     QStringList files;
     for (const QFileInfo& entry : entries)
