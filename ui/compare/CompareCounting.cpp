@@ -1,11 +1,13 @@
 #include "ui/compare/CompareCounting.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "analysis/documents/document_loading.h"
 #include "analysis/phrases/phrase_count.h"
 #include "analysis/text/text_store.h"
 #include "analysis/words/word_count.h"
+#include "output/partial_count_forms.h"
 #include "output/partial_count_reader.h"
 #include "platform/errors.h"
 #include "platform/operation_progress.h"
@@ -14,55 +16,88 @@ namespace {
 
 constexpr std::string_view kCountsFirstLine = "lexiquant-count counts 1";
 
+/// Whether the file is a partial count: its first line says so, as the counter tells it.
 bool IsPartialCount(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::string line;
     return std::getline(file, line) && line == kCountsFirstLine;
 }
 
-std::int64_t TotalOf(const lexiquant::TextSnapshot& text, const CountChoices& choices,
-                     lexiquant::OperationProgress& progress) {
+/// Checks the cancel once this many chunks of a text have been counted.
+constexpr std::size_t kChunksBetweenChecks = 64;
+
+TextCount CountRows(const lexiquant::TextSnapshot& text, const CountChoices& choices,
+                    lexiquant::OperationProgress& progress) {
+    TextCount count;
     if (choices.phraseLength > 1) {
-        lexiquant::PhraseCounter counter(choices.phraseLength, choices.forms);
-        text.forEachRow(
-            [&](std::string_view row, bool continuation) { counter.addRow(row, continuation); });
-        progress.stopIfCancelled();
-        return counter.totalPhrases();
+        count.phrases.emplace(choices.phraseLength, choices.forms);
+        std::size_t rows = 0;
+        text.forEachRow([&](std::string_view row, bool continuation) {
+            count.phrases->addRow(row, continuation);
+            if (++rows % (kChunksBetweenChecks * 512) == 0)
+                progress.stopIfCancelled();
+        });
+        // A phrase never runs from one text into the next.
+        count.phrases->breakPhrases();
+    } else {
+        count.words.emplace(choices.forms);
+        for (std::size_t chunk = 0; chunk < text.chunkCount(); ++chunk) {
+            count.words->addText(text.chunkText(chunk));
+            if (chunk % kChunksBetweenChecks == 0) {
+                progress.report(chunk, text.chunkCount());
+                progress.stopIfCancelled();
+            }
+        }
     }
-    lexiquant::WordCounter counter(choices.forms);
-    for (std::size_t chunk = 0; chunk < text.chunkCount(); ++chunk) {
-        counter.addText(text.chunkText(chunk));
-        if (chunk % 64 == 0)
-            progress.stopIfCancelled();
-    }
-    return counter.totalWords();
+    progress.stopIfCancelled();
+    return count;
+}
+
+TextCount ReadPartialCount(const std::string& path, const CountChoices& choices) {
+    lexiquant::PartialCountReader reader(path);
+    if (reader.phraseLength() != choices.phraseLength)
+        reader.refuseLength("it counts " + lexiquant::LengthText(reader.phraseLength()) +
+                            ", but the texts are counted as " +
+                            lexiquant::LengthText(choices.phraseLength));
+    const lexiquant::CountedForms wanted = lexiquant::CountedFormsOf(choices.forms);
+    if (reader.forms() != wanted)
+        reader.refuseForms("it counts words " + lexiquant::FormsDescription(reader.forms()) +
+                           ", but the View menu counts them " +
+                           lexiquant::FormsDescription(wanted));
+    lexiquant::PartialCount read = reader.readEntries(choices.forms);
+    TextCount count;
+    count.words = std::move(read.words);
+    count.phrases = std::move(read.phrases);
+    return count;
 }
 
 } // namespace
 
+std::int64_t TextCount::total() const noexcept {
+    return words ? words->totalWords() : phrases ? phrases->totalPhrases() : 0;
+}
+
+TextCount CountText(const TextToCount& text, const CountChoices& choices,
+                    lexiquant::OperationProgress& progress) {
+    progress.stopIfCancelled();
+    if (text.isEditorText())
+        return CountRows(text.editorText, choices, progress);
+    const std::string shown = std::filesystem::absolute(text.path).string();
+    if (IsPartialCount(text.path))
+        return ReadPartialCount(shown, choices);
+    lexiquant::TextStore store;
+    lexiquant::LoadIntoStore(text.path, shown, store, progress);
+    return CountRows(store.snapshot(), choices, progress);
+}
+
 void CountTextTotals(const std::vector<TextToCount>& texts, const CountChoices& choices,
                      lexiquant::OperationProgress& progress, std::vector<std::int64_t>& totals) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        progress.report(i, texts.size());
-        progress.stopIfCancelled();
-        const TextToCount& text = texts[i];
-        if (text.isEditorText()) {
-            totals.push_back(TotalOf(text.editorText, choices, progress));
-            continue;
-        }
-        if (IsPartialCount(text.path)) {
-            lexiquant::PartialCountReader reader(text.path);
-            lexiquant::PartialCount count = reader.readEntries(choices.forms);
-            totals.push_back(count.words ? count.words->totalWords()
-                                         : count.phrases->totalPhrases());
-            continue;
-        }
-        lexiquant::TextStore store;
-        lexiquant::OperationProgress fileProgress;
-        lexiquant::LoadIntoStore(text.path, text.path, store, fileProgress);
-        totals.push_back(TotalOf(store.snapshot(), choices, progress));
+        progress.enterPart(i, texts.size());
+        totals.push_back(CountText(texts[i], choices, progress).total());
     }
-    progress.report(texts.size(), texts.size());
+    progress.enterPart(0, 1);
+    progress.reportFraction(1);
 }
 
 SideBySide CountSideBySide(const std::vector<TextToCount>&, const CountChoices&,

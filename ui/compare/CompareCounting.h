@@ -4,11 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/compare/keyword_selection.h"
+#include "analysis/phrases/phrase_count.h"
 #include "analysis/text/text_snapshot.h"
+#include "analysis/words/word_count.h"
 #include "ui/compare/ByTextTable.h"
 #include "ui/compare/CompareSource.h"
 
@@ -27,6 +30,23 @@ struct TextToCount {
     static TextToCount File(std::string path) { return {std::move(path), {}}; }
     bool isEditorText() const noexcept { return path.empty(); }
 };
+
+/// One text counted alone under the choices: its words, or its phrases.
+struct TextCount {
+    std::optional<lexiquant::WordCounter> words;
+    std::optional<lexiquant::PhraseCounter> phrases;
+    /// Its words (phrases), every one counted.
+    std::int64_t total() const noexcept;
+};
+
+/// Counts one text under `choices`, as lexiquant-count counts a file: the editor's text as
+/// taken; a file whose first line is "lexiquant-count counts 1" as the partial count it is,
+/// which must have been made with the same phrase length and word forms; any other file as a
+/// text or document, read as Open File reads it (reporting to `progress`, which it may be
+/// cancelled through). Throws the file's error naming it, Error `Cannot merge "PATH". Line N:
+/// ...` for a partial count that does not fit, OperationCancelled after a cancel.
+TextCount CountText(const TextToCount& text, const CountChoices& choices,
+                    lexiquant::OperationProgress& progress);
 
 /// Appends to `totals` the word (or phrase) total of each text in turn under `choices`, so that
 /// after an error or a cancel it holds those of the texts before. Throws the file's error

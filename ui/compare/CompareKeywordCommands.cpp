@@ -14,6 +14,7 @@
 #include "ui/common/WaitCursor.h"
 #include "ui/compare/CompareCounting.h"
 #include "ui/compare/CompareOrders.h"
+#include "ui/compare/CompareTableLook.h"
 #include "ui/compare/CompareWindow.h"
 #include "ui/compare/KeywordChart.h"
 #include "ui/compare/KeywordModel.h"
@@ -95,6 +96,8 @@ void CompareWindow::FindKeywords1Click() {
     keywordsPhrases_ = phrases;
     keywordsPane_->chart()->setBars(std::move(bars), separator, empty);
     keywordsPane_->refitChart();
+    // Positive keywords by log-likelihood, then negative ones: no one column's order.
+    ShowSortColumn(*keywordsPane_->table(), -1);
     keywordsPane_->table()->resizeColumnsToContents();
     if (keywords_->rowCount() > 0)
         keywordsPane_->table()->setCurrentIndex(keywords_->index(0, 0));

@@ -33,3 +33,9 @@ void LookAsResults(QTableView& view) {
     view.horizontalHeader()->setHighlightSections(false);
     view.horizontalHeader()->setStretchLastSection(false);
 }
+
+void ShowSortColumn(QTableView& view, int column) {
+    QHeaderView* header = view.horizontalHeader();
+    header->setSortIndicatorShown(column >= 0);
+    header->setSortIndicator(column, column == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+}

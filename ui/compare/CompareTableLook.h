@@ -10,3 +10,7 @@ void LookAsList(QTableView& view);
 /// A table of words: grid lines, whole rows selected one at a time, clickable headings, lines
 /// of one height, no editing.
 void LookAsResults(QTableView& view);
+
+/// The heading of the column that orders the rows shows it (none for -1): words go up, figures
+/// down.
+void ShowSortColumn(QTableView& view, int column);

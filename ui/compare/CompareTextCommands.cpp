@@ -14,6 +14,7 @@
 #include "ui/compare/ByTextModel.h"
 #include "ui/compare/ComparableFiles.h"
 #include "ui/compare/CompareCounting.h"
+#include "ui/compare/CompareTableLook.h"
 #include "ui/compare/CompareWindow.h"
 #include "ui/compare/KeywordsPane.h"
 #include "ui/compare/TextListModel.h"
@@ -151,6 +152,8 @@ void CompareWindow::Compare1Click() {
             .arg(byText_->rowCount())
             .arg(choices.phraseLength > 1 ? QStringLiteral("phrases") : QStringLiteral("words"))
             .arg(count));
+    // The count's order is the words' order.
+    ShowSortColumn(*textsPane_->table(), 0);
     textsPane_->table()->resizeColumnsToContents();
     if (byText_->rowCount() > 0)
         textsPane_->table()->setCurrentIndex(byText_->index(0, 0));

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -25,6 +26,7 @@
 #include "ui/common/UserLocale.h"
 #include "ui/compare/ByTextModel.h"
 #include "ui/compare/ComparePlacement.h"
+#include "ui/compare/CompareTableLook.h"
 #include "ui/compare/KeywordChart.h"
 #include "ui/compare/KeywordModel.h"
 #include "ui/compare/KeywordsPane.h"
@@ -224,9 +226,9 @@ void CompareWindow::connectCommands() {
             &CompareWindow::ShowKeywordInContext1Click);
 
     connect(textsPane_->table()->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int column) { byText_->sortByColumn(column, locale_->collator()); });
+            &CompareWindow::sortByTextTable);
     connect(keywordsPane_->table()->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int column) { keywords_->sortByColumn(column, locale_->collator()); });
+            &CompareWindow::sortKeywordTable);
     connect(texts_, &TextListModel::textsChanged, this, &CompareWindow::updateCommands);
     connect(textsPane_->textList()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CompareWindow::updateCommands);
@@ -287,8 +289,9 @@ bool CompareWindow::event(QEvent* event) {
         event->accept();
         return true;
     }
+    // After the user's locale, which the main window's change rereads.
     if (event->type() == QEvent::LocaleChange)
-        followLocale();
+        QTimer::singleShot(0, this, &CompareWindow::followLocale);
     return QWidget::event(event);
 }
 
@@ -325,6 +328,16 @@ void CompareWindow::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     activateWindow();
     addPaths(paths);
+}
+
+void CompareWindow::sortByTextTable(int column) {
+    byText_->sortByColumn(column, locale_->collator());
+    ShowSortColumn(*textsPane_->table(), column);
+}
+
+void CompareWindow::sortKeywordTable(int column) {
+    keywords_->sortByColumn(column, locale_->collator());
+    ShowSortColumn(*keywordsPane_->table(), column);
 }
 
 void CompareWindow::followLocale() {

@@ -102,6 +102,8 @@ private:
     void connectCommands();
     void updateCommands();
     void followLocale();
+    void sortByTextTable(int column);
+    void sortKeywordTable(int column);
 
     /// What a count was made with, for Show in context: the choices, and the editor's text
     /// (its place among the texts counted, its size and fingerprint) when it was counted.
