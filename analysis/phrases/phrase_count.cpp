@@ -78,21 +78,21 @@ detail::PhraseList PhraseCounter::exactPhrases() const {
     return tally_->exact();
 }
 
-void PhraseCounter::addCounted(const std::string_view* words, std::int64_t count) {
+std::uint32_t PhraseCounter::addCounted(const std::string_view* words, std::int64_t count) {
     std::uint32_t forms[kMaxPhraseLength];
     for (int k = 0; k < length_; ++k)
         forms[k] = words_.addCounted(words[k], 0); // the phrase's words are known, not counted
-    tally_->addCounted(forms, count);
+    return tally_->addCounted(forms, count);
 }
 
 CountResult PhraseCounter::finish(const FilterList& filter, const WordCollator& collator,
-                                  std::string_view decimalSeparator) const {
+                                  std::string_view decimalSeparator, EntryRows* entryRows) const {
     if (!sawText())
         throw NoTextError();
     const WordForms& wordForms = words_.wordForms();
     if (wordForms.anyFormChoice())
         return detail::FinishPhraseForms(words_, *tally_, length_, filter, collator,
-                                         decimalSeparator);
+                                         decimalSeparator, entryRows);
     const std::int64_t total = tally_->totalPhrases();
     const std::size_t n = static_cast<std::size_t>(length_);
 
@@ -119,7 +119,8 @@ CountResult PhraseCounter::finish(const FilterList& filter, const WordCollator& 
         }
     }
 
-    const detail::PhraseList phrases = tally_->phrases(firstForm);
+    std::vector<std::uint32_t> mergedOf;
+    const detail::PhraseList phrases = tally_->phrases(firstForm, entryRows ? &mergedOf : nullptr);
     const std::size_t distinct = phrases.counts.size();
     std::string text;
     auto textOf = [&](std::size_t phrase) -> const std::string& {
@@ -176,10 +177,18 @@ CountResult PhraseCounter::finish(const FilterList& filter, const WordCollator& 
     result.totals.uniqueWords = static_cast<std::int64_t>(distinct);
     result.statistics.hapaxLegomena = std::count(phrases.counts.begin(), phrases.counts.end(), 1);
     result.rows.reserve(shown.size());
+    std::vector<std::uint32_t> rowOfPhrase(entryRows ? distinct : 0, kHiddenRow);
     for (const Entry& entry : shown) {
         const std::int64_t count = phrases.counts[entry.phrase];
+        if (entryRows)
+            rowOfPhrase[entry.phrase] = static_cast<std::uint32_t>(result.rows.size());
         result.rows.push_back(ResultRow{textOf(entry.phrase), std::to_string(count),
                                         PercentageText(count, total, decimalSeparator)});
+    }
+    if (entryRows) {
+        entryRows->resize(mergedOf.size());
+        for (std::size_t tuple = 0; tuple < mergedOf.size(); ++tuple)
+            (*entryRows)[tuple] = rowOfPhrase[mergedOf[tuple]];
     }
     return result;
 }

@@ -57,8 +57,9 @@ public:
     std::string_view formText(std::uint32_t form) const noexcept { return words_.formText(form); }
     /// Counts `count` occurrences of the phrase of these phraseLength() exact word forms (cut
     /// under this counter's choices) as if
-    /// it stood next: how counts made elsewhere are merged in the order of their texts.
-    void addCounted(const std::string_view* words, std::int64_t count);
+    /// it stood next: how counts made elsewhere are merged in the order of their texts. Returns
+    /// the phrase's number among the phrases as spelled (exactPhrases()).
+    std::uint32_t addCounted(const std::string_view* words, std::int64_t count);
     /// Notes that a text fed elsewhere held a byte above the blank.
     void markText() noexcept { words_.markText(); }
 
@@ -66,8 +67,9 @@ public:
     /// `filter` (as first or last word only, under filterPhraseEdges) or equal an entry as a
     /// whole, and the totals (hidden phrases included); under a word-form choice, the rows of
     /// detail::FinishPhraseForms. Throws NoTextError when no byte above the blank was fed.
+    /// `entryRows`, when given, receives the row of every phrase as spelled.
     CountResult finish(const FilterList& filter, const WordCollator& collator,
-                       std::string_view decimalSeparator) const;
+                       std::string_view decimalSeparator, EntryRows* entryRows = nullptr) const;
 
 private:
     WordCounter words_;

@@ -282,9 +282,10 @@ LargeVector<std::int64_t> WordCounter::countsByForm() const {
 }
 
 CountResult WordCounter::finish(const FilterList& filter, const WordCollator& collator,
-                                std::string_view decimalSeparator, int threads) const {
+                                std::string_view decimalSeparator, int threads,
+                                EntryRows* entryRows) const {
     if (wordForms_.anyFormChoice())
-        return FinishWordForms(*this, filter, collator, decimalSeparator);
+        return FinishWordForms(*this, filter, collator, decimalSeparator, entryRows);
     if (!sawText_)
         throw NoTextError();
 
@@ -387,8 +388,11 @@ CountResult WordCounter::finish(const FilterList& filter, const WordCollator& co
     result.rows.reserve(static_cast<std::size_t>(words));
     AdviseHugePages(result.rows.data(), result.rows.capacity() * sizeof(ResultRow));
     StatisticsTally statistics;
+    if (entryRows)
+        entryRows->assign(forms_.size(), kHiddenRow);
     for (std::size_t i = 0; i < order.size();) {
         const Entry& first = order[i];
+        const std::size_t firstOfWord = i;
         std::int64_t count = 0;
         for (; i < order.size() && sameWord(order[i], first); ++i) {
             count += counts[order[i].form];
@@ -397,6 +401,9 @@ CountResult WordCounter::finish(const FilterList& filter, const WordCollator& co
         statistics.addWord(formText(first.form), count);
         if (!hidden.empty() && hidden.count(keyOf(first.form)))
             continue;
+        if (entryRows)
+            for (std::size_t k = firstOfWord; k < i; ++k)
+                (*entryRows)[order[k].form] = static_cast<std::uint32_t>(result.rows.size());
         const Form& form = forms_[first.form];
         result.rows.push_back(ResultRow{std::string(arena_.data() + form.offset, form.length),
                                         std::to_string(count),

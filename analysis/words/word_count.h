@@ -28,6 +28,12 @@ public:
 std::string PercentageText(std::int64_t count, std::int64_t total,
                            std::string_view decimalSeparator);
 
+/// For each exact entry of a count (a word form, or a phrase as spelled, by its number in order
+/// of first occurrence), the row of CountResult::rows that counts it, or kHiddenRow when the
+/// filter list hides that row: how the rows of texts counted together are split by text.
+using EntryRows = std::vector<std::uint32_t>;
+inline constexpr std::uint32_t kHiddenRow = 0xFFFFFFFF;
+
 /// A word of a text being counted, and the form it was counted as.
 struct CountedWord {
     const char* word; ///< into the text being added
@@ -79,9 +85,10 @@ public:
     /// The rows in word order with the words of `filter` left out, and the totals; under a
     /// word-form choice, the rows of FinishWordForms. Throws NoTextError when no byte above the
     /// blank was fed. With `threads` above 1 the collation keys of many forms are made by two
-    /// threads.
+    /// threads. `entryRows`, when given, receives the row of every form.
     CountResult finish(const FilterList& filter, const WordCollator& collator,
-                       std::string_view decimalSeparator, int threads = 1) const;
+                       std::string_view decimalSeparator, int threads = 1,
+                       EntryRows* entryRows = nullptr) const;
 
 private:
     struct Form {
