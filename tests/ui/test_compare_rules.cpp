@@ -1,6 +1,6 @@
 // The Compare window's rules below its widgets: which files a folder gives, the list of texts
-// and their parts in a keyword comparison, the tables' orders and decimal separator, the sparse
-// table of counts, the strongest keywords for the picture, and where the window first stands.
+// and their parts in a keyword comparison, the tables' orders and decimal separator, the
+// strongest keywords for the picture, and where the window first stands.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,7 +9,6 @@
 #include "analysis/compare/keyword_selection.h"
 #include "platform/collation.h"
 #include "platform/errors.h"
-#include "ui/compare/ByTextTable.h"
 #include "ui/compare/ComparableFiles.h"
 #include "ui/compare/CompareOrders.h"
 #include "ui/compare/ComparePlacement.h"
@@ -166,20 +165,6 @@ private slots:
         const lexiquant::WordCollator collator("");
         const std::vector<std::string> words{"dog", "Cat", "cat", "apple"};
         QCOMPARE(WordsOrder(words, collator), (std::vector<std::size_t>{3, 2, 1, 0}));
-    }
-
-    void theTableHoldsTheCountsOfEveryText() {
-        ByTextTable table(4);
-        table.addRow("cat", {0, 3, 0, 1}, 4, {});
-        table.addRow("dog", {0, 0, 0, 0}, 0, {});
-        table.addRow("the", {5, 6, 7, 8}, 26, {});
-        const std::vector<std::vector<std::int64_t>> expected{
-            {0, 3, 0, 1}, {0, 0, 0, 0}, {5, 6, 7, 8}};
-        for (std::size_t row = 0; row < 3; ++row)
-            for (std::size_t text = 0; text < 4; ++text)
-                QCOMPARE(table.count(row, text), expected[row][text]);
-        QCOMPARE(table.total(2), std::int64_t{26});
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, table.addRow("x", {1}, 1, {}));
     }
 
     // The strongest of each sign by Log Ratio, from the most positive down to the most

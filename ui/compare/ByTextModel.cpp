@@ -4,16 +4,15 @@
 
 #include "ui/compare/CompareOrders.h"
 
-void ByTextModel::setTable(ByTextTable table, QStringList textNames, QStringList textTips,
-                           std::string decimalSeparator, bool phrases) {
+void ByTextModel::setResult(lexiquant::ByTextResult result, QStringList textNames,
+                            QStringList textTips, std::string decimalSeparator) {
     beginResetModel();
-    table_ = std::move(table);
-    order_.resize(table_.size());
+    result_ = std::move(result);
+    order_.resize(result_.rows.size());
     std::iota(order_.begin(), order_.end(), std::size_t{0});
     names_ = std::move(textNames);
     tips_ = std::move(textTips);
     decimalSeparator_ = std::move(decimalSeparator);
-    phrases_ = phrases;
     endResetModel();
 }
 
@@ -26,48 +25,53 @@ void ByTextModel::setDecimalSeparator(std::string decimalSeparator) {
 void ByTextModel::sortByColumn(int column, const lexiquant::WordCollator& collator) {
     if (column < 0 || column >= columnCount())
         return;
-    const std::size_t rows = table_.size();
+    const std::vector<lexiquant::ByTextRow>& rows = result_.rows;
     if (column == 0) {
-        reorder(WordsOrder(table_.words(), collator));
+        std::vector<std::string> words;
+        words.reserve(rows.size());
+        for (const lexiquant::ByTextRow& row : rows)
+            words.push_back(row.word);
+        reorder(WordsOrder(words, collator));
         return;
     }
     if (column == dpColumn() || column == dpNormColumn()) {
-        std::vector<double> values(rows);
-        for (std::size_t row = 0; row < rows; ++row) {
-            const lexiquant::TextDispersion& dispersion = table_.dispersion(row);
-            values[row] = column == dpColumn() ? dispersion.dp.value : dispersion.dpNorm.value;
-        }
+        std::vector<double> values;
+        values.reserve(rows.size());
+        for (const lexiquant::ByTextRow& row : rows)
+            values.push_back(column == dpColumn() ? row.dispersion.dp.value
+                                                  : row.dispersion.dpNorm.value);
         reorder(GreatestFirst(values));
         return;
     }
-    std::vector<std::int64_t> values(rows);
-    for (std::size_t row = 0; row < rows; ++row)
-        values[row] = column == totalColumn() ? table_.total(row)
-                      : column == rangeColumn()
-                          ? table_.dispersion(row).range
-                          : table_.count(row, static_cast<std::size_t>(column - 1));
+    std::vector<std::int64_t> values;
+    values.reserve(rows.size());
+    for (const lexiquant::ByTextRow& row : rows)
+        values.push_back(column == totalColumn() ? row.total
+                         : column == rangeColumn()
+                             ? row.dispersion.range
+                             : lexiquant::CountInText(row, static_cast<std::size_t>(column - 1)));
     reorder(GreatestFirst(values));
 }
 
 void ByTextModel::reorder(std::vector<std::size_t> order) {
     emit layoutAboutToBeChanged();
     // The current row and the selection follow their word.
-    std::vector<int> shownAt(order.size());
+    std::vector<int> lineOf(order.size());
     for (std::size_t k = 0; k < order.size(); ++k)
-        shownAt[order[k]] = static_cast<int>(k);
+        lineOf[order[k]] = static_cast<int>(k);
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());
     for (const QModelIndex& index : before)
         after.append(
-            this->index(shownAt[order_[static_cast<std::size_t>(index.row())]], index.column()));
+            this->index(lineOf[order_[static_cast<std::size_t>(index.row())]], index.column()));
     order_ = std::move(order);
     changePersistentIndexList(before, after);
     emit layoutChanged();
 }
 
 int ByTextModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(table_.size());
+    return parent.isValid() ? 0 : static_cast<int>(result_.rows.size());
 }
 
 int ByTextModel::columnCount(const QModelIndex& parent) const {
@@ -83,20 +87,20 @@ QVariant ByTextModel::data(const QModelIndex& index, int role) const {
                            : int(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole)
         return {};
-    const std::size_t row = tableRowAt(index.row());
+    const lexiquant::ByTextRow& row = rowAt(index.row());
     if (column == 0)
-        return QString::fromStdString(table_.word(row));
+        return QString::fromStdString(row.word);
     if (column == totalColumn())
-        return QString::number(table_.total(row));
-    const lexiquant::TextDispersion& dispersion = table_.dispersion(row);
+        return QString::number(row.total);
     if (column == rangeColumn())
-        return QString::number(dispersion.range);
+        return QString::number(row.dispersion.range);
     if (column == dpColumn())
-        return QString::fromStdString(WithDecimalSeparator(dispersion.dp.text, decimalSeparator_));
+        return QString::fromStdString(
+            WithDecimalSeparator(row.dispersion.dp.text, decimalSeparator_));
     if (column == dpNormColumn())
         return QString::fromStdString(
-            WithDecimalSeparator(dispersion.dpNorm.text, decimalSeparator_));
-    return QString::number(table_.count(row, static_cast<std::size_t>(column - 1)));
+            WithDecimalSeparator(row.dispersion.dpNorm.text, decimalSeparator_));
+    return QString::number(lexiquant::CountInText(row, static_cast<std::size_t>(column - 1)));
 }
 
 QVariant ByTextModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -111,7 +115,7 @@ QVariant ByTextModel::headerData(int section, Qt::Orientation orientation, int r
     if (role != Qt::DisplayRole)
         return {};
     if (section == 0)
-        return phrases_ ? QStringLiteral("Phrases") : QStringLiteral("Words");
+        return result_.phraseLength > 1 ? QStringLiteral("Phrases") : QStringLiteral("Words");
     if (textColumn)
         return names_[section - 1];
     if (section == totalColumn())

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/compare/ByTextTable.h"
+#include "analysis/compare/by_text_count.h"
 
 namespace lexiquant {
 class WordCollator;
@@ -19,18 +19,23 @@ class ByTextModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    /// Replaces the rows, and the headings of the texts' columns (their tooltips in `tips`);
-    /// the table shows the figures with `decimalSeparator`.
-    void setTable(ByTextTable table, QStringList textNames, QStringList textTips,
-                  std::string decimalSeparator, bool phrases);
-    const ByTextTable& table() const noexcept { return table_; }
-    /// The row of the table that row `row` shows.
-    std::size_t tableRowAt(int row) const { return order_[static_cast<std::size_t>(row)]; }
+    /// Replaces the rows (their figures written with "."), and the headings of the texts'
+    /// columns (their tooltips in `tips`); the table shows the figures with `decimalSeparator`.
+    void setResult(lexiquant::ByTextResult result, QStringList textNames, QStringList textTips,
+                   std::string decimalSeparator);
+    /// The rows in the count's order, whatever the table's.
+    const lexiquant::ByTextResult& result() const noexcept { return result_; }
+    /// The row shown on line `line` of the table.
+    const lexiquant::ByTextRow& rowAt(int line) const {
+        return result_.rows[order_[static_cast<std::size_t>(line)]];
+    }
+    /// The number of texts compared.
+    std::size_t texts() const noexcept { return result_.textTotals.size(); }
     /// Shows the figures with another decimal separator (the locale changed).
     void setDecimalSeparator(std::string decimalSeparator);
 
     /// The columns after the word and the texts'.
-    int totalColumn() const noexcept { return 1 + static_cast<int>(table_.texts()); }
+    int totalColumn() const noexcept { return 1 + static_cast<int>(texts()); }
     int rangeColumn() const noexcept { return totalColumn() + 1; }
     int dpColumn() const noexcept { return totalColumn() + 2; }
     int dpNormColumn() const noexcept { return totalColumn() + 3; }
@@ -48,10 +53,9 @@ public:
 private:
     void reorder(std::vector<std::size_t> order);
 
-    ByTextTable table_;
-    std::vector<std::size_t> order_; ///< row shown -> row of table_
+    lexiquant::ByTextResult result_;
+    std::vector<std::size_t> order_; ///< line of the table -> row of result_
     QStringList names_;
     QStringList tips_;
     std::string decimalSeparator_ = ".";
-    bool phrases_ = false;
 };

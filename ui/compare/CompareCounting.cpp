@@ -100,18 +100,56 @@ void CountTextTotals(const std::vector<TextToCount>& texts, const CountChoices& 
     progress.reportFraction(1);
 }
 
-SideBySide CountSideBySide(const std::vector<TextToCount>&, const CountChoices&,
-                           const lexiquant::WordCollator&, lexiquant::OperationProgress&) {
-    throw lexiquant::Error("Comparing texts side by side is not built yet");
+lexiquant::ByTextResult CountSideBySide(const std::vector<TextToCount>& texts,
+                                        const CountChoices& choices,
+                                        const lexiquant::WordCollator& collator,
+                                        lexiquant::OperationProgress& progress) {
+    lexiquant::ByTextCounter counter(choices.phraseLength, choices.forms);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        progress.enterPart(i, texts.size());
+        // Each text's own count is let go once merged.
+        TextCount count = CountText(texts[i], choices, progress);
+        if (count.words)
+            counter.addText(*count.words);
+        else
+            counter.addText(*count.phrases);
+    }
+    progress.enterPart(0, 1);
+    progress.enterStep("rows");
+    lexiquant::ByTextResult result = counter.finish(choices.filter, collator, ".");
+    progress.stopIfCancelled();
+    return result;
 }
 
-FoundKeywords FindKeywordsOf(const std::vector<TextToCount>&, const std::vector<TextToCount>&,
-                             const CountChoices&, const lexiquant::KeywordOptions&,
-                             const lexiquant::WordCollator&, lexiquant::OperationProgress&) {
-    throw lexiquant::Error("Finding keywords is not built yet");
+lexiquant::KeywordTable
+FindKeywordsOf(const std::vector<TextToCount>& target, const std::vector<TextToCount>& reference,
+               const CountChoices& choices, const lexiquant::KeywordOptions& options,
+               const lexiquant::WordCollator& collator, lexiquant::OperationProgress& progress) {
+    lexiquant::KeywordCounter counter(choices.phraseLength, choices.forms);
+    const std::size_t parts = target.size() + reference.size();
+    std::size_t part = 0;
+    for (const auto* side : {&target, &reference}) {
+        for (const TextToCount& text : *side) {
+            progress.enterPart(part++, parts);
+            TextCount count = CountText(text, choices, progress);
+            const bool toTarget = side == &target;
+            if (count.words)
+                toTarget ? counter.addTarget(std::move(*count.words))
+                         : counter.addReference(std::move(*count.words));
+            else
+                toTarget ? counter.addTarget(std::move(*count.phrases))
+                         : counter.addReference(std::move(*count.phrases));
+        }
+    }
+    progress.enterPart(0, 1);
+    progress.enterStep("rows");
+    lexiquant::KeywordTable table = counter.finish(choices.filter, collator, options, ".");
+    progress.stopIfCancelled();
+    return table;
 }
 
-void SaveByTextCsv(const std::string&, const std::vector<std::string>&, const ByTextTable&) {
+void SaveByTextCsv(const std::string&, const std::vector<std::string>&,
+                   const lexiquant::ByTextResult&) {
     throw lexiquant::Error("Saving the table is not built yet");
 }
 

@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "analysis/compare/by_text_count.h"
+#include "analysis/compare/keyword_count.h"
 #include "analysis/compare/keyword_selection.h"
 #include "analysis/phrases/phrase_count.h"
 #include "analysis/text/text_snapshot.h"
 #include "analysis/words/word_count.h"
-#include "ui/compare/ByTextTable.h"
 #include "ui/compare/CompareSource.h"
 
 namespace lexiquant {
@@ -54,36 +55,26 @@ TextCount CountText(const TextToCount& text, const CountChoices& choices,
 void CountTextTotals(const std::vector<TextToCount>& texts, const CountChoices& choices,
                      lexiquant::OperationProgress& progress, std::vector<std::int64_t>& totals);
 
-/// The texts side by side, as `lexiquant-count --by-text` counts them.
-struct SideBySide {
-    ByTextTable table;
-    std::vector<std::int64_t> sizes; ///< each text's word (phrase) total
-};
-
-/// Counts at least two texts side by side under `choices`. Throws the errors of the count
-/// (a file naming it), OperationCancelled after a cancel.
-SideBySide CountSideBySide(const std::vector<TextToCount>& texts, const CountChoices& choices,
-                           const lexiquant::WordCollator& collator,
-                           lexiquant::OperationProgress& progress);
-
-struct FoundKeywords {
-    lexiquant::KeywordSelection selection; ///< figures written with "."
-    lexiquant::KeywordTotals totals;
-};
+/// Counts at least two texts side by side under `choices`, as `lexiquant-count --by-text`
+/// counts them, the figures written with ".". Throws the errors of CountText, NoTextError when
+/// no text holds a word, OperationCancelled after a cancel.
+lexiquant::ByTextResult CountSideBySide(const std::vector<TextToCount>& texts,
+                                        const CountChoices& choices,
+                                        const lexiquant::WordCollator& collator,
+                                        lexiquant::OperationProgress& progress);
 
 /// The keywords of the `target` texts against the `reference` texts, as `lexiquant-count
-/// --keywords` finds them. Throws as CountSideBySide, and Error when the target or the
-/// reference holds no word.
-FoundKeywords FindKeywordsOf(const std::vector<TextToCount>& target,
-                             const std::vector<TextToCount>& reference, const CountChoices& choices,
-                             const lexiquant::KeywordOptions& options,
-                             const lexiquant::WordCollator& collator,
-                             lexiquant::OperationProgress& progress);
+/// --keywords` finds them, the figures written with ".". Throws as CountSideBySide, and
+/// NoWordsError when the target or the reference holds no word.
+lexiquant::KeywordTable
+FindKeywordsOf(const std::vector<TextToCount>& target, const std::vector<TextToCount>& reference,
+               const CountChoices& choices, const lexiquant::KeywordOptions& options,
+               const lexiquant::WordCollator& collator, lexiquant::OperationProgress& progress);
 
 /// Writes the table as `lexiquant-count --by-text` writes its CSV, `names` heading the texts'
 /// columns. Throws FileError as Save results does.
 void SaveByTextCsv(const std::string& path, const std::vector<std::string>& names,
-                   const ByTextTable& table);
+                   const lexiquant::ByTextResult& result);
 
 /// Writes the keywords as `lexiquant-count --keywords` writes its CSV. Throws FileError as Save
 /// results does.

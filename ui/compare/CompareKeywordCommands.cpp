@@ -69,7 +69,7 @@ void CompareWindow::FindKeywords1Click() {
     const lexiquant::KeywordOptions options = keywordsPane_->options();
     const lexiquant::WordCollator collator(locale_->collator().localeName());
     CountedEditorText counted;
-    std::optional<FoundKeywords> found =
+    std::optional<lexiquant::KeywordTable> found =
         longOperation_->compute([&](lexiquant::OperationProgress& progress) {
             counted = countedEditorText(choices, targetTexts);
             if (!counted.counted) {
@@ -98,7 +98,7 @@ void CompareWindow::FindKeywords1Click() {
     keywordsPane_->refitChart();
     // Positive keywords by log-likelihood, then negative ones: no one column's order.
     ShowSortColumn(*keywordsPane_->table(), -1);
-    keywordsPane_->table()->resizeColumnsToContents();
+    FitColumns(*keywordsPane_->table());
     if (keywords_->rowCount() > 0)
         keywordsPane_->table()->setCurrentIndex(keywords_->index(0, 0));
     updateCommands();

@@ -3,7 +3,12 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace {
+
+/// Up to this many columns are all measured.
+constexpr int kMeasuredColumns = 64;
 
 void CommonLook(QTableView& view) {
     view.setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -38,4 +43,15 @@ void ShowSortColumn(QTableView& view, int column) {
     QHeaderView* header = view.horizontalHeader();
     header->setSortIndicatorShown(column >= 0);
     header->setSortIndicator(column, column == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void FitColumns(QTableView& view, int trailing) {
+    const int columns = view.model() ? view.model()->columnCount() : 0;
+    if (columns <= kMeasuredColumns) {
+        view.resizeColumnsToContents();
+        return;
+    }
+    view.resizeColumnToContents(0);
+    for (int column = std::max(1, columns - trailing); column < columns; ++column)
+        view.resizeColumnToContents(column);
 }

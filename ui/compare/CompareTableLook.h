@@ -14,3 +14,8 @@ void LookAsResults(QTableView& view);
 /// The heading of the column that orders the rows shows it (none for -1): words go up, figures
 /// down.
 void ShowSortColumn(QTableView& view, int column);
+
+/// Sizes the columns to what they show; of a table with very many columns (many texts side by
+/// side) only the first and the last `trailing`, the others keeping the default width, so that
+/// no column is measured that cannot be seen at once.
+void FitColumns(QTableView& view, int trailing = 0);

@@ -126,7 +126,7 @@ void CompareWindow::Compare1Click() {
     const CountChoices choices = source_.choices();
     const lexiquant::WordCollator collator(locale_->collator().localeName());
     CountedEditorText editorText;
-    std::optional<SideBySide> counted =
+    std::optional<lexiquant::ByTextResult> counted =
         longOperation_->compute([&](lexiquant::OperationProgress& progress) {
             editorText = countedEditorText(choices, toCount);
             return CountSideBySide(toCount, choices, collator, progress);
@@ -142,11 +142,10 @@ void CompareWindow::Compare1Click() {
         savedNames.push_back(QFile::encodeName(texts_->texts().savedName(i)).toStdString());
     }
     texts_->setPhraseTotals(choices.phraseLength > 1);
-    texts_->setWords(counted->sizes);
+    texts_->setWords(counted->textTotals);
     byTextCounted_ = editorText;
     byTextNames_ = std::move(savedNames);
-    byText_->setTable(std::move(counted->table), names, tips, locale_->decimalSeparator(),
-                      choices.phraseLength > 1);
+    byText_->setResult(std::move(*counted), names, tips, locale_->decimalSeparator());
     textsPane_->tableCaption()->setText(
         QStringLiteral("%1 %2 in %3 texts")
             .arg(byText_->rowCount())
@@ -154,7 +153,7 @@ void CompareWindow::Compare1Click() {
             .arg(count));
     // The count's order is the words' order.
     ShowSortColumn(*textsPane_->table(), 0);
-    textsPane_->table()->resizeColumnsToContents();
+    FitColumns(*textsPane_->table(), 4); // the totals, range and dispersion
     if (byText_->rowCount() > 0)
         textsPane_->table()->setCurrentIndex(byText_->index(0, 0));
 }
@@ -170,19 +169,17 @@ void CompareWindow::SaveTable1Click() {
     if (name.isEmpty())
         return;
     WaitCursor busy;
-    SaveByTextCsv(QFile::encodeName(name).toStdString(), byTextNames_, byText_->table());
+    SaveByTextCsv(QFile::encodeName(name).toStdString(), byTextNames_, byText_->result());
 }
 
 void CompareWindow::ShowInContext1Click() {
     const int row = textsPane_->currentRow();
     if (row < 0)
         return;
-    const std::size_t tableRow = byText_->tableRowAt(row);
-    const ByTextTable& table = byText_->table();
+    const lexiquant::ByTextRow& shown = byText_->rowAt(row);
     const std::int64_t expected =
-        byTextCounted_.column ? table.count(tableRow, *byTextCounted_.column) : 0;
-    showInContext(QString::fromStdString(table.word(tableRow)), table.word(tableRow), expected,
-                  byTextCounted_);
+        byTextCounted_.column ? lexiquant::CountInText(shown, *byTextCounted_.column) : 0;
+    showInContext(QString::fromStdString(shown.word), shown.word, expected, byTextCounted_);
 }
 
 CompareWindow::CountedEditorText

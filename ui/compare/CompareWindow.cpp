@@ -35,7 +35,7 @@
 
 namespace {
 
-constexpr QSize kDefaultSize(900, 620);
+constexpr QSize kDefaultSize(1040, 680);
 
 QStringList AskFilesToAdd(QWidget* parent, const QStringList& filters) {
     QFileDialog dialog(parent, QStringLiteral("Add Files"));
