@@ -167,6 +167,24 @@ const char* CountUsageText() {
            "                       which apply here: options for them (--keep-apostrophes-hyphens\n"
            "                       to --lemmas), if given, must be theirs; counts made with a\n"
            "                       lemma list need it again (but for --format counts)\n"
+           "      --by-text        count each FILE (two or more) alone and write a row per\n"
+           "                       word of them all: its count in each FILE, the total, the\n"
+           "                       FILEs it occurs in (range), DP and DP_norm (how evenly it\n"
+           "                       spreads: 0 as the FILEs' sizes, towards 1 all in one);\n"
+           "                       -s count orders by the total\n"
+           "      --keywords       write the keywords of the FILEs (the target, counted\n"
+           "                       together) against the reference: the words far more\n"
+           "                       frequent in the target by log-likelihood, strongest first,\n"
+           "                       with their frequencies per million words and Log Ratio\n"
+           "      --reference REF  a text of the reference (several combine). With --by-text\n"
+           "                       or --keywords a FILE or REF that is a partial count stands\n"
+           "                       for its texts; it must have -p's length and word forms\n"
+           "      --significance P the keywords' level: 0.05, 0.01, 0.001 (default), 0.0001\n"
+           "      --bonferroni     divide the level by the number of distinct words\n"
+           "      --min-count N    a keyword occurs N times or more (default 3) in the target,\n"
+           "                       a negative keyword in the reference\n"
+           "      --negative       the keywords far less frequent in the target too, after\n"
+           "                       the others\n"
            "  -h, --help           show this help and exit\n"
            "      --version        show the version and exit\n"
            "\n"
@@ -175,7 +193,8 @@ const char* CountUsageText() {
            "\n"
            "Exit status:\n"
            "  0  success\n"
-           "  1  no text to count (with --context: no occurrence of WORD)\n"
+           "  1  no text to count (with --context: no occurrence of WORD; with --keywords:\n"
+           "     no word in the target or the reference)\n"
            "  2  bad usage\n"
            "  3  a file cannot be read or written (also standard output, and standard error\n"
            "     with --totals), a document cannot be read or a web page cannot be fetched\n"
@@ -294,6 +313,15 @@ CountOptions ParseCountOptions(int argc, char** argv) {
         case kVersionOption:
             options.version = true;
             break;
+        case kByTextOption:
+        case kKeywordsOption:
+        case kReferenceOption:
+        case kSignificanceOption:
+        case kBonferroniOption:
+        case kMinCountOption:
+        case kNegativeOption:
+            ReadCompareOption(c, value, options.compare);
+            break;
         case ':':
             // The option with the missing value ended its argument, so optind has passed it.
             throw UsageError{MissingValueMessage(args[optind - 1], optopt)};
@@ -307,6 +335,7 @@ CountOptions ParseCountOptions(int argc, char** argv) {
         options.files.emplace_back(args[i]);
     if (options.help || options.version)
         return options;
+    CheckCompareOptions(options, OtherOptionsGiven{sortGiven});
     if (options.format == CountOptions::Format::Counts &&
         (!options.filterFiles.empty() || sortGiven || options.totals || options.contextWord))
         throw UsageError{"'--format counts' writes a partial count: it takes no '--filter', "

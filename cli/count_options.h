@@ -7,6 +7,7 @@
 
 #include "analysis/documents/document_input.h"
 #include "analysis/forms/word_forms.h"
+#include "cli/compare_options.h"
 
 namespace lexiquant {
 
@@ -41,6 +42,8 @@ struct CountOptions {
     std::vector<std::string> stopLists;
     bool totals = false;
     bool stats = false; ///< --stats: the count's statistics instead of the table
+    /// --by-text, --keywords: the FILEs compared instead
+    CompareOptions compare;
     bool help = false;
     bool version = false;
 };

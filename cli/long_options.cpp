@@ -29,6 +29,13 @@ constexpr option kListedOptions[] = {
     {"lemmas", required_argument, nullptr, kLemmasOption},
     {"stop-list", required_argument, nullptr, kStopListOption},
     {"filter-phrase-edges", no_argument, nullptr, kFilterPhraseEdgesOption},
+    {"by-text", no_argument, nullptr, kByTextOption},
+    {"keywords", no_argument, nullptr, kKeywordsOption},
+    {"reference", required_argument, nullptr, kReferenceOption},
+    {"significance", required_argument, nullptr, kSignificanceOption},
+    {"bonferroni", no_argument, nullptr, kBonferroniOption},
+    {"min-count", required_argument, nullptr, kMinCountOption},
+    {"negative", no_argument, nullptr, kNegativeOption},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, kVersionOption},
 };
@@ -42,8 +49,13 @@ constexpr option kKeptAbbreviations[] = {
     {"st", no_argument, nullptr, kStatsOption}, // --stats, before --stem and --stop-list
     {"m", no_argument, nullptr, kMergeOption},  // --merge, before --match-case
     {"fi", required_argument, nullptr, 'f'},    // --filter, before --filter-phrase-edges
-    {"fil", required_argument, nullptr, 'f'},   {"filt", required_argument, nullptr, 'f'},
+    {"fil", required_argument, nullptr, 'f'},
+    {"filt", required_argument, nullptr, 'f'},
     {"filte", required_argument, nullptr, 'f'},
+    // --keep-apostrophes-hyphens before --keywords, --no-numbers before --negative.
+    {"k", no_argument, nullptr, kKeepApostrophesHyphensOption},
+    {"ke", no_argument, nullptr, kKeepApostrophesHyphensOption},
+    {"n", no_argument, nullptr, kNoNumbersOption},
 };
 
 /// Both lists, and the zero entry that ends a table of getopt_long.

@@ -27,6 +27,13 @@ enum LongOnlyOption {
     kStopListOption,
     kFilterPhraseEdgesOption,
     kMatchCaseOption,
+    kByTextOption,
+    kKeywordsOption,
+    kReferenceOption,
+    kSignificanceOption,
+    kBonferroniOption,
+    kMinCountOption,
+    kNegativeOption,
 };
 
 /// The short options, ':' first so that a missing value is told from an unknown option.

@@ -12,6 +12,7 @@
 #include "analysis/words/filter_list.h"
 #include "analysis/words/result_ordering.h"
 #include "analysis/words/word_count.h"
+#include "cli/compare_texts.h"
 #include "cli/context_search.h"
 #include "cli/count_input.h"
 #include "cli/count_options.h"
@@ -232,6 +233,19 @@ int ListContext(const CountOptions& options, const WordCollator& collator) {
     return kSuccess;
 }
 
+/// --by-text, --keywords: the comparison, written once every file has been read.
+int CompareAndWrite(const CountOptions& options, const FilterList& filter,
+                    const WordCollator& collator) {
+    const ComparedTexts compared = ComparedTexts::Count(options, filter, collator);
+    WriteOutput(options, [&](FileWriter& writer) { compared.write(options, writer); });
+    if (options.totals) {
+        FileWriter errors = FileWriter::StandardError();
+        WriteCountTotals(compared.totals(), options.phraseLength, errors);
+        errors.close();
+    }
+    return kSuccess;
+}
+
 int Run(int argc, char** argv) {
     CountOptions options;
     try {
@@ -260,9 +274,13 @@ int Run(int argc, char** argv) {
         const FilterList filter = ReadFilterList(options);
         if (options.contextWord)
             return ListContext(options, collator);
+        if (options.compare.mode != CompareOptions::Mode::None)
+            return CompareAndWrite(options, filter, collator);
         CountAndWrite(options, filter, &collator);
         return kSuccess;
     } catch (const NoTextError& error) {
+        return Fail(kNoText, error.what());
+    } catch (const NoWordsError& error) {
         return Fail(kNoText, error.what());
     } catch (const LocaleError& error) {
         return Fail(kLocaleRejected, error.what());

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "analysis/phrases/phrase_count.h"
 #include "analysis/words/word_count.h"
@@ -26,8 +27,9 @@ class PartialCountReader {
 public:
     /// Opens the partial count at `path` and reads its header. Throws Error naming the file
     /// when it cannot be read, and naming the file and the line when the header is not that of
-    /// a partial count.
-    explicit PartialCountReader(const std::string& path);
+    /// a partial count. `use` names what the count is read for in those messages: "Cannot
+    /// merge ...", "Cannot compare ...".
+    explicit PartialCountReader(const std::string& path, std::string_view use = "merge");
     PartialCountReader(PartialCountReader&&) noexcept;
     ~PartialCountReader();
 

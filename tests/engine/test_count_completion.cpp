@@ -1,6 +1,6 @@
 // The bash completion of lexiquant-count, run by bash with the bash-completion package: the
-// options it offers are those of --help, and the languages it offers for --stem and --stop-list
-// are exactly those the program has.
+// options it offers are those of --help, the languages it offers for --stem and --stop-list
+// are exactly those the program has, and the keywords' levels and references are offered.
 #include <QProcess>
 #include <QTest>
 
@@ -56,8 +56,10 @@ private slots:
         QTest::addColumn<QStringList>("offered");
         QTest::newRow("--st") << "--st" << QStringList{"--stats", "--stem", "--stop-list"};
         QTest::newRow("--filter") << "--filter" << QStringList{"--filter", "--filter-phrase-edges"};
-        QTest::newRow("--k") << "--k" << QStringList{"--keep-apostrophes-hyphens"};
-        QTest::newRow("--n") << "--n" << QStringList{"--no-numbers"};
+        QTest::newRow("--k") << "--k" << QStringList{"--keep-apostrophes-hyphens", "--keywords"};
+        QTest::newRow("--n") << "--n" << QStringList{"--negative", "--no-numbers"};
+        QTest::newRow("--b") << "--b" << QStringList{"--bonferroni", "--by-text"};
+        QTest::newRow("--r") << "--r" << QStringList{"--reference"};
         QTest::newRow("--ma") << "--ma" << QStringList{"--match-case"};
         QTest::newRow("--l") << "--l" << QStringList{"--lemmas"};
     }
@@ -85,6 +87,17 @@ private slots:
         names.sort();
         QVERIFY(names.contains("english") && names.contains("turkish"));
         QCOMPARE(Completed({"--stem", ""}), names);
+    }
+
+    void significanceLevels() {
+        QCOMPARE(Completed({"--keywords", "--significance", ""}),
+                 (QStringList{"0.0001", "0.001", "0.01", "0.05"}));
+    }
+
+    void referenceIsAFile() {
+        const QStringList offered =
+            Completed({"--keywords", "--reference", LEXIQUANT_SOURCE_DIR "/completion/"});
+        QCOMPARE(offered, QStringList{LEXIQUANT_SOURCE_DIR "/completion/lexiquant-count"});
     }
 
     void lemmaListIsAFile() {

@@ -1,6 +1,6 @@
 // lexiquant-count's command line as it is read: every abbreviation of every long option, those
-// that worked before the word-form options came keeping their meaning, the word-form options'
-// values, and the usage errors they give.
+// that worked before the word-form and comparison options came keeping their meaning, the
+// word-form and comparison options' values, and the usage errors they give.
 #include <QTest>
 
 #include <string>
@@ -181,6 +181,14 @@ constexpr Abbreviation kWordFormAbbreviations[] = {
     {"filter-phrase-edges", "filter-phrase-edges"},
 };
 
+/// The options that compare texts, each with its shortest abbreviation once the earlier ones
+/// are taken (--k and --ke stay --keep-apostrophes-hyphens, --n stays --no-numbers): every
+/// start of the name from there on abbreviates it.
+constexpr Abbreviation kCompareShortest[] = {
+    {"by", "by-text"},    {"key", "keywords"}, {"r", "reference"}, {"si", "significance"},
+    {"bo", "bonferroni"}, {"mi", "min-count"}, {"ne", "negative"},
+};
+
 /// What a command line gives: its options, or the usage error's message.
 using Parsed = std::variant<CountOptions, std::string>;
 
@@ -229,6 +237,13 @@ QString Described(const Parsed& parsed) {
                .arg(o.stats)
                .arg(o.help)
                .arg(o.version) +
+           QString("compare=%1 references=%2 level=%3 bonferroni=%4 min=%5 negative=%6 ")
+               .arg(int(o.compare.mode))
+               .arg(Joined(o.compare.references))
+               .arg(int(o.compare.keywordOptions.significance))
+               .arg(o.compare.keywordOptions.bonferroni)
+               .arg(o.compare.keywordOptions.minimumCount)
+               .arg(o.compare.keywordOptions.negative) +
            QString("keep=%1 numbers-out=%2 case=%3 stem=%4 lemmas=%5 edges=%6 given=%7 stop=%8")
                .arg(o.forms.keepApostrophesHyphens)
                .arg(o.forms.leaveOutNumbers)
@@ -259,6 +274,18 @@ QStringList ValueOf(const QString& option) {
         return {"3"};
     if (option == "stem" || option == "stop-list")
         return {"en"};
+    if (option == "by-text")
+        return {"b.txt"};
+    if (option == "keywords")
+        return {"--reference", "r.txt"};
+    if (option == "reference")
+        return {"r.txt", "--keywords"};
+    if (option == "significance")
+        return {"0.01", "--keywords", "--reference", "r.txt"};
+    if (option == "min-count")
+        return {"5", "--keywords", "--reference", "r.txt"};
+    if (option == "bonferroni" || option == "negative")
+        return {"--keywords", "--reference", "r.txt"};
     return {};
 }
 
@@ -277,6 +304,12 @@ private slots:
             QTest::newRow(qPrintable(QString("--") + row.typed)) << row.typed << row.option;
         for (const Abbreviation& row : kWordFormAbbreviations)
             QTest::newRow(qPrintable(QString("--") + row.typed)) << row.typed << row.option;
+        for (const Abbreviation& row : kCompareShortest) {
+            const QString option = row.option;
+            for (qsizetype length = qstrlen(row.typed); length <= option.size(); ++length)
+                QTest::newRow(qPrintable("--" + option.left(length)))
+                    << option.left(length) << option;
+        }
     }
     void abbreviations() {
         QFETCH(QString, typed);
@@ -333,6 +366,13 @@ private slots:
             << QStringList{"--f", "x"}
             << "option '--f' is ambiguous; possibilities: '--filter' '--format' "
                "'--filter-phrase-edges'";
+        QTest::newRow("ambiguous --b")
+            << QStringList{"--b", "a.txt", "b.txt"}
+            << "option '--b' is ambiguous; possibilities: '--by-text' '--bonferroni'";
+        QTest::newRow("--min-count without its value")
+            << QStringList{"--keywords", "--mi"} << "option '--min-count' requires an argument";
+        QTest::newRow("--negative with a value")
+            << QStringList{"--ne=1"} << "option '--negative' doesn't allow an argument";
         QTest::newRow("--fi without its value")
             << QStringList{"--fi"} << "option '--filter' requires an argument";
         QTest::newRow("--s without its value")
@@ -389,6 +429,37 @@ private slots:
         QFETCH(QString, message);
         QVERIFY2(Described(Parse(args)).startsWith("error: " + message),
                  qPrintable(Described(Parse(args))));
+    }
+
+    void compareOptions_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("compare");
+        QTest::newRow("none") << QStringList{"a.txt"}
+                              << "compare=0 references=[] level=2 bonferroni=0 min=3 negative=0";
+        QTest::newRow("by text") << QStringList{"--by-text", "a.txt", "b.txt"}
+                                 << "compare=1 references=[] level=2 bonferroni=0 min=3 negative=0";
+        QTest::newRow("keywords, references in order, every level")
+            << QStringList{"--keywords",           "--reference",    "r.txt",
+                           "--reference=s.counts", "--significance", "0.0001",
+                           "--bonferroni",         "--min-count",    "0",
+                           "--negative",           "a.txt"}
+            << "compare=2 references=[r.txt,s.counts] level=3 bonferroni=1 min=0 negative=1";
+        QTest::newRow("the last level given")
+            << QStringList{"--keywords",
+                           "--significance=0.05",
+                           "--significance",
+                           "0.01",
+                           "--min-count=12",
+                           "--reference",
+                           "r",
+                           "a"}
+            << "compare=2 references=[r] level=1 bonferroni=0 min=12 negative=0";
+    }
+    void compareOptions() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, compare);
+        const QString described = Described(Parse(args));
+        QCOMPARE(described.mid(described.indexOf("compare="), compare.size()), compare);
     }
 
     // A word joined by the choices is one word for --context.
