@@ -1,5 +1,5 @@
 // The Compare window's rules below its widgets: which files a folder gives, the list of texts
-// and their parts in a keyword comparison, the tables' orders and decimal separator, the
+// and their parts in a keyword comparison, the tables' orders, the
 // strongest keywords for the picture, and where the window first stands.
 #include <QDir>
 #include <QFile>
@@ -126,35 +126,6 @@ private slots:
         QCOMPARE(texts.size(), std::size_t{3});
         QCOMPARE(texts.savedName(1), QString("/b"));
         QCOMPARE(texts.savedName(2), QString("/d"));
-    }
-
-    void figuresTakeTheDecimalSeparator_data() {
-        QTest::addColumn<QString>("figure");
-        QTest::addColumn<QString>("separator");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("comma") << "0.2500"
-                               << ","
-                               << "0,2500";
-        QTest::newRow("negative") << "-12.0000"
-                                  << ","
-                                  << "-12,0000";
-        QTest::newRow("point") << "3.8415"
-                               << "."
-                               << "3.8415";
-        QTest::newRow("a wider separator") << "1.5000"
-                                           << "٫"
-                                           << "1٫5000";
-        QTest::newRow("a whole number") << "17"
-                                        << ","
-                                        << "17";
-    }
-    void figuresTakeTheDecimalSeparator() {
-        QFETCH(QString, figure);
-        QFETCH(QString, separator);
-        QFETCH(QString, shown);
-        QCOMPARE(QString::fromStdString(
-                     WithDecimalSeparator(figure.toStdString(), separator.toStdString())),
-                 shown);
     }
 
     void ordersKeepEqualRowsInTheirOrder() {

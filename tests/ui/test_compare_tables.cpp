@@ -93,6 +93,67 @@ class TestCompareTables : public QObject {
             QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, 5));
     }
 
+    /// The file that Save as CSV ... of the tab in front writes.
+    QByteArray savedCsv(CompareWindow* window, QPushButton* save) {
+        const QString path = dir.filePath("saved.csv");
+        QFile::remove(path);
+        window->chooseTableFile = [path](QWidget*) { return path; };
+        save->click();
+        QFile saved(path);
+        if (!saved.open(QIODevice::ReadOnly))
+            return "(nothing saved)";
+        return saved.readAll();
+    }
+    /// The table's rows as CSV lines, the words unquoted (the fixtures have no comma).
+    static QList<QByteArray> shownRows(const QAbstractItemModel* model) {
+        QList<QByteArray> lines;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            QStringList cells;
+            for (int c = 0; c < model->columnCount(); ++c)
+                cells << model->index(row, c).data().toString();
+            lines << cells.join(',').toUtf8();
+        }
+        return lines;
+    }
+    static QList<QByteArray> csvRows(const QByteArray& csv) {
+        QList<QByteArray> lines = csv.split('\n');
+        lines.removeFirst(); // the header
+        lines.removeLast();  // after the last line feed
+        return lines;
+    }
+    /// Sets the View menu's choices and the filter list as `options` (the counter's) say.
+    void chooseAsTheCounter(const QStringList& options) {
+        for (qsizetype i = 0; i < options.size(); ++i) {
+            if (options[i] == "-p")
+                form->CountMode[static_cast<std::size_t>(options[++i].toInt() - 1)]->trigger();
+            else if (options[i] == "--no-numbers")
+                form->findChild<QAction*>("LeaveOutNumbers1")->trigger();
+            else if (options[i] == "--match-case")
+                form->findChild<QAction*>("MatchCase1")->trigger();
+            else if (options[i] == "--keep-apostrophes-hyphens")
+                form->findChild<QAction*>("KeepApostrophesHyphens1")->trigger();
+            else if (options[i] == "-f") {
+                QFile list(options[++i]);
+                if (!list.open(QIODevice::ReadOnly))
+                    qFatal("no filter list");
+                for (const QByteArray& word : list.readAll().split('\n'))
+                    if (!word.isEmpty())
+                        form->frmFilter->appendWord(QString::fromUtf8(word));
+            }
+        }
+    }
+    /// A partial count of `text` made by the counter.
+    QString makePartialCount(const QString& name, const QByteArray& text,
+                             const QStringList& options) {
+        const QString source = file(name + ".txt", text);
+        const QString counts = dir.filePath(name + ".counts");
+        const lexiquant::test::Run run = lexiquant::test::Count(
+            QStringList{"--format", "counts", "-o", counts} + options + QStringList{source});
+        if (run.exitCode != 0)
+            qFatal("cannot make %s: %s", qPrintable(counts), run.err.constData());
+        return counts;
+    }
+
 private slots:
     void init() {
         QVERIFY(dir.isValid());
@@ -295,6 +356,20 @@ private slots:
         form->AdvMemo1->pasteText("some text");
         QVERIFY(message([window] { window->Compare1Click(); }).contains(gone));
         QCOMPARE(window->byTextModel()->columnCount(), 0);
+        window->texts()->remove({1});
+
+        // A partial count made with other choices is refused where it says so.
+        const QString counts = makePartialCount("numbers", kFirst, {"--no-numbers"});
+        QCOMPARE(message([&] { window->addPaths({counts}); }),
+                 "Cannot compare \"" + counts +
+                     "\". Line 3: it counts words with no-numbers, but the View menu counts them "
+                     "as written");
+        QCOMPARE(window->texts()->rowCount(), 1);
+        form->CountMode[1]->trigger();
+        const QString words = makePartialCount("words", kFirst, {});
+        QCOMPARE(message([&] { window->addPaths({words}); }),
+                 "Cannot compare \"" + words +
+                     "\". Line 2: it counts words, not phrases of 2 words");
     }
 
     // Escape cancels a comparison: the table stays as it was.
@@ -311,6 +386,93 @@ private slots:
         QCOMPARE(column(window->byTextModel(), 0), before);
         QCOMPARE(window->byTextModel()->texts(), std::size_t{2});
         QVERIFY(window->isVisible());
+    }
+
+    // The table and its saved CSV are what lexiquant-count --by-text writes for the same files
+    // with the same choices.
+    void theTableIsTheCounters_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("partialCount");
+        QTest::newRow("words") << QStringList{} << false;
+        QTest::newRow("phrases of 3 words") << QStringList{"-p", "3"} << false;
+        QTest::newRow("numbers left out, a filter list")
+            << QStringList{"--no-numbers", "-f", dir.filePath("filter.txt")} << false;
+        QTest::newRow("match case, apostrophes kept")
+            << QStringList{"--match-case", "--keep-apostrophes-hyphens"} << false;
+        QTest::newRow("a partial count for a text") << QStringList{} << true;
+        QTest::newRow("a partial count of phrases") << QStringList{"-p", "2"} << true;
+    }
+    void theTableIsTheCounters() {
+        QFETCH(QStringList, options);
+        QFETCH(bool, partialCount);
+        file("filter.txt", "the\ncat\n");
+        chooseAsTheCounter(options);
+        const QString first = file("one.txt", kFirst + "In 2024 we didn't, the dog's bone.\n");
+        const QString second = file("two.md", "# Notes\n\n" + kSecond + "*The* CAT, 42 cats.\n");
+        const QString third = partialCount ? makePartialCount("three", kTarget, options.mid(0, 2))
+                                           : file("three.txt", kTarget);
+        CompareWindow* window = openWithFiles({first, second, third});
+        window->textsPane()->compareButton()->click();
+        const lexiquant::test::Run counter = lexiquant::test::Count(
+            QStringList{"--by-text"} + options + QStringList{first, second, third});
+        QCOMPARE(counter.exitCode, 0);
+        QCOMPARE(savedCsv(window, window->textsPane()->saveButton()), counter.out);
+        QCOMPARE(shownRows(window->byTextModel()), csvRows(counter.out));
+    }
+
+    // The keywords and their saved CSV are what lexiquant-count --keywords writes for the same
+    // target and reference with the same choices.
+    void theKeywordsAreTheCounters_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("partialCount");
+        QTest::newRow("at first") << QStringList{} << false;
+        QTest::newRow("p < 0.05, negative too")
+            << QStringList{"--significance", "0.05", "--negative"} << false;
+        QTest::newRow("Bonferroni, a minimum of 1")
+            << QStringList{"--bonferroni", "--min-count", "1", "--negative"} << false;
+        QTest::newRow("p < 0.0001, phrases")
+            << QStringList{"--significance", "0.0001", "-p", "2"} << false;
+        QTest::newRow("a partial count as the reference")
+            << QStringList{"--negative", "--significance", "0.01"} << true;
+    }
+    void theKeywordsAreTheCounters() {
+        QFETCH(QStringList, options);
+        QFETCH(bool, partialCount);
+        chooseAsTheCounter(options);
+        const QStringList levels{"0.05", "0.01", "0.001", "0.0001"};
+        form->AdvMemo1->pasteText(QString::fromUtf8(kTarget));
+        const QString target = file("target.txt", kTarget);
+        const QString extra = file("extra.txt", kSecond);
+        const QStringList lengthOption =
+            options.contains("-p") ? QStringList{"-p", "2"} : QStringList{};
+        const QString reference = partialCount
+                                      ? makePartialCount("reference", kReference, lengthOption)
+                                      : file("reference.txt", kReference);
+        CompareWindow* window = open();
+        window->addPaths({extra, reference});
+        // The editor's text and extra.txt the target, the reference alone the reference.
+        TextListModel* texts = window->texts();
+        texts->setData(texts->index(1, TextListModel::TargetColumn), Qt::Checked,
+                       Qt::CheckStateRole);
+        KeywordsPane* pane = window->keywordsPane();
+        for (qsizetype i = 0; i < options.size(); ++i) {
+            if (options[i] == "--significance")
+                pane->significanceChoice()->setCurrentIndex(levels.indexOf(options[++i]));
+            else if (options[i] == "--bonferroni")
+                pane->bonferroniChoice()->setChecked(true);
+            else if (options[i] == "--min-count")
+                pane->minimumCountChoice()->setValue(options[++i].toInt());
+            else if (options[i] == "--negative")
+                pane->negativeChoice()->setChecked(true);
+        }
+        pane->findButton()->click();
+        const lexiquant::test::Run counter =
+            lexiquant::test::Count(QStringList{"--keywords", "--reference", reference} + options +
+                                   QStringList{target, extra});
+        QCOMPARE(counter.exitCode, 0);
+        QVERIFY(!csvRows(counter.out).isEmpty());
+        QCOMPARE(savedCsv(window, pane->saveButton()), counter.out);
+        QCOMPARE(shownRows(window->keywordModel()), csvRows(counter.out));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "output/by_text_output.h"
 #include "ui/compare/CompareOrders.h"
 
 void ByTextModel::setResult(lexiquant::ByTextResult result, QStringList textNames,
@@ -96,10 +97,10 @@ QVariant ByTextModel::data(const QModelIndex& index, int role) const {
         return QString::number(row.dispersion.range);
     if (column == dpColumn())
         return QString::fromStdString(
-            WithDecimalSeparator(row.dispersion.dp.text, decimalSeparator_));
+            lexiquant::WithDecimalSeparator(row.dispersion.dp.text, decimalSeparator_));
     if (column == dpNormColumn())
         return QString::fromStdString(
-            WithDecimalSeparator(row.dispersion.dpNorm.text, decimalSeparator_));
+            lexiquant::WithDecimalSeparator(row.dispersion.dpNorm.text, decimalSeparator_));
     return QString::number(lexiquant::CountInText(row, static_cast<std::size_t>(column - 1)));
 }
 

@@ -7,20 +7,30 @@
 #include "analysis/phrases/phrase_count.h"
 #include "analysis/text/text_store.h"
 #include "analysis/words/word_count.h"
+#include "output/by_text_output.h"
+#include "output/keywords_output.h"
 #include "output/partial_count_forms.h"
 #include "output/partial_count_reader.h"
 #include "platform/errors.h"
+#include "platform/file_writer.h"
 #include "platform/operation_progress.h"
 
 namespace {
 
-constexpr std::string_view kCountsFirstLine = "lexiquant-count counts 1";
+constexpr std::string_view kPartialCountStart = "lexiquant-count counts";
 
-/// Whether the file is a partial count: its first line says so, as the counter tells it.
+/// Whether the file is read as a partial count, as lexiquant-count tells it: a regular file
+/// that starts so (its reader then holds it to its version). Any other file is a text, and
+/// one that cannot be read fails as a text does, named.
 bool IsPartialCount(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return false;
     std::ifstream file(path, std::ios::binary);
-    std::string line;
-    return std::getline(file, line) && line == kCountsFirstLine;
+    std::string start(kPartialCountStart.size(), '\0');
+    file.read(start.data(), static_cast<std::streamsize>(start.size()));
+    return file.gcount() == static_cast<std::streamsize>(start.size()) &&
+           start == kPartialCountStart;
 }
 
 /// Checks the cancel once this many chunks of a text have been counted.
@@ -54,10 +64,9 @@ TextCount CountRows(const lexiquant::TextSnapshot& text, const CountChoices& cho
 }
 
 TextCount ReadPartialCount(const std::string& path, const CountChoices& choices) {
-    lexiquant::PartialCountReader reader(path);
+    lexiquant::PartialCountReader reader(path, "compare");
     if (reader.phraseLength() != choices.phraseLength)
-        reader.refuseLength("it counts " + lexiquant::LengthText(reader.phraseLength()) +
-                            ", but the texts are counted as " +
+        reader.refuseLength("it counts " + lexiquant::LengthText(reader.phraseLength()) + ", not " +
                             lexiquant::LengthText(choices.phraseLength));
     const lexiquant::CountedForms wanted = lexiquant::CountedFormsOf(choices.forms);
     if (reader.forms() != wanted)
@@ -148,11 +157,15 @@ FindKeywordsOf(const std::vector<TextToCount>& target, const std::vector<TextToC
     return table;
 }
 
-void SaveByTextCsv(const std::string&, const std::vector<std::string>&,
-                   const lexiquant::ByTextResult&) {
-    throw lexiquant::Error("Saving the table is not built yet");
+void SaveByTextCsv(const std::string& path, const std::vector<std::string>& names,
+                   const lexiquant::ByTextResult& result) {
+    lexiquant::FileWriter writer(path);
+    lexiquant::WriteByTextCsv(result, names, writer);
+    writer.close();
 }
 
-void SaveKeywordsCsv(const std::string&, const std::vector<lexiquant::Keyword>&) {
-    throw lexiquant::Error("Saving the keywords is not built yet");
+void SaveKeywordsCsv(const std::string& path, const lexiquant::KeywordTable& table) {
+    lexiquant::FileWriter writer(path);
+    lexiquant::WriteKeywordsCsv(table, writer);
+    writer.close();
 }

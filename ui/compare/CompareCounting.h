@@ -41,10 +41,10 @@ struct TextCount {
 };
 
 /// Counts one text under `choices`, as lexiquant-count counts a file: the editor's text as
-/// taken; a file whose first line is "lexiquant-count counts 1" as the partial count it is,
+/// taken; a file that starts "lexiquant-count counts" as the partial count it is,
 /// which must have been made with the same phrase length and word forms; any other file as a
 /// text or document, read as Open File reads it (reporting to `progress`, which it may be
-/// cancelled through). Throws the file's error naming it, Error `Cannot merge "PATH". Line N:
+/// cancelled through). Throws the file's error naming it, Error `Cannot compare "PATH". Line N:
 /// ...` for a partial count that does not fit, OperationCancelled after a cancel.
 TextCount CountText(const TextToCount& text, const CountChoices& choices,
                     lexiquant::OperationProgress& progress);
@@ -78,4 +78,4 @@ void SaveByTextCsv(const std::string& path, const std::vector<std::string>& name
 
 /// Writes the keywords as `lexiquant-count --keywords` writes its CSV. Throws FileError as Save
 /// results does.
-void SaveKeywordsCsv(const std::string& path, const std::vector<lexiquant::Keyword>& keywords);
+void SaveKeywordsCsv(const std::string& path, const lexiquant::KeywordTable& table);

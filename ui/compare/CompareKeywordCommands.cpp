@@ -92,8 +92,7 @@ void CompareWindow::FindKeywords1Click() {
         KeywordsCaption(found->selection, options, phrases, separator));
     std::vector<KeywordBar> bars = StrongestKeywords(found->selection.keywords);
     const QString empty = QString::fromStdString(KeywordPictureHeading({}, phrases));
-    keywords_->setKeywords(std::move(found->selection.keywords), separator, phrases);
-    keywordsPhrases_ = phrases;
+    keywords_->setTable(std::move(*found), separator);
     keywordsPane_->chart()->setBars(std::move(bars), separator, empty);
     keywordsPane_->refitChart();
     // Positive keywords by log-likelihood, then negative ones: no one column's order.
@@ -111,7 +110,7 @@ void CompareWindow::SaveKeywords1Click() {
     if (name.isEmpty())
         return;
     WaitCursor busy;
-    SaveKeywordsCsv(QFile::encodeName(name).toStdString(), keywords_->keywords());
+    SaveKeywordsCsv(QFile::encodeName(name).toStdString(), keywords_->table());
 }
 
 void CompareWindow::SavePicture1Click() {
@@ -123,8 +122,8 @@ void CompareWindow::SavePicture1Click() {
     WaitCursor busy;
     const std::vector<KeywordBar>& bars = keywordsPane_->chart()->bars();
     const KeywordPicture picture{
-        QString::fromStdString(KeywordPictureHeading(bars, keywordsPhrases_)), &bars,
-        locale_->decimalSeparator()};
+        QString::fromStdString(KeywordPictureHeading(bars, keywords_->table().phraseLength > 1)),
+        &bars, locale_->decimalSeparator()};
     SaveKeywordPicture(WithPictureExtension(chosen, false), picture);
 }
 

@@ -20,16 +20,6 @@ std::vector<std::size_t> StableOrder(std::span<const Key> keys, Before before) {
 
 } // namespace
 
-std::string WithDecimalSeparator(std::string_view figure, std::string_view decimalSeparator) {
-    const std::size_t point = figure.find('.');
-    if (point == std::string_view::npos || decimalSeparator == ".")
-        return std::string(figure);
-    std::string shown(figure.substr(0, point));
-    shown += decimalSeparator;
-    shown += figure.substr(point + 1);
-    return shown;
-}
-
 std::vector<std::size_t> WordsOrder(std::span<const std::string> words,
                                     const lexiquant::WordCollator& collator) {
     std::vector<std::string> keys;

@@ -13,9 +13,6 @@ namespace lexiquant {
 class WordCollator;
 }
 
-/// Written as "." decimals (the saved tables'), with `decimalSeparator` in place of the point.
-std::string WithDecimalSeparator(std::string_view figure, std::string_view decimalSeparator);
-
 /// The positions of `words` in ascending case-sensitive collation order, as the Results tab
 /// sorts its words: element k is the position of the word that comes k-th.
 std::vector<std::size_t> WordsOrder(std::span<const std::string> words,

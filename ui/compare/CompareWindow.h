@@ -152,5 +152,4 @@ private:
     std::vector<std::string> byTextNames_; ///< the CSV's headings of the texts' columns
     CountedEditorText keywordsCounted_;
     bool keywordsFound_ = false;
-    bool keywordsPhrases_ = false;
 };

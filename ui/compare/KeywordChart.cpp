@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "ui/compare/CompareOrders.h"
+#include "output/by_text_output.h"
 #include "ui/compare/KeywordChartDrawing.h"
 
 namespace {
@@ -56,7 +56,8 @@ QString KeywordChart::toolTipAt(const QPoint& point) const {
         return {};
     const KeywordBar& shown = bars_[static_cast<std::size_t>(bar)];
     return QString::fromStdString(
-        shown.word + ": Log Ratio " + WithDecimalSeparator(shown.logRatioText, decimalSeparator_) +
+        shown.word + ": Log Ratio " +
+        lexiquant::WithDecimalSeparator(shown.logRatioText, decimalSeparator_) +
         (shown.negative ? ", a negative keyword" : ", a positive keyword"));
 }
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/compare/CompareOrders.h"
+#include "output/by_text_output.h"
 
 namespace {
 
@@ -160,7 +160,7 @@ void DrawKeywordBars(QPainter& painter, const KeywordBarLayout& layout,
                                       : (isHot ? colours.chart.hotBar : colours.chart.bar));
         painter.drawText(layout.valueRect(i),
                          (bar.logRatio < 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                         Text(WithDecimalSeparator(bar.logRatioText, decimalSeparator)));
+                         Text(lexiquant::WithDecimalSeparator(bar.logRatioText, decimalSeparator)));
     }
     if (layout.size() > 0) {
         painter.setPen(QPen(colours.chart.rule, 1));

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "output/by_text_output.h"
 #include "ui/compare/CompareOrders.h"
 
 namespace {
@@ -16,14 +17,12 @@ const QColor kNegativeText(0xa0, 0x20, 0x20);
 
 } // namespace
 
-void KeywordModel::setKeywords(std::vector<lexiquant::Keyword> keywords,
-                               std::string decimalSeparator, bool phrases) {
+void KeywordModel::setTable(lexiquant::KeywordTable table, std::string decimalSeparator) {
     beginResetModel();
-    keywords_ = std::move(keywords);
-    order_.resize(keywords_.size());
+    table_ = std::move(table);
+    order_.resize(keywords().size());
     std::iota(order_.begin(), order_.end(), std::size_t{0});
     decimalSeparator_ = std::move(decimalSeparator);
-    phrases_ = phrases;
     endResetModel();
     emit headerDataChanged(Qt::Horizontal, WordColumn, WordColumn);
 }
@@ -44,23 +43,23 @@ void KeywordModel::sortByColumn(int column, const lexiquant::WordCollator& colla
         return;
     if (column == WordColumn) {
         std::vector<std::string> words;
-        words.reserve(keywords_.size());
-        for (const lexiquant::Keyword& keyword : keywords_)
+        words.reserve(keywords().size());
+        for (const lexiquant::Keyword& keyword : keywords())
             words.push_back(keyword.word);
         reorder(WordsOrder(words, collator));
         return;
     }
     if (column == CountColumn || column == ReferenceCountColumn) {
         std::vector<std::int64_t> counts;
-        counts.reserve(keywords_.size());
-        for (const lexiquant::Keyword& keyword : keywords_)
+        counts.reserve(keywords().size());
+        for (const lexiquant::Keyword& keyword : keywords())
             counts.push_back(column == CountColumn ? keyword.targetCount : keyword.referenceCount);
         reorder(GreatestFirst(counts));
         return;
     }
     std::vector<double> values;
-    values.reserve(keywords_.size());
-    for (const lexiquant::Keyword& keyword : keywords_) {
+    values.reserve(keywords().size());
+    for (const lexiquant::Keyword& keyword : keywords()) {
         const lexiquant::KeywordMeasures& measures = keyword.measures;
         values.push_back(column == PerMillionColumn            ? measures.targetPerMillion
                          : column == ReferencePerMillionColumn ? measures.referencePerMillion
@@ -89,7 +88,7 @@ void KeywordModel::reorder(std::vector<std::size_t> order) {
 }
 
 int KeywordModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(keywords_.size());
+    return parent.isValid() ? 0 : static_cast<int>(keywords().size());
 }
 
 int KeywordModel::columnCount(const QModelIndex& parent) const {
@@ -104,7 +103,7 @@ QVariant KeywordModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole: {
         const auto figure = [this](const std::string& text) {
-            return QString::fromStdString(WithDecimalSeparator(text, decimalSeparator_));
+            return QString::fromStdString(lexiquant::WithDecimalSeparator(text, decimalSeparator_));
         };
         switch (index.column()) {
         case WordColumn:
@@ -150,7 +149,7 @@ QVariant KeywordModel::headerData(int section, Qt::Orientation orientation, int 
         return {};
     switch (section) {
     case WordColumn:
-        return phrases_ ? QStringLiteral("Phrase") : QStringLiteral("Word");
+        return table_.phraseLength > 1 ? QStringLiteral("Phrase") : QStringLiteral("Word");
     case CountColumn:
         return QStringLiteral("Count");
     case PerMillionColumn:

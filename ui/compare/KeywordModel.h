@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/compare/keyword_selection.h"
+#include "analysis/compare/keyword_count.h"
 
 namespace lexiquant {
 class WordCollator;
@@ -30,15 +30,17 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    /// Replaces the rows: `keywords` in the order of the selection, their figures written with
-    /// "."; the table shows them with `decimalSeparator`.
-    void setKeywords(std::vector<lexiquant::Keyword> keywords, std::string decimalSeparator,
-                     bool phrases);
-    /// The keywords in the selection's order, whatever the table's order.
-    const std::vector<lexiquant::Keyword>& keywords() const noexcept { return keywords_; }
+    /// Replaces the rows: the keywords of `table` in the order of its selection, their figures
+    /// written with "."; the table shows them with `decimalSeparator`.
+    void setTable(lexiquant::KeywordTable table, std::string decimalSeparator);
+    /// The keywords found, in the selection's order whatever the table's.
+    const lexiquant::KeywordTable& table() const noexcept { return table_; }
+    const std::vector<lexiquant::Keyword>& keywords() const noexcept {
+        return table_.selection.keywords;
+    }
     /// The keyword shown on row `row`.
     const lexiquant::Keyword& keywordAt(int row) const {
-        return keywords_[order_[static_cast<std::size_t>(row)]];
+        return keywords()[order_[static_cast<std::size_t>(row)]];
     }
     /// The row that shows the keyword at `place` in the selection's order.
     int rowOfKeyword(std::size_t place) const;
@@ -58,8 +60,7 @@ public:
 private:
     void reorder(std::vector<std::size_t> order);
 
-    std::vector<lexiquant::Keyword> keywords_;
+    lexiquant::KeywordTable table_;
     std::vector<std::size_t> order_; ///< row of the table -> keyword
     std::string decimalSeparator_ = ".";
-    bool phrases_ = false;
 };

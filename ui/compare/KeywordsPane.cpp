@@ -140,7 +140,7 @@ QWidget* KeywordsPane::createChoices() {
     bonferroni_->setObjectName(QStringLiteral("Bonferroni"));
     minimumCount_ = new QSpinBox;
     minimumCount_->setObjectName(QStringLiteral("MinimumCount"));
-    minimumCount_->setRange(1, std::numeric_limits<int>::max());
+    minimumCount_->setRange(0, std::numeric_limits<int>::max());
     minimumCount_->setValue(static_cast<int>(lexiquant::KeywordOptions{}.minimumCount));
     negative_ = new QCheckBox(QStringLiteral("&Negative keywords too"));
     negative_->setObjectName(QStringLiteral("NegativeKeywords"));
