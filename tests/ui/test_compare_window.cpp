@@ -240,8 +240,11 @@ private slots:
     // Tab goes through every control in the order of the layout; Ctrl+Page Down switches the
     // window's own tabs, Escape closes it.
     void keyboardThroughTheWindow() {
+        form->AdvMemo1->pasteText("some words to compare");
         CompareWindow* window = open();
         QVERIFY(QTest::qWaitForWindowActive(window));
+        window->addPaths({file("a.txt", "other words")});
+        window->textsPane()->compareButton()->click();
         TextsPane* texts = window->textsPane();
         texts->textList()->setFocus();
         const QList<QWidget*> expected{texts->addFilesButton(), texts->addFolderButton(),
@@ -250,6 +253,8 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
+        // Also from a table of many rows, which would take the key to move by a page.
+        texts->table()->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
         QCOMPARE(window->tabs()->currentWidget(), window->keywordsPane());
         QCOMPARE(form->PageControl1->currentIndex(), 0);

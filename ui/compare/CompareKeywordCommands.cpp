@@ -98,6 +98,7 @@ void CompareWindow::FindKeywords1Click() {
     // Positive keywords by log-likelihood, then negative ones: no one column's order.
     ShowSortColumn(*keywordsPane_->table(), -1);
     FitColumns(*keywordsPane_->table());
+    keywordsPane_->fitTableWidth();
     if (keywords_->rowCount() > 0)
         keywordsPane_->table()->setCurrentIndex(keywords_->index(0, 0));
     updateCommands();

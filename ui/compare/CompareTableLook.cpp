@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "ui/compare/TextListModel.h"
+
 namespace {
 
 /// Up to this many columns are all measured.
@@ -54,4 +56,17 @@ void FitColumns(QTableView& view, int trailing) {
     view.resizeColumnToContents(0);
     for (int column = std::max(1, columns - trailing); column < columns; ++column)
         view.resizeColumnToContents(column);
+}
+
+void FollowTotalsWidth(QTableView& list) {
+    // A section sized to its contents is not measured again when a cell's text changes.
+    list.horizontalHeader()->setSectionResizeMode(TextListModel::WordsColumn,
+                                                  QHeaderView::Interactive);
+    const auto fit = [&list] { list.resizeColumnToContents(TextListModel::WordsColumn); };
+    QAbstractItemModel* model = list.model();
+    QObject::connect(model, &QAbstractItemModel::dataChanged, &list, fit);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, &list, fit);
+    QObject::connect(model, &QAbstractItemModel::modelReset, &list, fit);
+    QObject::connect(model, &QAbstractItemModel::headerDataChanged, &list, fit);
+    fit();
 }

@@ -19,3 +19,7 @@ void ShowSortColumn(QTableView& view, int column);
 /// side) only the first and the last `trailing`, the others keeping the default width, so that
 /// no column is measured that cannot be seen at once.
 void FitColumns(QTableView& view, int trailing = 0);
+
+/// Keeps the column of the word totals of a list of texts as wide as the widest total, as the
+/// totals come and change.
+void FollowTotalsWidth(QTableView& list);

@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -85,6 +84,13 @@ bool IsOwnWindowKey(const QKeyEvent& key) {
            (key.key() == Qt::Key_PageDown || key.key() == Qt::Key_PageUp);
 }
 
+/// 1 for Ctrl+Page Down, -1 for Ctrl+Page Up: the next or the previous tab; else 0.
+int TabStep(const QKeyEvent& key) {
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
+        return 0;
+    return key.key() == Qt::Key_PageDown ? 1 : key.key() == Qt::Key_PageUp ? -1 : 0;
+}
+
 } // namespace
 
 CompareWindow::CompareWindow(QWidget* mainWindow, const UserLocale* locale, CompareSource source)
@@ -114,10 +120,14 @@ CompareWindow::CompareWindow(QWidget* mainWindow, const UserLocale* locale, Comp
     column->setMenuBar(menuBar_);
     createTabs();
     column->addWidget(tabs_, 1);
-    createStatusLine();
+    createProgressLine();
     connectCommands();
     updateCommands();
     resize(kDefaultSize);
+    // Ctrl+Page Down and Up switch this window's tabs wherever the focus is, before a table or
+    // a list takes them to move by a page.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
 }
 
 CompareWindow::~CompareWindow() = default;
@@ -173,21 +183,21 @@ void CompareWindow::createTabs() {
     tabs_->addTab(keywordsPane_, QStringLiteral("Keywords"));
 }
 
-void CompareWindow::createStatusLine() {
-    auto* line = new QWidget;
-    line->setObjectName(QStringLiteral("StatusLine"));
-    auto* row = new QHBoxLayout(line);
+void CompareWindow::createProgressLine() {
+    // A line under the tabs that is there only while a long count shows its progress.
+    progressLine_ = new QWidget;
+    progressLine_->setObjectName(QStringLiteral("ProgressLine"));
+    auto* row = new QHBoxLayout(progressLine_);
     row->setContentsMargins(8, 2, 8, 4);
-    status_ = new QLabel;
-    status_->setObjectName(QStringLiteral("CompareStatus"));
-    status_->setTextFormat(Qt::PlainText);
     progressBar_ = new QProgressBar;
     progressBar_->setObjectName(QStringLiteral("CompareProgress"));
-    progressBar_->setFixedWidth(200);
-    row->addWidget(status_, 1);
+    progressBar_->setFixedWidth(240);
+    row->addStretch(1);
     row->addWidget(progressBar_);
-    layout()->addWidget(line);
+    layout()->addWidget(progressLine_);
     longOperation_ = new LongOperation(this, progressBar_);
+    progressLine_->hide();
+    progressBar_->installEventFilter(this);
 }
 
 void CompareWindow::connectCommands() {
@@ -251,14 +261,6 @@ void CompareWindow::updateCommands() {
     keywordsPane_->showInContextButton()->setEnabled(keywords_->rowCount() > 0);
 }
 
-QString CompareWindow::statusText() const {
-    return status_->text();
-}
-
-void CompareWindow::setStatus(const QString& text) {
-    status_->setText(text);
-}
-
 void CompareWindow::present() {
     if (!placed_) {
         placed_ = true;
@@ -295,6 +297,22 @@ bool CompareWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+bool CompareWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == progressBar_ &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        progressLine_->setVisible(event->type() == QEvent::ShowToParent);
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int step = TabStep(*key);
+        if (step != 0) {
+            tabs_->setCurrentIndex((tabs_->currentIndex() + step + tabs_->count()) %
+                                   tabs_->count());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void CompareWindow::keyPressEvent(QKeyEvent* event) {
     // Keys, not shortcuts: while a long command works, Escape pressed here reaches that command,
     // which it cancels, instead of a shortcut that the command keeps from acting.
@@ -307,9 +325,7 @@ void CompareWindow::keyPressEvent(QKeyEvent* event) {
         menuBar_->setActiveAction(fileMenu_->menuAction());
         return;
     }
-    if (mods == Qt::ControlModifier &&
-        (event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp)) {
-        const int step = event->key() == Qt::Key_PageDown ? 1 : -1;
+    if (const int step = TabStep(*event); step != 0) {
         tabs_->setCurrentIndex((tabs_->currentIndex() + step + tabs_->count()) % tabs_->count());
         return;
     }

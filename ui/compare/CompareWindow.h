@@ -25,7 +25,6 @@ class KeywordModel;
 class KeywordsPane;
 class LongOperation;
 class MenuShortcutStyle;
-class QLabel;
 class QMenu;
 class QMenuBar;
 class QProgressBar;
@@ -70,7 +69,6 @@ public:
     QMenu* fileMenu() const noexcept { return fileMenu_; }
     QProgressBar* progressBar() const noexcept { return progressBar_; }
     LongOperation* longOperation() const noexcept { return longOperation_; }
-    QString statusText() const;
 
 public slots:
     // CompareTextCommands.cpp
@@ -91,6 +89,7 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -98,7 +97,7 @@ protected:
 private:
     void createMenu();
     void createTabs();
-    void createStatusLine();
+    void createProgressLine();
     void connectCommands();
     void updateCommands();
     void followLocale();
@@ -127,8 +126,6 @@ private:
     /// editor's text of that count.
     void showInContext(const QString& rowText, const std::string& word, std::int64_t expected,
                        const CountedEditorText& counted);
-    /// The text for the window's status line after a count.
-    void setStatus(const QString& text);
 
     const UserLocale* locale_;
     CompareSource source_;
@@ -143,7 +140,7 @@ private:
     KeywordModel* keywords_ = nullptr;
     TextsPane* textsPane_ = nullptr;
     KeywordsPane* keywordsPane_ = nullptr;
-    QLabel* status_ = nullptr;
+    QWidget* progressLine_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
     LongOperation* longOperation_ = nullptr;
     bool placed_ = false; ///< shown before: it keeps the place the user gave it

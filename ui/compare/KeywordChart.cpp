@@ -62,8 +62,8 @@ QString KeywordChart::toolTipAt(const QPoint& point) const {
 }
 
 QSize KeywordChart::minimumSizeHint() const {
-    const int height = static_cast<int>(
-        std::ceil(KeywordBarLayout::NeededHeight(std::max<std::size_t>(bars_.size(), 1), font())));
+    const int height = static_cast<int>(std::ceil(KeywordBarLayout::NeededHeight(
+        std::max<std::size_t>(bars_.size(), 1), font(), width() - 2 * kMargin)));
     return QSize(200, height + 2 * kMargin);
 }
 
@@ -116,6 +116,12 @@ void KeywordChart::mouseMoveEvent(QMouseEvent* event) {
 void KeywordChart::leaveEvent(QEvent* event) {
     setHot(-1);
     QWidget::leaveEvent(event);
+}
+
+void KeywordChart::resizeEvent(QResizeEvent* event) {
+    // The legend takes two lines where one is too narrow: the height needed follows the width.
+    updateGeometry();
+    QWidget::resizeEvent(event);
 }
 
 void KeywordChart::mousePressEvent(QMouseEvent* event) {

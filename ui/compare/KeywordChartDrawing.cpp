@@ -23,6 +23,18 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+/// The width of the legend on one line: each item's square and caption, and the gap between.
+double LegendWidth(const QFontMetricsF& metrics) {
+    return 2 * (kSwatch + kGap / 2) + metrics.horizontalAdvance(kPositiveLegend) +
+           metrics.horizontalAdvance(kNegativeLegend) + 3 * kGap;
+}
+
+/// The legend's lines, and the room under them before the bars.
+double LegendHeight(const QFontMetricsF& metrics, double width) {
+    const int lines = LegendWidth(metrics) > width ? 2 : 1;
+    return std::ceil(metrics.height() * (lines + 1));
+}
+
 QColor Between(const QColor& a, const QColor& b) {
     return QColor::fromRgbF((a.redF() * 2 + b.redF()) / 3, (a.greenF() * 2 + b.greenF()) / 3,
                             (a.blueF() * 2 + b.blueF()) / 3);
@@ -48,16 +60,16 @@ double KeywordBarLayout::MinimumSlot(const QFont& font) {
     return BarLayout::MinimumSlot(font);
 }
 
-double KeywordBarLayout::NeededHeight(std::size_t bars, const QFont& font) {
-    return std::ceil(QFontMetricsF(font).height() * 2) +
-           static_cast<double>(bars) * MinimumSlot(font);
+double KeywordBarLayout::NeededHeight(std::size_t bars, const QFont& font, double width) {
+    return LegendHeight(QFontMetricsF(font), width) + static_cast<double>(bars) * MinimumSlot(font);
 }
 
 KeywordBarLayout::KeywordBarLayout(const std::vector<KeywordBar>& bars, const QFont& font,
                                    const QRectF& area, double slot)
     : bars_(bars), font_(font), area_(area) {
     const QFontMetricsF metrics(font);
-    barsTop_ = area.top() + std::ceil(metrics.height() * 2);
+    legendOnTwoLines_ = LegendWidth(metrics) > area.width();
+    barsTop_ = area.top() + LegendHeight(metrics, area.width());
     if (bars.empty())
         return;
     const double room = std::max(0.0, area.bottom() - barsTop_);
@@ -84,8 +96,16 @@ KeywordBarLayout::KeywordBarLayout(const std::vector<KeywordBar>& bars, const QF
     zeroX_ = std::round(plotLeft + leftRoom + (span > 0 ? -least * scale_ : width / 2));
 }
 
-QRectF KeywordBarLayout::legendRect() const {
-    return QRectF(area_.left(), area_.top(), area_.width(), barsTop_ - area_.top());
+QPointF KeywordBarLayout::legendItem(std::size_t item) const {
+    const QFontMetricsF metrics(font_);
+    const double middle = area_.top() + metrics.height() / 2;
+    if (item == 0)
+        return QPointF(area_.left(), middle);
+    if (legendOnTwoLines_)
+        return QPointF(area_.left(), middle + metrics.height());
+    return QPointF(area_.left() + kSwatch + kGap / 2 + metrics.horizontalAdvance(kPositiveLegend) +
+                       3 * kGap,
+                   middle);
 }
 
 QRectF KeywordBarLayout::slot(std::size_t i) const {
@@ -135,18 +155,16 @@ void DrawKeywordBars(QPainter& painter, const KeywordBarLayout& layout,
     painter.save();
     const QFontMetricsF metrics(painter.font());
     // The legend: a square of each colour and what it stands for.
-    const QRectF legend = layout.legendRect();
-    double x = legend.left();
-    const double middle = legend.top() + metrics.height() / 2;
+    std::size_t item = 0;
     for (const auto& [colour, caption] : {std::pair{colours.chart.bar, kPositiveLegend},
                                           std::pair{colours.negativeBar, kNegativeLegend}}) {
-        painter.fillRect(QRectF(x, std::round(middle - kSwatch / 2), kSwatch, kSwatch), colour);
-        x += kSwatch + kGap / 2;
+        const QPointF start = layout.legendItem(item++);
+        painter.fillRect(QRectF(start.x(), std::round(start.y() - kSwatch / 2), kSwatch, kSwatch),
+                         colour);
         painter.setPen(colours.chart.faintText);
-        const double width = metrics.horizontalAdvance(caption);
-        painter.drawText(QRectF(x, legend.top(), width + 1, metrics.height()),
+        painter.drawText(QRectF(start.x() + kSwatch + kGap / 2, start.y() - metrics.height() / 2,
+                                metrics.horizontalAdvance(caption) + 1, metrics.height()),
                          Qt::AlignLeft | Qt::AlignVCenter, caption);
-        x += width + 3 * kGap;
     }
     for (std::size_t i = 0; i < layout.size(); ++i) {
         const KeywordBar& bar = bars[i];

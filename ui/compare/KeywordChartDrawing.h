@@ -30,16 +30,17 @@ class KeywordBarLayout {
 public:
     /// The smallest slot at which a bar stays readable, as the Chart tab's.
     static double MinimumSlot(const QFont& font);
-    /// The height the legend and `bars` bars need at the smallest slot.
-    static double NeededHeight(std::size_t bars, const QFont& font);
+    /// The height the legend and `bars` bars need at the smallest slot in `width` pixels.
+    static double NeededHeight(std::size_t bars, const QFont& font, double width);
 
-    /// The legend on the first line of `area`, then the bars, `slot` pixels each (0: as many
-    /// as the height allows, between the smallest and twice a line).
+    /// The legend on the first line of `area` (two when one is too narrow), then the bars, `slot`
+    /// pixels each (0: as many as the height allows, between the smallest and twice a line).
     KeywordBarLayout(const std::vector<KeywordBar>& bars, const QFont& font, const QRectF& area,
                      double slot = 0);
 
     std::size_t size() const noexcept { return bars_.size(); }
-    QRectF legendRect() const;
+    /// Where the legend's item `item` (0: positive, 1: negative) starts, on its line's middle.
+    QPointF legendItem(std::size_t item) const;
     QRectF slot(std::size_t i) const;
     QRectF labelRect(std::size_t i) const;
     QRectF barRect(std::size_t i) const;
@@ -59,6 +60,7 @@ private:
     QRectF area_;
     double slot_ = 0;
     double barsTop_ = 0;
+    bool legendOnTwoLines_ = false;
     double labelWidth_ = 0;
     double valueWidth_ = 0;
     double zeroX_ = 0;

@@ -40,7 +40,7 @@ double Slot() {
 
 QRectF BarsArea(const KeywordPicture& picture) {
     const QFont font = TextFont();
-    const double legend = KeywordBarLayout::NeededHeight(0, font);
+    const double legend = KeywordBarLayout::NeededHeight(0, font, kWidth - 2 * kMargin);
     const double bars =
         Slot() * static_cast<double>(std::max<std::size_t>(picture.bars->size(), 1));
     return QRectF(kMargin, kMargin + HeadingHeight(), kWidth - 2 * kMargin, legend + bars);

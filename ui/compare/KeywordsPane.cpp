@@ -12,9 +12,11 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 
 #include "ui/compare/CompareTableLook.h"
@@ -29,6 +31,9 @@ QPushButton* Button(const QString& name, const QString& caption) {
     button->setAutoDefault(false);
     return button;
 }
+
+/// The chart keeps at least this width beside a wide table.
+constexpr int kNarrowestChart = 320;
 
 constexpr lexiquant::Significance kLevels[] = {
     lexiquant::Significance::P05, lexiquant::Significance::P01, lexiquant::Significance::P001,
@@ -46,9 +51,9 @@ KeywordsPane::KeywordsPane(TextListModel* texts, QAbstractItemModel* table, QWid
     roles_->setSelectionMode(QAbstractItemView::SingleSelection);
     QHeaderView* header = roles_->horizontalHeader();
     header->setSectionResizeMode(TextListModel::NameColumn, QHeaderView::Stretch);
-    for (int column : {int(TextListModel::WordsColumn), int(TextListModel::TargetColumn),
-                       int(TextListModel::ReferenceColumn)})
+    for (int column : {int(TextListModel::TargetColumn), int(TextListModel::ReferenceColumn)})
         header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    FollowTotalsWidth(*roles_);
     roles_->setToolTip(QStringLiteral(
         "Check the texts of the target and of the reference (Space checks the current cell)"));
 
@@ -77,13 +82,13 @@ KeywordsPane::KeywordsPane(TextListModel* texts, QAbstractItemModel* table, QWid
     chartArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     chartArea_->setBackgroundRole(QPalette::Base);
     chartArea_->setFocusPolicy(Qt::NoFocus);
-    auto* results = new QSplitter(Qt::Horizontal);
-    results->setObjectName(QStringLiteral("KeywordsSplitter"));
-    results->setChildrenCollapsible(false);
-    results->addWidget(table_);
-    results->addWidget(chartArea_);
-    results->setStretchFactor(0, 3);
-    results->setStretchFactor(1, 2);
+    results_ = new QSplitter(Qt::Horizontal);
+    results_->setObjectName(QStringLiteral("KeywordsSplitter"));
+    results_->setChildrenCollapsible(false);
+    results_->addWidget(table_);
+    results_->addWidget(chartArea_);
+    results_->setStretchFactor(0, 3);
+    results_->setStretchFactor(1, 2);
 
     caption_ = new QLabel(QStringLiteral("Find the keywords of the target against the reference."));
     caption_->setObjectName(QStringLiteral("KeywordsCaption"));
@@ -101,7 +106,7 @@ KeywordsPane::KeywordsPane(TextListModel* texts, QAbstractItemModel* table, QWid
     auto* below = new QWidget;
     auto* belowColumn = new QVBoxLayout(below);
     belowColumn->setContentsMargins(0, 0, 0, 0);
-    belowColumn->addWidget(results, 1);
+    belowColumn->addWidget(results_, 1);
     belowColumn->addLayout(bottom);
 
     auto* splitter = new QSplitter(Qt::Vertical);
@@ -174,6 +179,17 @@ lexiquant::KeywordOptions KeywordsPane::options() const {
 int KeywordsPane::currentRow() const {
     const QModelIndex current = table_->currentIndex();
     return current.isValid() ? current.row() : -1;
+}
+
+void KeywordsPane::fitTableWidth() {
+    const int total = results_->width() - results_->handleWidth();
+    int needed = 2 * table_->frameWidth() +
+                 table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_);
+    for (int column = 0; column < table_->model()->columnCount(); ++column)
+        needed += table_->columnWidth(column);
+    const int chart = std::max(kNarrowestChart, total - needed);
+    if (total > chart)
+        results_->setSizes({total - chart, chart});
 }
 
 void KeywordsPane::refitChart() {

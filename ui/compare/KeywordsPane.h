@@ -16,6 +16,7 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
+class QSplitter;
 class QTableView;
 class TextListModel;
 
@@ -46,10 +47,13 @@ public:
     int currentRow() const;
     /// Makes the chart's scroll area fit the chart to its view anew, after new bars.
     void refitChart();
+    /// Gives the table the width its columns take, as far as the chart keeps a readable width.
+    void fitTableWidth();
 
 private:
     QWidget* createChoices();
 
+    QSplitter* results_ = nullptr;
     QTableView* roles_ = nullptr;
     QTableView* table_ = nullptr;
     KeywordChart* chart_ = nullptr;

@@ -36,8 +36,7 @@ TextsPane::TextsPane(TextListModel* texts, QAbstractItemModel* table, QWidget* p
     textList_->hideColumn(TextListModel::ReferenceColumn);
     textList_->horizontalHeader()->setSectionResizeMode(TextListModel::NameColumn,
                                                         QHeaderView::Stretch);
-    textList_->horizontalHeader()->setSectionResizeMode(TextListModel::WordsColumn,
-                                                        QHeaderView::ResizeToContents);
+    FollowTotalsWidth(*textList_);
 
     addFiles_ = Button(QStringLiteral("AddFiles"), QStringLiteral("&Add Files ..."));
     addFolder_ = Button(QStringLiteral("AddFolder"), QStringLiteral("Add F&older ..."));
