@@ -21,6 +21,14 @@ namespace {
 
 constexpr std::string_view kPartialCountStart = "lexiquant-count counts";
 
+/// The size of a regular file; 0 for anything else, or a file that is not there.
+std::uint64_t RegularFileBytes(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return 0;
+    return static_cast<std::uint64_t>(status.st_size);
+}
+
 /// The count of the file at `path` handed to `take`: a WordCounter or a PhraseCounter, counted
 /// from the text or read from the partial count.
 template <class Take>
@@ -74,8 +82,17 @@ ComparedTexts ComparedTexts::Count(const CountOptions& options, const FilterList
     ComparedTexts compared;
     if (options.compare.mode == CompareOptions::Mode::ByText) {
         ByTextCounter texts(options.phraseLength, options.forms);
-        for (const std::string& file : options.files)
+        for (const std::string& file : options.files) {
+            // A long text is counted straight into the count of them all.
+            if (!IsPartialCountFile(file) && texts.worthFeedingInPlace(RegularFileBytes(file))) {
+                texts.beginText();
+                texts.feed([&](auto& counter) {
+                    CountFileInto(file, counter, jobs, options.inputFormat);
+                });
+                continue;
+            }
             CountOne(file, options, jobs, [&](const auto& count) { texts.addText(count); });
+        }
         compared.byText_ = texts.finish(filter, collator, ".", jobs);
         if (options.sort == CountOptions::Sort::Count)
             SortRowsByTotal(*compared.byText_);

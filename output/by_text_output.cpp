@@ -1,5 +1,7 @@
 #include "output/by_text_output.h"
 
+#include <charconv>
+
 #include "output/csv_field.h"
 #include "output/json_text.h"
 #include "output/report_lines.h"
@@ -37,14 +39,22 @@ void WriteByTextCsv(const ByTextResult& result, const std::vector<std::string>& 
         line += "," + CsvField(name);
     line += ",total,range,dp,dp_norm\n";
     writer.write(line);
+    // A row's counts go into one line a number at a time, with no string made for each.
+    auto append = [&line](std::int64_t number) {
+        char digits[24];
+        line += ',';
+        line.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+    };
     for (const ByTextRow& row : result.rows) {
         line = CsvField(row.word);
-        ForEachText(row, names.size(), [&](std::int64_t count) {
-            line += ',';
-            line += std::to_string(count);
-        });
-        line += ',' + std::to_string(row.total) + ',' + std::to_string(row.dispersion.range) + ',' +
-                row.dispersion.dp.text + ',' + row.dispersion.dpNorm.text + '\n';
+        ForEachText(row, names.size(), append);
+        append(row.total);
+        append(row.dispersion.range);
+        line += ',';
+        line += row.dispersion.dp.text;
+        line += ',';
+        line += row.dispersion.dpNorm.text;
+        line += '\n';
         writer.write(line);
     }
 }

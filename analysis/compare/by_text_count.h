@@ -13,10 +13,14 @@
 //     for (each text) { WordCounter count(forms); count.addText(text); texts.addText(count); }
 //     ByTextResult result = texts.finish(filter, collator, ".");
 //     // result.rows[r].word, .total, .dispersion.dp.text, CountInText(result.rows[r], t)
+//
+// A long text may instead be fed straight into the count of all of them (beginText, then
+// feed), which spares its own count and the merge; the result is the same.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,6 +100,25 @@ public:
     void addText(const WordCounter& count);
     void addText(const PhraseCounter& count);
 
+    /// Adds to the text begun last what `feed` feeds into the count of all the texts, which it
+    /// is handed (a WordCounter& for words, a PhraseCounter& for phrases: addText, addRow,
+    /// breakPhrases and the like): a text counted in place, without a count of its own to
+    /// merge. Noting what it added takes a look at every entry counted so far, so it pays for
+    /// long texts (worthFeedingInPlace). Throws what `feed` throws, after which the texts are
+    /// not to be finished; std::logic_error when no text was begun. `feed` is called with either
+    /// kind, so it takes both (a generic lambda).
+    template <class Feed> void feed(Feed&& feed) {
+        if (textTotals_.empty())
+            throw std::logic_error("A text is fed once it is begun");
+        if (words_)
+            feed(*words_);
+        else
+            feed(*phrases_);
+        noteFed();
+    }
+    /// Whether a text of about `bytes` bytes is counted faster by feed() than alone and added.
+    bool worthFeedingInPlace(std::uint64_t bytes) const noexcept;
+
     /// The rows of all the texts together, each split by text: what the count of all of them
     /// would show (WordCounter::finish or PhraseCounter::finish of them all: rows, order,
     /// written forms, totals, `threads` as there), with the counts by text, range, DP and
@@ -104,10 +127,18 @@ public:
     ByTextResult finish(const FilterList& filter, const WordCollator& collator,
                         std::string_view decimalSeparator, int threads = 1) const;
 
+    /// finish() without the dispersion (range, DP and DP_norm left empty), for what needs only
+    /// the counts by text.
+    ByTextResult countRows(const FilterList& filter, const WordCollator& collator,
+                           std::string_view decimalSeparator, int threads = 1) const;
+
 private:
     /// The entries of `count` into the count of all the texts, noted for the current text.
     template <class Counter> void merge(const Counter& count);
     void checkRoom(std::int64_t more) const;
+    /// Notes as the current text's the entries that the count of all the texts gained since
+    /// the last note.
+    void noteFed();
 
     int phraseLength_;
     WordForms forms_;
@@ -121,6 +152,8 @@ private:
     std::vector<std::size_t> textStarts_;
     std::vector<std::int64_t> textTotals_;
     std::int64_t total_ = 0;
+    /// Each entry's count in the count of all the texts as of the last note or merge.
+    std::vector<std::int64_t> noted_;
 };
 
 } // namespace lexiquant

@@ -98,7 +98,7 @@ KeywordTable KeywordCounter::finish(const FilterList& filter, const WordCollator
         throw NoWordsError(std::string("The target has no ") + what);
     if (both.textTotal(1) == 0)
         throw NoWordsError(std::string("The reference has no ") + what);
-    const ByTextResult counted = both.finish(filter, collator, decimalSeparator, threads);
+    const ByTextResult counted = both.countRows(filter, collator, decimalSeparator, threads);
 
     KeywordTable table;
     table.phraseLength = phraseLength_;

@@ -1,12 +1,13 @@
 // Texts counted side by side: the rows are those of the texts counted together, each row's
 // count in a text is what counting that text alone gives its words, under every word-form
-// choice, for words and phrases, a filter hiding rows only; DP on a case worked by hand; a text
-// added in parts; the errors.
+// choice, for words and phrases, a filter hiding rows only, texts added or fed in place; DP on
+// a case worked by hand; a text added in parts; the errors.
 #include <QTest>
 
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -88,14 +89,30 @@ CountResult Together(const Strings& texts, int length, const WordForms& forms,
     return counter.finish(filter, collator, ".");
 }
 
+/// How a text joins the others: counted alone and added, or fed into the count of them all.
+enum class Joining { Added, Fed, Alternating };
+
 ByTextResult SideBySide(const Strings& texts, int length, const WordForms& forms,
-                        const FilterList& filter, const WordCollator& collator) {
+                        const FilterList& filter, const WordCollator& collator,
+                        Joining joining = Joining::Added) {
     ByTextCounter counter(length, forms);
-    for (const std::string& text : texts) {
-        if (length == 1)
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::string& text = texts[i];
+        if (joining == Joining::Fed || (joining == Joining::Alternating && i % 2 == 1)) {
+            counter.beginText();
+            counter.feed([&](auto& count) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(count)>, WordCounter>) {
+                    count.addText(text);
+                } else {
+                    count.addText(text, false);
+                    count.breakPhrases();
+                }
+            });
+        } else if (length == 1) {
             counter.addText(WordsOf(text, forms));
-        else
+        } else {
             counter.addText(PhrasesOf(text, length, forms));
+        }
     }
     return counter.finish(filter, collator, ".");
 }
@@ -202,6 +219,14 @@ private slots:
             for (const TextCount& count : shown.counts)
                 QVERIFY(count.count > 0);
         }
+
+        // Texts fed into the count of them all, some or every one, give the same.
+        for (const Joining joining : {Joining::Fed, Joining::Alternating}) {
+            const ByTextResult fed = SideBySide(kTexts, length, forms, filter, collator, joining);
+            QCOMPARE(fed.rows, result.rows);
+            QCOMPARE(fed.textTotals, result.textTotals);
+            QCOMPARE(fed.totals, result.totals);
+        }
     }
 
     // Texts of 3, 5 and 2 words hold 0.3, 0.5 and 0.2 of all 10. x occurs 2, 1, 0 times: its
@@ -276,6 +301,7 @@ private slots:
 
         ByTextCounter words;
         QVERIFY_THROWS_EXCEPTION(std::logic_error, words.add(WordsOf("a", {})));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, words.feed([](auto&) {}));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
                                  words.addText(WordsOf("a", Forms("", "", "c"))));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, words.addText(PhrasesOf("a b", 2, {})));
