@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QTableView>
 
 #include "analysis/text/text_fingerprint.h"
 #include "platform/errors.h"
@@ -19,19 +20,6 @@
 #include "ui/compare/KeywordsPane.h"
 #include "ui/compare/TextListModel.h"
 #include "ui/compare/TextsPane.h"
-
-#include <QTableView>
-
-namespace {
-
-std::vector<int> AllRows(int count) {
-    std::vector<int> rows(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        rows[static_cast<std::size_t>(i)] = i;
-    return rows;
-}
-
-} // namespace
 
 std::vector<TextToCount> CompareWindow::textsToCount(const std::vector<std::size_t>& which) const {
     std::vector<TextToCount> texts;
@@ -93,25 +81,23 @@ void CompareWindow::addPaths(const QStringList& paths) {
 
 void CompareWindow::AddEditorText1Click() {
     texts_->addEditorText();
-    countTotals();
+    countEditorTextTotal();
 }
 
 void CompareWindow::Remove1Click() {
     texts_->remove(textsPane_->selectedTexts());
 }
 
-bool CompareWindow::countTotals() {
-    const std::vector<int> rows = AllRows(texts_->rowCount());
-    std::vector<std::size_t> which(rows.begin(), rows.end());
-    const std::vector<TextToCount> toCount = textsToCount(which);
+bool CompareWindow::countEditorTextTotal() {
+    const std::vector<TextToCount> editorText{TextToCount::Editor(source_.editorText())};
     const CountChoices choices = source_.choices();
     std::vector<std::int64_t> totals;
     if (!longOperation_->run([&](lexiquant::OperationProgress& progress) {
-            CountTextTotals(toCount, choices, progress, totals);
+            CountTextTotals(editorText, choices, progress, totals);
         }))
         return false;
     texts_->setPhraseTotals(choices.phraseLength > 1);
-    texts_->setWords(totals);
+    texts_->setEditorTextWords(totals.front());
     return true;
 }
 

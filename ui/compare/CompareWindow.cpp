@@ -277,7 +277,7 @@ void CompareWindow::present() {
         raise();
         activateWindow();
         // The editor's text in the list, with its word total.
-        countTotals();
+        countEditorTextTotal();
         return;
     }
     show();

@@ -25,6 +25,7 @@ class KeywordModel;
 class KeywordsPane;
 class LongOperation;
 class MenuShortcutStyle;
+class QAction;
 class QMenu;
 class QMenuBar;
 class QProgressBar;
@@ -119,9 +120,9 @@ private:
     /// worker thread).
     static CountedEditorText countedEditorText(const CountChoices& choices,
                                                const std::vector<TextToCount>& texts);
-    /// Counts the word totals of every text on the worker thread and shows them; false when
+    /// Counts the word total of the editor's text on the worker thread and shows it; false when
     /// cancelled.
-    bool countTotals();
+    bool countEditorTextTotal();
     /// Show in context of `word` (as counted) shown as `rowText`, with its count in the
     /// editor's text of that count.
     void showInContext(const QString& rowText, const std::string& word, std::int64_t expected,

@@ -80,6 +80,12 @@ void ComparedTexts::setWords(const std::vector<std::int64_t>& words) {
         texts_[i].words = words[i];
 }
 
+void ComparedTexts::setEditorTextWords(std::int64_t words) {
+    for (ComparedText& text : texts_)
+        if (text.isEditorText())
+            text.words = words;
+}
+
 void ComparedTexts::setRole(std::size_t i, KeywordRole role) {
     texts_.at(i).role = role;
 }

@@ -55,6 +55,8 @@ public:
 
     /// Sets each text's word total, in list order (one per text).
     void setWords(const std::vector<std::int64_t>& words);
+    /// Sets the word total of the editor's text, when it is in the list.
+    void setEditorTextWords(std::int64_t words);
     /// Sets text i's part in a keyword comparison.
     void setRole(std::size_t i, KeywordRole role);
     /// The texts (their indexes) whose part is `role`, in list order.

@@ -36,6 +36,12 @@ void TextListModel::setWords(const std::vector<std::int64_t>& words) {
         emit dataChanged(index(0, WordsColumn), index(rowCount() - 1, WordsColumn));
 }
 
+void TextListModel::setEditorTextWords(std::int64_t words) {
+    texts_.setEditorTextWords(words);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, WordsColumn), index(rowCount() - 1, WordsColumn));
+}
+
 void TextListModel::setPhraseTotals(bool phrases) {
     if (phrases == phraseTotals_)
         return;

@@ -21,6 +21,8 @@ public:
     void remove(const std::vector<int>& rows);
     /// Each text's word total under the choices of the count just made, in list order.
     void setWords(const std::vector<std::int64_t>& words);
+    /// The word total of the editor's text, when it is in the list.
+    void setEditorTextWords(std::int64_t words);
     /// "Words" or, for a count of phrases, "Phrases": the heading of the totals.
     void setPhraseTotals(bool phrases);
 
