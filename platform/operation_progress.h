@@ -37,6 +37,10 @@ public:
     void report(std::uint64_t done, std::uint64_t total) noexcept;
     /// The same as a share from 0 to 1.
     void reportFraction(double fraction) noexcept;
+    /// From now on the reports measure part `index` of `parts` equal parts of the work (a work
+    /// over many files, each reported as a whole): a share s of it is (index + s) / parts of the
+    /// whole. `parts` 0 or 1 measures the whole again.
+    void enterPart(std::uint64_t index, std::uint64_t parts) noexcept;
     /// The share done so far, from 0 to 1.
     double fraction() const noexcept { return fraction_.load(std::memory_order_relaxed); }
 
@@ -52,6 +56,8 @@ public:
 
 private:
     StepHook stepHook_;
+    double partStart_ = 0; ///< written and read on the work's thread only
+    double partWidth_ = 1;
     std::atomic<double> fraction_{0.0};
     std::atomic<bool> cancelled_{false};
 };

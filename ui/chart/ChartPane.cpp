@@ -14,7 +14,7 @@
 
 #include "ui/chart/BarChart.h"
 #include "ui/chart/ChartPicture.h"
-#include "ui/chart/PictureFileDialog.h"
+#include "ui/chart/PictureFile.h"
 #include "ui/chart/StatisticsPanel.h"
 
 namespace {

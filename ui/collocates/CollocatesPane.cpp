@@ -26,7 +26,7 @@
 #include "platform/file_writer.h"
 #include "platform/operation_progress.h"
 #include "ui/chart/ChartPicture.h"
-#include "ui/chart/PictureFileDialog.h"
+#include "ui/chart/PictureFile.h"
 #include "ui/collocates/BackgroundWork.h"
 #include "ui/collocates/CollocateNetwork.h"
 #include "ui/collocates/CollocatesModel.h"
