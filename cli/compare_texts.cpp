@@ -19,8 +19,6 @@ namespace lexiquant {
 
 namespace {
 
-constexpr std::string_view kPartialCountStart = "lexiquant-count counts";
-
 /// The size of a regular file; 0 for anything else, or a file that is not there.
 std::uint64_t RegularFileBytes(const std::string& path) {
     struct stat status {};
@@ -61,20 +59,6 @@ void CountOne(const std::string& path, const CountOptions& options, int jobs, Ta
 }
 
 } // namespace
-
-bool IsPartialCountFile(const std::string& path) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        return false;
-    try {
-        InputFile file(path);
-        char start[kPartialCountStart.size()];
-        const std::size_t got = file.readAt(0, start, sizeof start);
-        return std::string_view(start, got) == kPartialCountStart;
-    } catch (const Error&) {
-        return false; // read as a text, which fails with the file named
-    }
-}
 
 ComparedTexts ComparedTexts::Count(const CountOptions& options, const FilterList& filter,
                                    const WordCollator& collator) {

@@ -17,11 +17,6 @@ struct CountOptions;
 class FileWriter;
 class WordCollator;
 
-/// Whether the file at `path` is to be read as a partial count: a regular file whose first
-/// line starts "lexiquant-count counts" (the reader then holds it to its version). A file that
-/// cannot be read, a FIFO or an address is a text, and fails as a text does.
-bool IsPartialCountFile(const std::string& path);
-
 /// What a comparison found, ready to be written.
 class ComparedTexts {
 public:

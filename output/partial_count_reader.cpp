@@ -1,5 +1,7 @@
 #include "output/partial_count_reader.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -266,6 +268,21 @@ PartialCount ReadPartialCount(const std::string& path, int phraseLength) {
         reader.refuseLength("it counts " + LengthText(reader.phraseLength()) + ", not " +
                             LengthText(phraseLength));
     return reader.readEntries(WordFormsOf(reader.forms(), nullptr));
+}
+
+bool IsPartialCountFile(const std::string& path) {
+    constexpr std::string_view kPartialCountStart = "lexiquant-count counts";
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    try {
+        InputFile file(path);
+        char start[kPartialCountStart.size()];
+        const std::size_t got = file.readAt(0, start, sizeof start);
+        return std::string_view(start, got) == kPartialCountStart;
+    } catch (const Error&) {
+        return false;
+    }
 }
 
 } // namespace lexiquant

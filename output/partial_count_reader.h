@@ -21,6 +21,11 @@ struct PartialCount {
     std::optional<PhraseCounter> phrases;
 };
 
+/// Whether the file at `path` is read as a partial count rather than as a text: a regular file
+/// whose first bytes are "lexiquant-count counts" (its reader then holds it to its version).
+/// Any other file is a text; one that cannot be read is a text too, and fails as one, named.
+bool IsPartialCountFile(const std::string& path);
+
 /// One partial count read in two steps: its header, which the caller may hold against the
 /// count it is to join, then its entries.
 class PartialCountReader {

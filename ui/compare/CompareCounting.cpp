@@ -17,22 +17,6 @@
 
 namespace {
 
-constexpr std::string_view kPartialCountStart = "lexiquant-count counts";
-
-/// Whether the file is read as a partial count, as lexiquant-count tells it: a regular file
-/// that starts so (its reader then holds it to its version). Any other file is a text, and
-/// one that cannot be read fails as a text does, named.
-bool IsPartialCount(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return false;
-    std::ifstream file(path, std::ios::binary);
-    std::string start(kPartialCountStart.size(), '\0');
-    file.read(start.data(), static_cast<std::streamsize>(start.size()));
-    return file.gcount() == static_cast<std::streamsize>(start.size()) &&
-           start == kPartialCountStart;
-}
-
 /// Checks the cancel once this many chunks of a text have been counted.
 constexpr std::size_t kChunksBetweenChecks = 64;
 
@@ -92,7 +76,7 @@ TextCount CountText(const TextToCount& text, const CountChoices& choices,
     if (text.isEditorText())
         return CountRows(text.editorText, choices, progress);
     const std::string shown = std::filesystem::absolute(text.path).string();
-    if (IsPartialCount(text.path))
+    if (lexiquant::IsPartialCountFile(text.path))
         return ReadPartialCount(shown, choices);
     lexiquant::TextStore store;
     lexiquant::LoadIntoStore(text.path, shown, store, progress);
