@@ -13,6 +13,7 @@
 #include "ui/common/DialogFrame.h"
 #include "ui/common/LinkLabel.h"
 #include "ui/common/MakerSettings.h"
+#include "ui/common/ReadableColours.h"
 #include "ui/common/WebLink.h"
 #include "ui/common/WindowPlacement.h"
 
@@ -40,12 +41,6 @@ QFont NamedFont(const QStringList& families, int pointSize, bool bold = false) {
     return font;
 }
 
-void SetTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 QString WebPage() {
     return QString::fromUtf8(lexiquant::maker::kWebPage);
 }
@@ -55,6 +50,7 @@ QString WebPage() {
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
+    setAccessibleDescription(QStringLiteral("Lexiquant, its version and its maker"));
     // A fixed dialog frame: a close box, nothing to resize, minimise or maximise, no icon.
     setFixedSize(kClientSize);
     MakeCloseOnlyDialogFrame(*this);
@@ -73,7 +69,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
                                11, true);
     linkFont.setUnderline(true);
     link->setFont(linkFont);
-    SetTextColour(link, Qt::blue);
+    lexiquant::SetReadableTextColour(link, Qt::blue, palette().color(QPalette::Window));
+    link->setAccessibleDescription(QStringLiteral("Opens the maker's web page in the browser"));
     link->move(48, 184);
     link->adjustSize();
     connect(link, &LinkLabel::clicked, this, &TAboutBox::Label1Click);
@@ -112,19 +109,24 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
         addLabel(QStringLiteral("ProductName"), QStringLiteral("Lexiquant"), QPoint(88, 3));
     ProductName->setFont(NamedFont({QStringLiteral("Georgia")}, 16));
     ProductName->adjustSize();
+    // On the white band the theme's text colour may be a light one.
+    for (QLabel* onBand : {Version, ProductName})
+        lexiquant::SetReadableTextColour(onBand, onBand->palette().color(QPalette::WindowText),
+                                         Qt::white);
 
     addWrappedLabel(QStringLiteral("Label5"), QStringLiteral(" ") + WebPage() + QLatin1Char('.'),
                     QPoint(16, 256), 269, 3);
     QLabel* social = addLabel(QStringLiteral("Label6"),
                               QString::fromUtf8(lexiquant::maker::kSocialPage), QPoint(16, 216));
     social->setFont(NamedFont({QStringLiteral("Verdana")}, 10, true));
-    SetTextColour(social, Qt::black);
+    lexiquant::SetReadableTextColour(social, Qt::black, palette().color(QPalette::Window));
     social->adjustSize();
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(QIcon(QStringLiteral(":/pictures/lexiquant.svg")).pixmap(QSize(32, 32)));
     Image1->setGeometry(45, 5, 32, 32);
+    Image1->setAccessibleName(QStringLiteral("Lexiquant icon"));
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));

@@ -1,6 +1,7 @@
 #include "ui/chart/BarChart.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -8,6 +9,8 @@
 #include <cmath>
 
 #include "ui/chart/ChartDrawing.h"
+#include "ui/chart/ChartItemTexts.h"
+#include "ui/common/ItemKeys.h"
 
 namespace {
 
@@ -19,6 +22,12 @@ const std::vector<lexiquant::ChartBar> kNoBars;
 
 BarChart::BarChart(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("BarChart"));
+    InstallAccessibleItems();
+    setAccessibleName(QStringLiteral("Bars"));
+    setAccessibleDescription(
+        QStringLiteral("The most frequent rows of the count; Return shows a bar's row in the "
+                       "Results tab"));
+    setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -30,8 +39,50 @@ void BarChart::setBars(const std::vector<lexiquant::ChartBar>* bars, std::size_t
     shown_ = bars ? std::min(shown, bars->size()) : 0;
     emptyText_ = emptyText;
     hot_ = -1;
+    current_ = hasFocus() && shown_ > 0 ? 0 : -1;
     updateGeometry();
     update();
+    AccessibleItemsChanged(this);
+    if (current_ >= 0)
+        setCurrentBar(current_);
+}
+
+void BarChart::setCurrentBar(std::ptrdiff_t bar) {
+    current_ = bar >= 0 && static_cast<std::size_t>(bar) < shown_ ? bar : -1;
+    update();
+    if (current_ < 0)
+        return;
+    emit currentBarChanged(layout().slot(static_cast<std::size_t>(current_)).toAlignedRect());
+    AccessibleCurrentItemChanged(this, static_cast<int>(current_));
+}
+
+std::ptrdiff_t BarChart::barsInView() const {
+    if (shown_ == 0)
+        return 1;
+    const int inView = visibleRegion().boundingRect().height();
+    const double slot = layout().slot(0).height();
+    return std::max<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(inView / slot));
+}
+
+int BarChart::accessibleItemCount() const {
+    return static_cast<int>(shown_);
+}
+
+QString BarChart::accessibleItemText(int item) const {
+    return BarItemText((*bars_)[static_cast<std::size_t>(item)]);
+}
+
+QRect BarChart::accessibleItemRect(int item) const {
+    return layout().slot(static_cast<std::size_t>(item)).toAlignedRect();
+}
+
+int BarChart::accessibleCurrentItem() const {
+    return static_cast<int>(current_);
+}
+
+void BarChart::pressAccessibleItem(int item) {
+    setCurrentBar(item);
+    emit barClicked(static_cast<std::size_t>(item));
 }
 
 BarLayout BarChart::layout() const {
@@ -95,7 +146,18 @@ void BarChart::paintEvent(QPaintEvent*) {
         return;
     }
     painter.setRenderHint(QPainter::TextAntialiasing);
-    DrawBars(painter, layout(), *bars_, colours, hot_);
+    const BarLayout bars = layout();
+    const bool keyboardOnBar = hasFocus() && current_ >= 0;
+    DrawBars(painter, bars, *bars_, colours, hot_ >= 0 || !keyboardOnBar ? hot_ : current_);
+    if (keyboardOnBar) {
+        // The bar the keyboard is on, outlined in the text's colour, which reads on the
+        // background whatever the theme.
+        painter.setPen(QPen(colours.text, 1, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(bars.slot(static_cast<std::size_t>(current_))
+                             .adjusted(-4, 0, 4, 0)
+                             .adjusted(0.5, 0.5, -0.5, -0.5));
+    }
 }
 
 void BarChart::setHot(std::ptrdiff_t bar) {
@@ -122,5 +184,31 @@ void BarChart::mousePressEvent(QMouseEvent* event) {
         QWidget::mousePressEvent(event);
         return;
     }
+    setCurrentBar(bar);
     emit barClicked(static_cast<std::size_t>(bar));
+}
+
+void BarChart::keyPressEvent(QKeyEvent* event) {
+    const auto shown = static_cast<std::ptrdiff_t>(shown_);
+    if (IsPickKey(event->key(), event->modifiers()) && current_ >= 0) {
+        emit barClicked(static_cast<std::size_t>(current_));
+        return;
+    }
+    if (const auto next =
+            ItemAfterKey(event->key(), event->modifiers(), current_, shown, barsInView())) {
+        setCurrentBar(*next);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void BarChart::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // The keyboard starts on the first bar, or where it was left.
+    setCurrentBar(current_ >= 0 ? current_ : 0);
+}
+
+void BarChart::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }

@@ -1,6 +1,8 @@
 // The chart's bars on the screen: as tall as the view allows and never below a readable height
 // (the scroll area around it scrolls then), the bar under the mouse marked, a tooltip with its
-// share, and a click that picks a bar.
+// share, and a click that picks a bar. From the keyboard the arrow keys, Home, End and the page
+// keys move to a bar (outlined while the chart has the focus) and Return picks it as a click
+// does; assistive technology reads the bars as a list ("word, count, share").
 #pragma once
 
 #include <QWidget>
@@ -8,10 +10,11 @@
 #include <vector>
 
 #include "analysis/figures/chart_bars.h"
+#include "ui/common/AccessibleItems.h"
 
 class BarLayout;
 
-class BarChart : public QWidget {
+class BarChart : public QWidget, public AccessibleItems {
     Q_OBJECT
 public:
     explicit BarChart(QWidget* parent = nullptr);
@@ -26,13 +29,26 @@ public:
     QRect barRect(std::size_t i) const;
     /// The tooltip at a point: the label and share of the bar there, or nothing.
     QString toolTipAt(const QPoint& point) const;
+    /// The bar the keyboard is on (from the top), or -1 before the keys or a click chose one.
+    std::ptrdiff_t currentBar() const noexcept { return current_; }
+    /// Puts the keyboard on bar `bar` (-1 for none).
+    void setCurrentBar(std::ptrdiff_t bar);
+
+    int accessibleItemCount() const override;
+    QString accessibleItemText(int item) const override;
+    QRect accessibleItemRect(int item) const override;
+    int accessibleCurrentItem() const override;
+    bool accessibleItemsPressable() const override { return true; }
+    void pressAccessibleItem(int item) override;
 
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
 
 signals:
-    /// Bar `index` (from the top) was clicked.
+    /// Bar `index` (from the top) was clicked, or picked with Return.
     void barClicked(std::size_t index);
+    /// The keyboard moved to the bar standing at `rect`, which the view should bring into sight.
+    void currentBarChanged(const QRect& rect);
 
 protected:
     bool event(QEvent* event) override;
@@ -40,14 +56,20 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     BarLayout layout() const;
     std::ptrdiff_t barAt(const QPoint& point) const;
     void setHot(std::ptrdiff_t bar);
+    /// The bars a page key moves by: those that fit in the part of the chart in view.
+    std::ptrdiff_t barsInView() const;
 
     const std::vector<lexiquant::ChartBar>* bars_ = nullptr;
     std::size_t shown_ = 0;
     QString emptyText_;
     std::ptrdiff_t hot_ = -1;
+    std::ptrdiff_t current_ = -1;
 };

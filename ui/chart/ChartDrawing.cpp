@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QTextBoundaryFinder>
 
+#include "ui/common/ReadableColours.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -27,7 +29,10 @@ ChartColours ChartColours::OfPalette(const QPalette& palette) {
     ChartColours colours;
     colours.background = palette.color(QPalette::Base);
     colours.text = palette.color(QPalette::Text);
-    colours.faintText = palette.color(QPalette::PlaceholderText);
+    // A theme's placeholder colour may not read on its lists: then the text's colour.
+    colours.faintText =
+        lexiquant::ReadableColour(palette.color(QPalette::PlaceholderText), colours.background,
+                                  colours.text, lexiquant::kFaintContrast);
     colours.bar = palette.color(QPalette::Highlight);
     // Towards the text's colour: lighter on a dark background, darker on a light one.
     colours.hotBar = QColor::fromRgbF((colours.bar.redF() * 2 + colours.text.redF()) / 3,

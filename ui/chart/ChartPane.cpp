@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollArea>
@@ -36,6 +37,7 @@ public:
 
 ChartPane::ChartPane(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ChartPane"));
+    setAccessibleName(QStringLiteral("Chart"));
     setAutoFillBackground(true);
     takeListColours();
 
@@ -46,6 +48,9 @@ ChartPane::ChartPane(QWidget* parent) : QWidget(parent) {
     choiceLabel->setStyle(labelStyle);
     barsChoice_ = new QComboBox;
     barsChoice_->setObjectName(QStringLiteral("BarsChoice"));
+    // The list's name is the number chosen; the label names it to a screen reader, and its
+    // drop-down list is named here.
+    barsChoice_->view()->setAccessibleName(QStringLiteral("Number of bars"));
     for (std::size_t bars : lexiquant::kChartBarChoices)
         barsChoice_->addItem(QString::number(bars), QVariant::fromValue(bars));
     barsChoice_->setCurrentIndex(barsChoice_->findData(
@@ -54,6 +59,8 @@ ChartPane::ChartPane(QWidget* parent) : QWidget(parent) {
     saveButton_ = new QPushButton(QStringLiteral("Save picture ..."));
     saveButton_->setObjectName(QStringLiteral("SavePicture"));
     saveButton_->setEnabled(false);
+    saveButton_->setAccessibleDescription(
+        QStringLiteral("Saves the chart and the statistics as a PNG or SVG picture"));
 
     auto* choices = new QHBoxLayout;
     choices->setContentsMargins(0, 0, 0, 0);
@@ -69,6 +76,8 @@ ChartPane::ChartPane(QWidget* parent) : QWidget(parent) {
     chart_ = new BarChart;
     chartArea_ = new QScrollArea;
     chartArea_->setObjectName(QStringLiteral("ChartArea"));
+    // The keyboard goes to the bars themselves, which scroll the area as they move.
+    chartArea_->setFocusPolicy(Qt::NoFocus);
     chartArea_->setWidget(chart_);
     chartArea_->setWidgetResizable(true);
     chartArea_->setFrameShape(QFrame::NoFrame);
@@ -101,6 +110,9 @@ ChartPane::ChartPane(QWidget* parent) : QWidget(parent) {
     connect(saveButton_, &QPushButton::clicked, this, &ChartPane::savePicture);
     connect(chart_, &BarChart::barClicked, this,
             [this](std::size_t index) { emit barClicked(bars_[index].place); });
+    connect(chart_, &BarChart::currentBarChanged, this, [this](const QRect& bar) {
+        chartArea_->ensureVisible(bar.center().x(), bar.center().y(), 0, bar.height() / 2 + 1);
+    });
     choosePictureFile = [last = QString()](QWidget* parent) mutable {
         const QString chosen = AskPictureFileName(parent, last);
         if (!chosen.isEmpty())

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "ui/chart/ChartDrawing.h"
+#include "ui/chart/ChartItemTexts.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ QFont HeadingFont(const QFont& font) {
 
 StatisticsPanel::StatisticsPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("StatisticsPanel"));
+    InstallAccessibleItems();
+    setAccessibleName(heading());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 }
@@ -36,6 +39,21 @@ void StatisticsPanel::setLines(std::vector<lexiquant::FigureLine> lines) {
     lines_ = std::move(lines);
     updateGeometry();
     update();
+    AccessibleItemsChanged(this);
+}
+
+int StatisticsPanel::accessibleItemCount() const {
+    return static_cast<int>(lines_.size());
+}
+
+QString StatisticsPanel::accessibleItemText(int item) const {
+    return FigureItemText(lines_[static_cast<std::size_t>(item)]);
+}
+
+QRect StatisticsPanel::accessibleItemRect(int item) const {
+    const FigureLayout lines = figureLayout();
+    const auto line = static_cast<std::size_t>(item);
+    return lines.labelRect(line).united(lines.valueRect(line)).toAlignedRect();
 }
 
 QSize StatisticsPanel::sizeHint() const {

@@ -1,6 +1,6 @@
 // The statistics of a count beside the chart: a heading, then one line each with its label and
 // value; a value too wide for its column wraps onto a second row, and one cut short even then
-// shows whole in a tooltip.
+// shows whole in a tooltip. Assistive technology reads the lines as a list, each value whole.
 #pragma once
 
 #include <QStringList>
@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "analysis/figures/count_figures.h"
+#include "ui/common/AccessibleItems.h"
 
 class FigureLayout;
 
-class StatisticsPanel : public QWidget {
+class StatisticsPanel : public QWidget, public AccessibleItems {
     Q_OBJECT
 public:
     explicit StatisticsPanel(QWidget* parent = nullptr);
@@ -30,6 +31,10 @@ public:
 
     /// The heading above the lines.
     static QString heading();
+
+    int accessibleItemCount() const override;
+    QString accessibleItemText(int item) const override;
+    QRect accessibleItemRect(int item) const override;
 
 protected:
     bool event(QEvent* event) override;

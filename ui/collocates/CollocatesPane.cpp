@@ -142,6 +142,7 @@ void CollocatesPane::createChoices() {
     measure_->setCurrentIndex(
         measure_->findData(static_cast<int>(lexiquant::kDefaultCollocateMeasure)));
     measureLabel->setBuddy(measure_);
+    measure_->view()->setAccessibleName(QStringLiteral("Measures"));
 
     auto* cooccurrenceLabel = new QLabel(QStringLiteral("Minimum &co-occurrence:"), this);
     minimumCooccurrence_ =
@@ -192,6 +193,7 @@ void CollocatesPane::createButtons() {
     progress_->setRange(0, kProgressSteps);
     progress_->setMaximumWidth(160);
     progress_->setTextVisible(false);
+    progress_->setAccessibleName(QStringLiteral("Progress"));
     progress_->hide();
     saveCsv_ = new QPushButton(QStringLiteral("Save as CS&V ..."), this);
     saveCsv_->setObjectName(QStringLiteral("SaveCollocatesCsv"));
@@ -212,6 +214,7 @@ void CollocatesPane::createTable() {
     model_ = new CollocatesModel(this);
     table_ = new QTableView(split_);
     table_->setObjectName(QStringLiteral("CollocatesTable"));
+    table_->setAccessibleName(QStringLiteral("Collocates"));
     table_->setModel(model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -25,6 +25,7 @@
 #include "output/context_lines.h"
 #include "platform/file_writer.h"
 #include "ui/collocates/CollocatesPane.h"
+#include "ui/common/HeadingKeys.h"
 #include "ui/common/MenuShortcutStyle.h"
 #include "ui/common/UserLocale.h"
 #include "ui/common/WaitCursor.h"
@@ -73,6 +74,8 @@ ContextWindow::ContextWindow(QWidget* mainWindow, const UserLocale* locale)
     column->setMenuBar(menuBar_);
     createTabs();
     column->addWidget(tabs_, 1);
+    // The lines have the keyboard when the window opens; Shift+Tab goes up to the strip.
+    list_->setFocus();
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("StatusLine"));
     column->addWidget(status_);
@@ -143,11 +146,18 @@ void ContextWindow::createList() {
     model_ = new ContextModel(this);
     list_ = new QTableView(strip_->parentWidget());
     list_->setObjectName(QStringLiteral("OccurrenceList"));
+    list_->setAccessibleName(QStringLiteral("Occurrences"));
+    list_->setAccessibleDescription(
+        QStringLiteral("Each occurrence in its line. Return shows it in the Words tab; Ctrl+1, "
+                       "Ctrl+2 and Ctrl+4 order the lines by Row, Left and Right, as a click on "
+                       "the heading does"));
+    AddHeadingKeys(list_);
     list_->setModel(model_);
     list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setTabKeyNavigation(false); // Tab leaves the list, as in the other windows
     list_->setShowGrid(false);
     list_->setWordWrap(false);
     list_->setItemDelegate(new ContextCellDelegate(list_));

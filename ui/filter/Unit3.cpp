@@ -16,6 +16,8 @@
 #include "analysis/stoplists/stop_lists.h"
 #include "platform/errors.h"
 #include "ui/common/DialogFrame.h"
+#include "ui/common/MenuButtonKeys.h"
+#include "ui/common/ReadableColours.h"
 #include "ui/common/WaitCursor.h"
 #include "ui/filter/FilterBand.h"
 #include "ui/filter/FilterFile.h"
@@ -33,6 +35,12 @@ constexpr int kHeadingBandHeight = 41;
 constexpr int kButtonBandHeight = 41;
 constexpr int kMemoTop = kMenuBandHeight + kHeadingBandHeight;
 constexpr int kMemoBottom = kClientHeight - kButtonBandHeight;
+
+/// The darkest colour of the bands' gradient, on which their texts must read.
+QColor DarkestBandColour() {
+    const QImage picture = FilterGradientPicture();
+    return picture.pixelColor(0, picture.height() - 1);
+}
 
 /// The platform's file dialog, offering "Text File (*.TXT)" and starting with `lastName`.
 QString AskForFileName(QWidget* parent, TfrmFilter::FileDialogKind kind, const QString& lastName) {
@@ -61,6 +69,7 @@ TfrmFilter::TfrmFilter(QWidget* mainWindow)
                               Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmFilter"));
     setWindowTitle(QStringLiteral("Filter"));
+    setAccessibleDescription(QStringLiteral("The words that Count Words leaves out, one a line"));
     // No icon in the title bar.
     setWindowIcon(NoWindowIcon());
     setFixedSize(kClientWidth, kClientHeight);
@@ -129,6 +138,13 @@ void TfrmFilter::createMenuBand() {
     buttons->addWidget(toolButton1);
     buttons->addWidget(toolButton2);
     buttons->addStretch();
+    for (FilterMenuButton* button : {toolButton1, toolButton2})
+        lexiquant::SetReadableTextColour(button, button->palette().color(QPalette::ButtonText),
+                                         DarkestBandColour());
+    coolBar1->setAccessibleName(QStringLiteral("Menu"));
+    coolBar1->setAccessibleDescription(
+        QStringLiteral("F10 opens the menus; Left and Right move from one to the next"));
+    new MenuButtonKeys(this, {toolButton1, toolButton2});
 }
 
 QMenu* TfrmFilter::createStopListMenu() {
@@ -153,9 +169,8 @@ void TfrmFilter::createHeadingBand() {
     auto* label1 = new QLabel(QStringLiteral("Filter words from the results display"), panel1);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setFont(QFont(QStringLiteral("Verdana"), 9));
-    QPalette black = label1->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    label1->setPalette(black);
+    // Drawn in the button text's colour, as the window's background is the buttons' colour.
+    lexiquant::SetReadableTextColour(label1, Qt::black, DarkestBandColour());
     label1->move(9, 10);
     label1->adjustSize();
 }
@@ -165,8 +180,13 @@ void TfrmFilter::createTextBox() {
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setFont(QFont(QStringLiteral("Verdana"), 8));
     QPalette colours = Memo1->palette();
-    colours.setColor(QPalette::Text, Qt::black);
+    colours.setColor(QPalette::Text,
+                     lexiquant::ReadableColour(Qt::black, colours.color(QPalette::Base),
+                                               colours.color(QPalette::Text)));
     Memo1->setPalette(colours);
+    Memo1->setAccessibleName(QStringLiteral("Filter list"));
+    Memo1->setAccessibleDescription(
+        QStringLiteral("One word a line; Tab moves to OK, F10 opens the menus"));
     Memo1->setGeometry(0, kMemoTop, kClientWidth, kMemoBottom - kMemoTop);
 }
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 
+#include "ui/common/HeadingKeys.h"
 #include "ui/main/WordCellDelegate.h"
 
 namespace {
@@ -33,6 +34,13 @@ public:
 
 ResultsListView::ResultsListView(QWidget* parent) : QTableView(parent) {
     setObjectName(QStringLiteral("ListView1"));
+    setAccessibleName(QStringLiteral("Results"));
+    setAccessibleDescription(
+        QStringLiteral("The words or phrases counted, with their counts and percentages. Ctrl+1, "
+                       "Ctrl+2 and Ctrl+3 sort by the first, second and third column, as a click "
+                       "on its heading does; F2 edits the selected word; the menu key opens its "
+                       "menu"));
+    AddHeadingKeys(this);
     QFont font(QStringLiteral("Verdana"));
     font.setPixelSize(11);
     setFont(font);

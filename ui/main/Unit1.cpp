@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeySequence>
 #include <QMenu>
 #include <QScreen>
@@ -21,6 +22,7 @@
 #include "ui/common/LinkLabel.h"
 #include "ui/common/LongOperation.h"
 #include "ui/common/MakerSettings.h"
+#include "ui/common/ReadableColours.h"
 #include "ui/common/WebLink.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/editor/AdvMemo.h"
@@ -61,6 +63,26 @@ QAction* AddMenuItem(QMenu* menu, const QString& name, const QString& caption,
         shortcutText.isEmpty() ? caption : caption + QLatin1Char('\t') + shortcutText);
     action->setObjectName(name);
     return action;
+}
+
+/// What a screen reader reads beside each tool button's caption.
+QString ToolDescription(const QString& name) {
+    static const QHash<QString, QString> descriptions{
+        {QStringLiteral("ToolButton1"),
+         QStringLiteral("Opens a text file or a document in the Words tab")},
+        {QStringLiteral("ToolButton6"),
+         QStringLiteral("Saves the Results tab's table as a CSV file")},
+        {QStringLiteral("ToolButton2"),
+         QStringLiteral("Pastes the clipboard's text into the Words tab")},
+        {QStringLiteral("ToolButton11"),
+         QStringLiteral("Opens the list of words that Count Words leaves out")},
+        {QStringLiteral("ToolButton9"),
+         QStringLiteral("Counts the words of the Words tab and lists them in the Results tab")},
+        {QStringLiteral("ToolButton8"), QStringLiteral("Prints the Results tab's table")},
+        {QStringLiteral("ToolButton3"), QStringLiteral("Shows the program's version and maker")},
+        {QStringLiteral("ToolButton5"), QStringLiteral("Closes the program")},
+    };
+    return descriptions.value(name);
 }
 
 QWidget* TabPage(PictureBand* band) {
@@ -176,6 +198,9 @@ void TForm1::createMenus() {
 void TForm1::createMenuBand() {
     ToolBar2 = new MenuBand(QStringLiteral(":/pictures/menu-band.svg"), kMenuBandHeight);
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+    ToolBar2->setAccessibleName(QStringLiteral("Menu"));
+    ToolBar2->setAccessibleDescription(
+        QStringLiteral("F10 or Alt opens the menus; Left and Right move from one to the next"));
     ToolBar2->setDrawnEdges(Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
     const QFont font = DesignFont(QStringLiteral("Verdana"), 8);
     for (QMenu* menu : {File1, Edit1, View1, Help1})
@@ -185,6 +210,7 @@ void TForm1::createMenuBand() {
 void TForm1::createToolBand() {
     ToolBar1 = new PictureBand(QStringLiteral(":/pictures/tool-band.svg"), kToolBandHeight);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setAccessibleName(QStringLiteral("Tools"));
     ToolBar1->setDrawnEdges(Qt::RightEdge | Qt::BottomEdge);
     auto* row = new QHBoxLayout(ToolBar1);
     row->setContentsMargins(2, 3, 2, 4);
@@ -218,6 +244,7 @@ QToolButton* TForm1::addToolButton(const QString& name, const QString& caption,
     auto* button = new QToolButton(ToolBar1);
     button->setObjectName(name);
     button->setText(caption);
+    button->setAccessibleDescription(ToolDescription(name));
     button->setIcon(QIcon(QStringLiteral(":/pictures/%1.svg").arg(picture)));
     button->setIconSize(QSize(32, 32));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -272,8 +299,14 @@ void TForm1::createPageControl() {
     chart->setObjectName(QStringLiteral("TabSheet3"));
     PageControl1->addTab(chart, QStringLiteral("Chart"));
 
-    for (int tab = 0; tab < PageControl1->count(); ++tab)
-        PageControl1->tabBar()->setTabTextColor(tab, kNavy);
+    // Navy captions, unless the theme's tabs are too dark for them.
+    QTabBar* tabs = PageControl1->tabBar();
+    const QColor caption = lexiquant::ReadableColour(kNavy, tabs->palette().color(QPalette::Button),
+                                                     tabs->palette().color(QPalette::WindowText));
+    for (int tab = 0; tab < PageControl1->count(); ++tab) {
+        tabs->setTabTextColor(tab, caption);
+        PageControl1->widget(tab)->setAccessibleName(PageControl1->tabText(tab));
+    }
     setupEditorPane(words);
     setupResultsPane(results);
     setupChartPane(chart);
@@ -299,6 +332,7 @@ void TForm1::createTabKeys() {
 void TForm1::createStatusBand() {
     Panel2 = new PictureBand(QStringLiteral(":/pictures/status-band.svg"), kStatusBandHeight);
     Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setAccessibleName(QStringLiteral("Status"));
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel2->setLineWidth(1);
 
@@ -321,12 +355,16 @@ void TForm1::createStatusBand() {
     linkFont.setUnderline(true);
     link->setFont(linkFont);
     SetTextColour(link, kNavy);
+    link->setAccessibleDescription(QStringLiteral("Opens the maker's web page in the browser"));
     connect(link, &LinkLabel::clicked, this, &TForm1::Label2Click);
     Label2 = link;
     Panel2->placeFromRight(Label2, 10, kLinkRightGap);
 
     ProgressBar1 = new StatusProgressBar(Panel2, {Label4, Label1}, Label2);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setAccessibleName(QStringLiteral("Progress"));
+    ProgressBar1->setAccessibleDescription(
+        QStringLiteral("How much of the file is read or of the text counted; Escape cancels"));
     ProgressBar1->setFont(totalsFont);
     longOperation = new LongOperation(this, ProgressBar1);
 }
