@@ -11,16 +11,11 @@ Usage: editor-at-spi.py PROGRAM WORKDIR
 """
 
 import os
-import subprocess
 import sys
-import time
 
-import gi
-
-gi.require_version("Gio", "2.0")
-from gi.repository import Gio, GLib  # noqa: E402
-
-DEADLINE = 90.0  # seconds for anything to happen; only a hang takes that long
+from at_spi import (fail, find_application, focus, pump_events, start_bus, start_program, stop,
+                    wait_for, xdotool)
+from gi.repository import GLib
 
 LINES = [
     "In the beginning God created the heaven and the earth.",
@@ -30,64 +25,6 @@ LINES = [
     "Gr\u00fc\u00dfe \U0001F600 last line",
 ]
 EXPECTED = "\n".join(LINES)
-
-
-def fail(message):
-    print(f"FAIL: {message}", file=sys.stderr)
-    sys.exit(1)
-
-
-def xdotool(*arguments):
-    """Runs xdotool, failing (not hanging) when it does not finish in time."""
-    try:
-        return subprocess.run(["xdotool", *arguments], capture_output=True, text=True,
-                              timeout=DEADLINE).stdout
-    except subprocess.TimeoutExpired:
-        fail(f"xdotool {' '.join(arguments)} did not finish")
-
-
-def wait_for(what, check, pump=None):
-    """Polls check() (pumping events) until it gives something true; fails at the deadline."""
-    end = time.monotonic() + DEADLINE
-    while True:
-        if pump:
-            pump()
-        result = check()
-        if result:
-            return result
-        if time.monotonic() > end:
-            fail(f"gave up waiting for {what}")
-        time.sleep(0.05)
-
-
-def start_bus(workdir):
-    """Starts at-spi2-core's bus launcher and waits until the session bus knows the AT-SPI bus."""
-    launcher = subprocess.Popen(
-        ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-        stdout=open(os.path.join(workdir, "bus-launcher.log"), "w"),
-        stderr=subprocess.STDOUT,
-    )
-    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-
-    def address():
-        try:
-            reply = session.call_sync(
-                "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
-                GLib.VariantType.new("(s)"), Gio.DBusCallFlags.NONE, 2000, None)
-            return reply.unpack()[0]
-        except GLib.Error:
-            if launcher.poll() is not None:
-                fail("the AT-SPI bus launcher ended")
-            return None
-
-    wait_for("the AT-SPI bus", address)
-    return launcher
-
-
-def pump_events():
-    context = GLib.MainContext.default()
-    while context.iteration(False):
-        pass
 
 
 def main():
@@ -103,32 +40,12 @@ def main():
     pyatspi.Registry.registerEventListener(
         heard.append, "object:text-caret-moved", "object:text-changed:insert")
 
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    log = open(os.path.join(workdir, "program.log"), "w")
-    shown = subprocess.Popen([program, path], env=env, stdout=log, stderr=subprocess.STDOUT)
+    shown = start_program(program, [path], workdir)
     try:
         run(pyatspi, shown, heard)
     finally:
-        shown.terminate()
-        try:
-            shown.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            shown.kill()
-        launcher.terminate()
-        launcher.wait(timeout=30)
+        stop(shown, launcher)
     print("editor through AT-SPI: text read, caret followed, typed character heard")
-
-
-def find_application(pyatspi, pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        try:
-            if app is not None and app.get_process_id() == pid:
-                return app
-        except GLib.Error:
-            continue
-    return None
 
 
 def find_editor(pyatspi, app):
@@ -164,7 +81,7 @@ def run(pyatspi, shown, heard):
     if (line, start, end) != (LINES[0] + "\n", 0, len(LINES[0]) + 1):
         fail(f"the first line read as {line!r} {start}-{end}")
 
-    focus_editor(pyatspi, shown.pid, editor)
+    focus(pyatspi, shown.pid, editor, "the editor")
 
     def caret_after(key, expected):
         del heard[:]
@@ -206,28 +123,6 @@ def run(pyatspi, shown, heard):
         fail(f"the typed character is not in the text: {text.getText(at - 5, at + 5)!r}")
     wait_for("the caret after the typed character", lambda: text.caretOffset == at + 1,
              pump_events)
-
-
-def window_holding(pid, x, y):
-    """The program's visible X window that holds the point (the program shows more than one)."""
-    for window in xdotool("search", "--onlyvisible", "--pid", str(pid)).split():
-        shell = xdotool("getwindowgeometry", "--shell", window)
-        place = dict(line.split("=", 1) for line in shell.split() if "=" in line)
-        left, top = int(place["X"]), int(place["Y"])
-        if left <= x < left + int(place["WIDTH"]) and top <= y < top + int(place["HEIGHT"]):
-            return window
-    return None
-
-
-def focus_editor(pyatspi, pid, editor):
-    """Gives the editor's window the X input focus and the editor the keyboard focus."""
-    x, y, width, height = editor.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    window = wait_for("the editor's window", lambda: window_holding(pid, x + width // 2,
-                                                                    y + height // 2))
-    xdotool("windowfocus", "--sync", window)
-    editor.queryComponent().grabFocus()
-    wait_for("the editor's keyboard focus",
-             lambda: editor.getState().contains(pyatspi.STATE_FOCUSED), pump_events)
 
 
 if __name__ == "__main__":

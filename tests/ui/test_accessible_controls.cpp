@@ -191,6 +191,7 @@ private slots:
     void theContextWindowIsNamedByItsTitle() {
         QAccessibleInterface* context =
             QAccessible::queryAccessibleInterface(showInContext(QStringLiteral("cat")));
+        QCOMPARE(context->role(), QAccessible::Window);
         QCOMPARE(context->text(QAccessible::Name), QStringLiteral("cat - 2 occurrences"));
     }
 

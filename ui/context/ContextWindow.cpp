@@ -33,6 +33,7 @@
 #include "ui/context/ContextColumns.h"
 #include "ui/context/ContextModel.h"
 #include "ui/context/ContextPlacement.h"
+#include "ui/context/ContextWindowAccessible.h"
 #include "ui/context/DispersionStrip.h"
 
 namespace {
@@ -64,6 +65,7 @@ std::size_t DigitsOf(std::int64_t number) {
 ContextWindow::ContextWindow(QWidget* mainWindow, const UserLocale* locale)
     : QWidget(mainWindow, Qt::Tool), locale_(locale) {
     setObjectName(QStringLiteral("frmContext"));
+    InstallContextWindowAccessible();
     setWindowTitle(QStringLiteral("Context"));
     chooser_ = [this](QWidget* parent) { return AskListFileName(parent, lastSaveName_); };
 
