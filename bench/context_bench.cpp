@@ -1,12 +1,17 @@
 // Speed of the Context window on a large text: the King James Bible repeated to about 40 MB in
-// the editor, Show in context for its most frequent word (some 600,000 occurrences), and paging
-// through the list. Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// the editor, Show in context for its most frequent word (some 600,000 occurrences), paging
+// through the list, and its Collocates tab filled after the lines (the table and the picture),
+// then again for another span and another measure. Runs on the offscreen platform unless
+// QT_QPA_PLATFORM says otherwise.
 //   context_bench [KJV_TEXT] [MEGABYTES]
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,9 +21,13 @@
 #include <ctime>
 #include <vector>
 
+#include "analysis/collocates/node_spans.h"
 #include "analysis/context/listed_occurrences.h"
 #include "platform/operation_progress.h"
 #include "ui/Startup.h"
+#include "ui/collocates/CollocateNetwork.h"
+#include "ui/collocates/CollocatesModel.h"
+#include "ui/collocates/CollocatesPane.h"
 #include "ui/common/UserLocale.h"
 #include "ui/context/ContextModel.h"
 #include "ui/context/ContextWindow.h"
@@ -45,6 +54,15 @@ double CpuMilliseconds() {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// Waits until the Collocates tab shows the table for its choices, then paints it.
+bool WaitForCollocates(CollocatesPane* pane) {
+    const bool filled =
+        QTest::qWaitFor([pane] { return pane->isCurrent() && !pane->isBusy(); }, 60000);
+    pane->table()->viewport()->repaint();
+    pane->network()->repaint();
+    return filled;
 }
 
 } // namespace
@@ -119,6 +137,47 @@ int main(int argc, char** argv) {
     list->viewport()->repaint();
     const double toEnd = Milliseconds(timer);
 
+    // The Collocates tab after the lines: shown at once, as a click on it does.
+    ContextWindow* window = form.frmContext;
+    CollocatesPane* pane = window->collocates();
+    std::vector<double> collocates, collocatesCpu, span, measure;
+    for (int round = 0; round < 3; ++round) {
+        window->tabs()->setCurrentIndex(0);
+        pane->leftSpan()->setValue(5);
+        pane->measureChoice()->setCurrentIndex(3); // log-likelihood
+        form.Showincontext1Click();
+        QCoreApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        const double cpu = CpuMilliseconds();
+        window->tabs()->setCurrentWidget(pane);
+        if (!WaitForCollocates(pane)) {
+            std::fprintf(stderr, "the Collocates tab was not filled\n");
+            return 1;
+        }
+        collocates.push_back(Milliseconds(timer));
+        collocatesCpu.push_back(CpuMilliseconds() - cpu);
+        // Another span is tallied from the spans read, without reading the text again.
+        timer.restart();
+        pane->leftSpan()->setValue(3);
+        WaitForCollocates(pane);
+        span.push_back(Milliseconds(timer));
+        timer.restart();
+        pane->measureChoice()->setCurrentIndex(0); // MI
+        WaitForCollocates(pane);
+        measure.push_back(Milliseconds(timer));
+    }
+    std::vector<double> spans;
+    for (int round = 0; round < 3; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        lexiquant::OperationProgress progress;
+        const lexiquant::NodeSpans gathered = lexiquant::GatherNodeSpans(
+            form.frmContext->model()->occurrences(), 1, form.userLocale->collator(),
+            form.countedWordForms(), {}, progress);
+        spans.push_back(Milliseconds(timer));
+    }
+
     std::printf("text: %.1f MB; \"%s\": %d occurrences\n", written / 1048576.0, qPrintable(word),
                 form.frmContext->model()->rowCount());
     std::printf("Show in context, listed and painted: median %.0f ms, %.0f ms of processor time "
@@ -128,5 +187,13 @@ int main(int argc, char** argv) {
                 Median(engine));
     std::printf("Page Down, painted: median %.1f ms, worst %.1f ms; Ctrl+End %.1f ms\n",
                 Median(pages), *std::max_element(pages.begin(), pages.end()), toEnd);
+    std::printf(
+        "Collocates tab after the lines, table and picture painted: median %.0f ms, %.0f ms "
+        "of processor time (goal: under 1000 ms); %zu collocates\n",
+        Median(collocates), Median(collocatesCpu), pane->model()->rows().size());
+    std::printf("of which reading the words around the occurrences: median %.0f ms\n",
+                Median(spans));
+    std::printf("another span: median %.0f ms; another measure: median %.0f ms\n", Median(span),
+                Median(measure));
     return 0;
 }

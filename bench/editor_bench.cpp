@@ -5,9 +5,12 @@
 //   editor_bench --open FILE     opens FILE in the editor: "open: BYTES bytes, MS ms, peak RSS MIB
 //   MiB" editor_bench --plain FILE    the same with a bare QPlainTextEdit given the decoded text
 //   editor_bench --keys FILE     200 keystrokes in the middle of FILE and 200 at its start, then
-//                                paging and jumps
+//                                paging and jumps, then Select All, a key in its place, Undo
+//                                and Redo in rounds: "WHAT: median MS ms, MS ms of processor
+//                                time" for each
 //   editor_bench --copy FILE     Select All and Ctrl+C on FILE, and the copied text made for a
-//                                paste (checked against the rows)
+//                                paste (checked against the rows); Ctrl+X and Undo; the whole
+//                                text pasted at its end, Undo and Redo
 //   editor_bench --ranges FILE   what a screen reader asks of the text of FILE: its length, the
 //                                text at offsets deep in it, the caret's line after a key
 //   editor_bench --accessible MODE FILE   MODE with accessibility on as a screen reader turns it
@@ -148,6 +151,41 @@ std::vector<double> Keystrokes(TAdvMemo& memo, int count) {
     return times;
 }
 
+/// Processor time (user and system) of this process so far.
+double ProcessorMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+struct Timed {
+    double wall = 0, processor = 0;
+};
+
+/// A key pressed, its work done and the view painted.
+Timed TimedPress(TAdvMemo& memo, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                 const QString& text = {}) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+    const double processor = ProcessorMilliseconds();
+    QElapsedTimer timer;
+    timer.start();
+    QCoreApplication::sendEvent(&memo, &event);
+    memo.viewport()->repaint();
+    return {Milliseconds(timer), ProcessorMilliseconds() - processor};
+}
+
+/// "WHAT: median MS ms, MS ms of processor time".
+void PrintTimed(const char* what, const std::vector<Timed>& runs) {
+    std::vector<double> wall, processor;
+    for (const Timed& run : runs) {
+        wall.push_back(run.wall);
+        processor.push_back(run.processor);
+    }
+    std::printf("%s: median %.1f ms, %.1f ms of processor time\n", what, Median(wall),
+                Median(processor));
+}
+
 void PutCaretInRow(TAdvMemo& memo, int row, int column) {
     memo.setSelection({row, column}, {row, column});
 }
@@ -216,7 +254,24 @@ int KeysMode(const QString& path) {
     const double undone = press(Qt::Key_Backspace, Qt::AltModifier);
     std::printf("%-52s %6.0f ms, undone in %.0f ms (%d rows again), peak RSS %.0f MiB\n",
                 "Select All, then a key", replaced, undone, memo.rowCount(), PeakMebibytes());
-    return 0;
+    // The same again in rounds, each step timed with its processor time: Select All, the key,
+    // its Undo, its Redo and Undo again.
+    std::vector<Timed> selectAll, keyed, undo, redo;
+    const std::string loaded = std::to_string(memo.rowCount());
+    for (int round = 0; round < 5; ++round) {
+        selectAll.push_back(TimedPress(memo, Qt::Key_A, Qt::ControlModifier));
+        keyed.push_back(TimedPress(memo, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
+        undo.push_back(TimedPress(memo, Qt::Key_Backspace, Qt::AltModifier));
+        redo.push_back(TimedPress(memo, Qt::Key_Backspace, Qt::AltModifier | Qt::ShiftModifier));
+        undo.push_back(TimedPress(memo, Qt::Key_Backspace, Qt::AltModifier));
+    }
+    PrintTimed("Select All", selectAll);
+    PrintTimed("then a key in place of the whole text", keyed);
+    PrintTimed("its Undo", undo);
+    PrintTimed("its Redo", redo);
+    std::printf("%-52s %d rows, peak RSS %.0f MiB\n", "after the rounds", memo.rowCount(),
+                PeakMebibytes());
+    return std::to_string(memo.rowCount()) == loaded ? 0 : 1;
 }
 
 /// The text that Copy of the whole text must give: the lines, their rows joined, each but the
@@ -274,7 +329,19 @@ int CopyMode(const QString& path) {
     const double undone = press(Qt::Key_Backspace, Qt::AltModifier);
     std::printf("%-52s %6.0f ms, undone in %.0f ms (%d rows again), peak RSS %.0f MiB\n",
                 "Select All, then Ctrl+X", cut, undone, memo.rowCount(), PeakMebibytes());
-    return same ? 0 : 1;
+    // The whole text copied and pasted at its end: the copy's chunks go in as they are.
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_C, Qt::ControlModifier);
+    press(Qt::Key_End, Qt::ControlModifier);
+    const double pasteTook = press(Qt::Key_V, Qt::ControlModifier);
+    const int twice = memo.rowCount();
+    const double pasteUndone = press(Qt::Key_Backspace, Qt::AltModifier);
+    const double pasteRedone = press(Qt::Key_Backspace, Qt::AltModifier | Qt::ShiftModifier);
+    std::printf("%-52s %6.0f ms, undone in %.0f ms, redone in %.0f ms (%d rows), peak RSS %.0f "
+                "MiB\n",
+                "the whole text pasted at its end", pasteTook, pasteUndone, pasteRedone, twice,
+                PeakMebibytes());
+    return same && memo.rowCount() == twice ? 0 : 1;
 }
 
 int RangesMode(const QString& path) {

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # lexiquant-count -p 2 (phrases of two words) against lexiquant-count (words) on the same text,
 # in the same run, then the peak memory of both for that text and for one twice as long: the
-# phrase counter's memory follows the distinct phrases, not the length of the text. The text is
-# the King James Bible repeated to about MB megabytes.
+# phrase counter's memory follows the distinct phrases, not the length of the text. Then -p 5
+# against words, and -p 2 and -p 5 with two threads against one, with their peak memory. The
+# text is the King James Bible repeated to about MB megabytes; all but the last lines count
+# with one thread.
 #   bench/phrases-vs-words.sh [MB]       (default 40)
 #   KJV_TEXT=FILE   the text to repeat (default: shared/data/kjvbible.txt beside the project)
 #   BUILD=DIR       the build folder (default: build)
@@ -52,3 +54,25 @@ echo "peak memory, words:   $(peak "$scratch/text.txt") MiB at $(mib "$scratch/t
     "$(peak "$scratch/double.txt") MiB at $(mib "$scratch/double.txt") MiB"
 echo "peak memory, -p 2:    $(peak -p 2 "$scratch/text.txt") MiB at $(mib "$scratch/text.txt") MiB," \
     "$(peak -p 2 "$scratch/double.txt") MiB at $(mib "$scratch/double.txt") MiB"
+
+# -p 5 against words, and two threads against one, in turns; ratios pair by pair.
+words=() five=() five_ratios=()
+for _ in 1 2 3 4 5 6 7; do
+    a=$(millis "$count" -j 1 "$scratch/text.txt")
+    b=$(millis "$count" -j 1 -p 5 "$scratch/text.txt")
+    words+=("$a") five+=("$b") five_ratios+=("$(ratio "$b" "$a")")
+done
+printf '%-28s %8s %8s\n' "5-word phrases (-p 5)" "$(smallest "${five[@]}")" "$(median "${five[@]}")"
+echo "-p 5 / words, pair by pair: median $(median "${five_ratios[@]}")"
+for length in 2 5; do
+    one=() two=() ratios=()
+    for _ in 1 2 3 4 5 6 7; do
+        a=$(millis "$count" -j 1 -p "$length" "$scratch/text.txt")
+        b=$(millis "$count" -j 2 -p "$length" "$scratch/text.txt")
+        one+=("$a") two+=("$b") ratios+=("$(ratio "$a" "$b")")
+    done
+    echo "-p $length, -j 1 / -j 2, pair by pair: median $(median "${ratios[@]}")" \
+        "($(median "${one[@]}") against $(median "${two[@]}") ms);" \
+        "peak memory $(peak -p "$length" "$scratch/text.txt") MiB against" \
+        "$(peak -p "$length" -j 2 "$scratch/text.txt") MiB"
+done

@@ -1,15 +1,22 @@
 // Speed of Count Words through the window: a 40 MB text with about 30,000 distinct words in the
 // editor, counted and shown in the results list, against CountWords alone on the same text.
 // results_bench --file FILE does the same with FILE's text, opened anew before each count.
+// results_bench --vs-counter FILE opens FILE anew before each count and times Count Words in the
+// window against lexiquant-count FILE (from this program's folder) in turns:
+//   "lexiquant-count: median MS ms, MS ms of processor time", the same for the window, and the
+//   median of the ratios pair by pair.
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "analysis/words/word_count.h"
 #include "bench/english_text.h"
@@ -35,12 +42,76 @@ double Milliseconds(const QElapsedTimer& timer) {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
+/// Processor time (user and system) of this process, or of its children that have ended.
+double ProcessorMilliseconds(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    return (static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3);
+}
+
+struct Timed {
+    double wall = 0, processor = 0;
+};
+
+void PrintTimes(const char* what, const std::vector<Timed>& runs) {
+    std::vector<double> wall, processor;
+    for (const Timed& run : runs) {
+        wall.push_back(run.wall);
+        processor.push_back(run.processor);
+    }
+    std::printf("%s: median %.0f ms, %.0f ms of processor time\n", what, Median(wall),
+                Median(processor));
+}
+
+/// Count Words in the window on the file just opened, against lexiquant-count on the file, in
+/// turns.
+int VersusCounter(TForm1& form, const QString& path) {
+    constexpr int kPairs = 9;
+    const QString counter = QCoreApplication::applicationDirPath() + "/lexiquant-count";
+    std::vector<Timed> counted, window;
+    std::vector<double> ratios;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        QProcess child;
+        child.setStandardOutputFile(QProcess::nullDevice());
+        double cpu = ProcessorMilliseconds(RUSAGE_CHILDREN);
+        QElapsedTimer timer;
+        timer.start();
+        child.start(counter, {path});
+        child.waitForFinished(-1);
+        counted.push_back({Milliseconds(timer), ProcessorMilliseconds(RUSAGE_CHILDREN) - cpu});
+        if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+            std::printf("lexiquant-count failed: %s\n", child.readAllStandardError().constData());
+            return 1;
+        }
+
+        form.PageControl1->setCurrentIndex(0);
+        form.AdvMemo1->loadFromFile(path);
+        QCoreApplication::processEvents();
+        cpu = ProcessorMilliseconds(RUSAGE_SELF);
+        timer.restart();
+        form.ToolButton9Click();
+        form.ListView1->viewport()->repaint();
+        QCoreApplication::processEvents();
+        window.push_back({Milliseconds(timer), ProcessorMilliseconds(RUSAGE_SELF) - cpu});
+        ratios.push_back(window.back().wall / counted.back().wall);
+    }
+    PrintTimes("lexiquant-count", counted);
+    PrintTimes("Count Words in the window", window);
+    std::printf("window against lexiquant-count, pair by pair: median %.2f\n", Median(ratios));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc == 3 && std::string_view(argv[1]) == "--vs-counter") {
+        StartedWindows windows = StartWindows();
+        return VersusCounter(*windows.form1, QString::fromLocal8Bit(argv[2]));
+    }
 
     // With --file FILE the text is that file's, loaded anew before each count, so that every
     // count takes the editor's text as a count after opening a file does.

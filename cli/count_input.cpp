@@ -20,6 +20,11 @@ namespace {
 /// Text longer than this is cut into pieces of this size for the threads.
 constexpr std::size_t kPieceSize = kReadBlockSize;
 
+/// Only the counts of words and phrases are made by several threads; the others read in order.
+template <class Counter>
+constexpr bool kCountsInPieces =
+    std::is_same_v<Counter, WordCounter> || std::is_same_v<Counter, PhraseCounter>;
+
 template <class Counter> void FeedFile(const std::string& path, Counter& counter, int jobs = 1) {
     InputFile file(path, FifoOpen::WaitForWriter);
     TextBlockBuffers buffers;
@@ -33,19 +38,17 @@ template <class Counter> void FeedFile(const std::string& path, Counter& counter
         return;
     }
 
-    if constexpr (!std::is_same_v<Counter, ContextSearch>) {
-        // With several threads, a text that starts as UTF-8 is counted as it is checked, and
-        // read once; should it turn out otherwise, the first pass below decides how it is read.
-        if (jobs > 1 && file.size() > kPieceSize) {
-            unsigned char head[3] = {};
-            const std::size_t got = file.readAt(0, reinterpret_cast<char*>(head), sizeof head);
-            const bool utf16Mark = got >= 2 && ((head[0] == 0xFF && head[1] == 0xFE) ||
-                                                (head[0] == 0xFE && head[1] == 0xFF));
-            const std::uint64_t begin =
-                got == 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF ? 3 : 0;
-            if (!utf16Mark && CountUtf8Pieces(file, begin, counter, jobs, kPieceSize))
-                return;
-        }
+    if constexpr (kCountsInPieces<Counter>) {
+        // A text that starts as UTF-8 is counted as it is checked, and read once, by one thread
+        // or several; should it turn out otherwise, the first pass below decides how it is read.
+        unsigned char head[3] = {};
+        const std::size_t got = file.readAt(0, reinterpret_cast<char*>(head), sizeof head);
+        const bool utf16Mark = got >= 2 && ((head[0] == 0xFF && head[1] == 0xFE) ||
+                                            (head[0] == 0xFE && head[1] == 0xFF));
+        const std::uint64_t begin =
+            got == 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF ? 3 : 0;
+        if (!utf16Mark && CountUtf8Pieces(file, begin, counter, jobs, kPieceSize))
+            return;
     }
 
     TextLayoutScanner scanner;
@@ -56,7 +59,7 @@ template <class Counter> void FeedFile(const std::string& path, Counter& counter
         scanner.feed(std::string_view(block.data(), got));
     }
     const TextLayout layout = scanner.layout();
-    if constexpr (!std::is_same_v<Counter, ContextSearch>) {
+    if constexpr (kCountsInPieces<Counter>) {
         if (jobs > 1 && layout.end - layout.begin > kPieceSize) {
             CountPieces(file, layout, counter, jobs, kPieceSize);
             return;
@@ -71,7 +74,7 @@ template <class Counter>
 void FeedText(std::string_view text, Counter& counter, int jobs, bool document) {
     if (document && text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3); // as a file's byte-order mark is no part of its text
-    if constexpr (!std::is_same_v<Counter, ContextSearch>) {
+    if constexpr (kCountsInPieces<Counter>) {
         if (document && jobs > 1 && text.size() > kPieceSize) {
             const MemoryFile held(text);
             FeedFile(held.path(), counter, jobs);
@@ -104,6 +107,11 @@ void CountFileInto(const std::string& path, ContextSearch& search, ReaderChoice 
     search.beginFile(path);
     FeedInput(path, search, 1, choice);
     search.endFile();
+}
+
+void CountFileInto(const std::string& path, CollocateCounter& counter, ReaderChoice choice) {
+    FeedInput(path, counter, 1, choice);
+    counter.endFile();
 }
 
 void CountFileInto(const std::string& path, PhraseCounter& counter, int jobs, ReaderChoice choice) {

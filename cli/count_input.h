@@ -1,5 +1,6 @@
 // Feeding files to the counter as the editor would hold them: decoded, split into rows and
-// wrapped, every row followed by a line break. Regular files are read in blocks, twice.
+// wrapped, every row followed by a line break. Regular files are read in blocks: once when
+// they are UTF-8, else twice.
 #pragma once
 
 #include <string>
@@ -8,6 +9,7 @@
 
 namespace lexiquant {
 
+class CollocateCounter;
 class ContextSearch;
 class PhraseCounter;
 class WordCounter;
@@ -30,5 +32,9 @@ void CountFileInto(const std::string& path, PhraseCounter& counter, int jobs = 1
 /// Searches the rows of the file at `path` for occurrences, naming them with `path` as given.
 /// Throws as the above.
 void CountFileInto(const std::string& path, ContextSearch& search, ReaderChoice choice = {});
+
+/// Feeds the rows of the file at `path` to the collocates' `counter`, then ends the file there
+/// (no span runs from one file into the next). Throws as the above.
+void CountFileInto(const std::string& path, CollocateCounter& counter, ReaderChoice choice = {});
 
 } // namespace lexiquant

@@ -54,13 +54,64 @@ int JobsOf(const std::string& value) {
                      ")"};
 }
 
-/// --context's word, typed in the locale's character set, as UTF-8.
-std::string ContextWordOf(const std::string& value) {
+/// --context's (or --collocates') word, typed in the locale's character set, as UTF-8.
+std::string WordArgumentOf(const std::string& value, const char* option) {
     const std::string characterSet = EnvironmentCharacterSet();
     if (std::optional<std::string> word = ArgumentToUtf8(value, characterSet))
         return *word;
-    throw UsageError{"invalid word '" + ShownBytes(value) + "' for '--context': not valid " +
+    throw UsageError{"invalid word '" + ShownBytes(value) + "' for '" + option + "': not valid " +
                      characterSet + " (the character set of the locale)"};
+}
+
+/// One side of --span: "0" to "10", decimal digits and nothing else.
+std::optional<int> SpanSideOf(std::string_view side) {
+    if (side.empty() || side.size() > 2 || side.find_first_not_of("0123456789") != side.npos)
+        return std::nullopt;
+    const int words = std::stoi(std::string(side));
+    return words <= kMaxCollocateSpan ? std::optional<int>(words) : std::nullopt;
+}
+
+/// --span's value: "L,R", or "N" for "N,N".
+void SpanOf(const std::string& value, CollocateSpan& span) {
+    const std::size_t comma = value.find(',');
+    const std::optional<int> left = SpanSideOf(std::string_view(value).substr(0, comma));
+    const std::optional<int> right =
+        comma == std::string::npos ? left : SpanSideOf(std::string_view(value).substr(comma + 1));
+    if (!left || !right)
+        throw UsageError{"invalid span '" + ShownBytes(value) + "' (L,R or N: 0 to " +
+                         std::to_string(kMaxCollocateSpan) + " words on each side)"};
+    span.left = *left;
+    span.right = *right;
+}
+
+/// --measure's value: one of the measures' option names.
+CollocateMeasure MeasureOf(const std::string& value) {
+    if (const std::optional<CollocateMeasure> measure = MeasureOfOptionName(value))
+        return *measure;
+    throw UsageError{"invalid measure '" + ShownBytes(value) +
+                     "' (mi, mi3, t, ll, logdice or freq)"};
+}
+
+/// A minimum of --min-cooccurrence or --min-frequency: a whole number of up to 18 digits.
+std::int64_t MinimumOf(const std::string& value, const char* option) {
+    if (!value.empty() && value.size() <= 18 &&
+        value.find_first_not_of("0123456789") == std::string::npos)
+        return std::stoll(value);
+    throw UsageError{"invalid minimum '" + ShownBytes(value) + "' for '" + option +
+                     "' (a whole number, 0 or more)"};
+}
+
+/// The usage error unless `word` gives as many words as the phrase length asks for.
+void CheckWordCount(const std::string& word, const std::string& given, const CountOptions& options,
+                    const char* option) {
+    const std::size_t words = WordsOf(word, options.forms).size();
+    if (words != static_cast<std::size_t>(options.phraseLength))
+        throw UsageError{"'" + given + "' gives " + std::to_string(words) +
+                         (words == 1 ? " word" : " words") + "; " + option + " needs " +
+                         (options.phraseLength == 1
+                              ? std::string("one word")
+                              : std::to_string(options.phraseLength) + " words with -p " +
+                                    std::to_string(options.phraseLength))};
 }
 
 /// The choices, joined by commas: "a, b, c".
@@ -97,9 +148,7 @@ std::string StopListLanguageOf(const std::string& value) {
 } // namespace
 
 int CountJobsOf(const CountOptions& options, int cores) {
-    if (options.jobs)
-        return options.jobs;
-    return options.phraseLength > 1 ? 1 : cores;
+    return options.jobs ? options.jobs : cores;
 }
 
 const char* CountUsageText() {
@@ -158,15 +207,51 @@ const char* CountUsageText() {
            "                       the table, one line each: FILE, LINE, COLUMN, LEFT, MATCH and\n"
            "                       RIGHT, separated by tabs; exit status 1 when there is none\n"
            "      --width W        characters of context on each side (0 to 1000, default 40)\n"
+           "      --collocates WORD\n"
+           "                       write the collocates of WORD (N words with -p N) instead of\n"
+           "                       the table: the words that stand near its occurrences, ranked\n"
+           "                       by how much more often than chance, as CSV lines\n"
+           "                       collocate,left,right,total,frequency,MEASURE (or --format\n"
+           "                       report or json); exit status 1 when WORD does not occur\n"
+           "      --span L,R       with --collocates: the words looked at before and after each\n"
+           "                       occurrence, 0 to 10 each (default 5,5); --span N is N,N\n"
+           "      --measure NAME   with --collocates: rank by mi, mi3, t (T-score), ll\n"
+           "                       (log-likelihood, the default), logdice or freq\n"
+           "      --min-cooccurrence N\n"
+           "                       with --collocates: only the words that stand near WORD at\n"
+           "                       least N times (default 3)\n"
+           "      --min-frequency N\n"
+           "                       with --collocates: only the words that occur at least N\n"
+           "                       times in all (default 3)\n"
+           "      --stop-at-line-ends\n"
+           "                       with --collocates: a span stops at a line end; it never\n"
+           "                       runs from one FILE into the next\n"
            "  -j, --jobs N         count each large file with N threads (1 to 1024; default:\n"
-           "                       the number of processors for words, 1 for phrases); the\n"
-           "                       output is the same\n"
+           "                       the number of processors); the output is the same\n"
            "      --merge          the FILEs are partial counts (--format counts) of texts,\n"
            "                       in the order of those texts: write what counting the texts\n"
            "                       together writes. The counts must have the same word forms,\n"
            "                       which apply here: options for them (--keep-apostrophes-hyphens\n"
            "                       to --lemmas), if given, must be theirs; counts made with a\n"
            "                       lemma list need it again (but for --format counts)\n"
+           "      --by-text        count each FILE (two or more) alone and write a row per\n"
+           "                       word of them all: its count in each FILE, the total, the\n"
+           "                       FILEs it occurs in (range), DP and DP_norm (how evenly it\n"
+           "                       spreads: 0 as the FILEs' sizes, towards 1 all in one);\n"
+           "                       -s count orders by the total\n"
+           "      --keywords       write the keywords of the FILEs (the target, counted\n"
+           "                       together) against the reference: the words far more\n"
+           "                       frequent in the target by log-likelihood, strongest first,\n"
+           "                       with their frequencies per million words and Log Ratio\n"
+           "      --reference REF  a text of the reference (several combine). With --by-text\n"
+           "                       or --keywords a FILE or REF that is a partial count stands\n"
+           "                       for its texts; it must have -p's length and word forms\n"
+           "      --significance P the keywords' level: 0.05, 0.01, 0.001 (default), 0.0001\n"
+           "      --bonferroni     divide the level by the number of distinct words\n"
+           "      --min-count N    a keyword occurs N times or more (default 3) in the target,\n"
+           "                       a negative keyword in the reference\n"
+           "      --negative       the keywords far less frequent in the target too, after\n"
+           "                       the others\n"
            "  -h, --help           show this help and exit\n"
            "      --version        show the version and exit\n"
            "\n"
@@ -175,7 +260,8 @@ const char* CountUsageText() {
            "\n"
            "Exit status:\n"
            "  0  success\n"
-           "  1  no text to count (with --context: no occurrence of WORD)\n"
+           "  1  no text to count (with --context or --collocates: no occurrence of WORD;\n"
+           "     with --keywords: no word in the target or the reference)\n"
            "  2  bad usage\n"
            "  3  a file cannot be read or written (also standard output, and standard error\n"
            "     with --totals), a document cannot be read or a web page cannot be fetched\n"
@@ -193,6 +279,7 @@ CountOptions ParseCountOptions(int argc, char** argv) {
 
     CountOptions options;
     bool formatGiven = false, sortGiven = false, widthGiven = false, inputFormatGiven = false;
+    const char* collocateOptionGiven = nullptr; ///< an option of --collocates, as named
     opterr = 0;
     optind = 0; // 0, not 1: GNU getopt then also forgets where an earlier call stopped in a group
     int c;
@@ -252,8 +339,32 @@ CountOptions ParseCountOptions(int argc, char** argv) {
             options.stats = true;
             break;
         case kContextOption:
-            options.contextWord = ContextWordOf(value);
+            options.contextWord = WordArgumentOf(value, "--context");
             options.contextWordGiven = value;
+            break;
+        case kCollocatesOption:
+            options.collocatesWord = WordArgumentOf(value, "--collocates");
+            options.collocatesWordGiven = value;
+            break;
+        case kSpanOption:
+            SpanOf(value, options.collocateSpan);
+            collocateOptionGiven = "--span";
+            break;
+        case kStopAtLineEndsOption:
+            options.collocateSpan.stopAtLineEnds = true;
+            collocateOptionGiven = "--stop-at-line-ends";
+            break;
+        case kMeasureOption:
+            options.collocateSelection.measure = MeasureOf(value);
+            collocateOptionGiven = "--measure";
+            break;
+        case kMinCooccurrenceOption:
+            options.collocateSelection.minimumCooccurrence = MinimumOf(value, "--min-cooccurrence");
+            collocateOptionGiven = "--min-cooccurrence";
+            break;
+        case kMinFrequencyOption:
+            options.collocateSelection.minimumFrequency = MinimumOf(value, "--min-frequency");
+            collocateOptionGiven = "--min-frequency";
             break;
         case kWidthOption:
             widthGiven = true;
@@ -294,6 +405,15 @@ CountOptions ParseCountOptions(int argc, char** argv) {
         case kVersionOption:
             options.version = true;
             break;
+        case kByTextOption:
+        case kKeywordsOption:
+        case kReferenceOption:
+        case kSignificanceOption:
+        case kBonferroniOption:
+        case kMinCountOption:
+        case kNegativeOption:
+            ReadCompareOption(c, value, options.compare);
+            break;
         case ':':
             // The option with the missing value ended its argument, so optind has passed it.
             throw UsageError{MissingValueMessage(args[optind - 1], optopt)};
@@ -307,6 +427,7 @@ CountOptions ParseCountOptions(int argc, char** argv) {
         options.files.emplace_back(args[i]);
     if (options.help || options.version)
         return options;
+    CheckCompareOptions(options, OtherOptionsGiven{sortGiven});
     if (options.format == CountOptions::Format::Counts &&
         (!options.filterFiles.empty() || sortGiven || options.totals || options.contextWord))
         throw UsageError{"'--format counts' writes a partial count: it takes no '--filter', "
@@ -315,7 +436,11 @@ CountOptions ParseCountOptions(int argc, char** argv) {
         (!options.stopLists.empty() || options.forms.filterPhraseEdges))
         throw UsageError{"'--format counts' writes a partial count: it takes no '--stop-list' or "
                          "'--filter-phrase-edges'"};
+    if (options.format == CountOptions::Format::Counts && options.collocatesWord)
+        throw UsageError{"'--format counts' writes a partial count: it takes no '--collocates'"};
     if (options.merge) {
+        if (options.collocatesWord)
+            throw UsageError{"option '--merge' reads partial counts: it takes no '--collocates'"};
         if (options.contextWord)
             throw UsageError{"option '--merge' reads partial counts: it takes no '--context'"};
         if (inputFormatGiven)
@@ -327,6 +452,19 @@ CountOptions ParseCountOptions(int argc, char** argv) {
     }
     if (widthGiven && !options.contextWord)
         throw UsageError{"option '--width' needs '--context'"};
+    if (collocateOptionGiven && !options.collocatesWord)
+        throw UsageError{"option '" + std::string(collocateOptionGiven) + "' needs '--collocates'"};
+    if (options.collocatesWord) {
+        if (options.contextWord)
+            throw UsageError{"options '--collocates' and '--context' do not go together"};
+        if (options.stats)
+            throw UsageError{"options '--collocates' and '--stats' do not go together"};
+        if (sortGiven || options.totals)
+            throw UsageError{"option '--collocates' ranks its own table: it takes no '--sort' or "
+                             "'--totals'"};
+        CheckWordCount(*options.collocatesWord, options.collocatesWordGiven, options,
+                       "--collocates");
+    }
     if (options.stats) {
         if (options.contextWord)
             throw UsageError{"options '--stats' and '--context' do not go together"};
@@ -338,14 +476,7 @@ CountOptions ParseCountOptions(int argc, char** argv) {
         if (formatGiven || sortGiven || options.totals)
             throw UsageError{"option '--context' lists occurrences: it takes no '--format', "
                              "'--sort' or '--totals'"};
-        const std::size_t words = WordsOf(*options.contextWord, options.forms).size();
-        if (words != static_cast<std::size_t>(options.phraseLength))
-            throw UsageError{"'" + options.contextWordGiven + "' gives " + std::to_string(words) +
-                             (words == 1 ? " word" : " words") + "; --context needs " +
-                             (options.phraseLength == 1
-                                  ? std::string("one word")
-                                  : std::to_string(options.phraseLength) + " words with -p " +
-                                        std::to_string(options.phraseLength))};
+        CheckWordCount(*options.contextWord, options.contextWordGiven, options, "--context");
     }
     return options;
 }

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "analysis/collocates/collocate_tally.h"
 #include "analysis/documents/document_input.h"
 #include "analysis/forms/word_forms.h"
+#include "cli/compare_options.h"
 
 namespace lexiquant {
 
@@ -26,6 +28,12 @@ struct CountOptions {
     std::optional<std::string> contextWord; ///< --context: list its occurrences instead (UTF-8)
     std::string contextWordGiven;           ///< --context's word as typed, for messages
     std::size_t contextWidth = 40;          ///< --width: characters of context on each side
+    /// --collocates: write the collocates of this word (or phrase, with -p) instead (UTF-8)
+    std::optional<std::string> collocatesWord;
+    std::string collocatesWordGiven; ///< --collocates' word as typed, for messages
+    CollocateSpan collocateSpan;     ///< --span, --stop-at-line-ends
+    /// --measure, --min-cooccurrence, --min-frequency
+    CollocateSelection collocateSelection;
     /// --input-format: the reader of every text to count; nothing (auto): by each file's
     /// signature, then its name
     ReaderChoice inputFormat;
@@ -41,6 +49,8 @@ struct CountOptions {
     std::vector<std::string> stopLists;
     bool totals = false;
     bool stats = false; ///< --stats: the count's statistics instead of the table
+    /// --by-text, --keywords: the FILEs compared instead
+    CompareOptions compare;
     bool help = false;
     bool version = false;
 };
@@ -54,8 +64,8 @@ struct UsageError {
 /// Reads the arguments (without the program name). Throws UsageError.
 CountOptions ParseCountOptions(int argc, char** argv);
 
-/// The threads that count a large file: -j's number, else one per processor (`cores`) for
-/// words and one for phrases, whose threads' tables cost more to merge than the threads save.
+/// The threads that count a large file: -j's number, else one per processor (`cores`), for
+/// words and phrases alike.
 int CountJobsOf(const CountOptions& options, int cores);
 
 /// The --help text.

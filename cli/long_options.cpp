@@ -20,6 +20,12 @@ constexpr option kListedOptions[] = {
     {"stats", no_argument, nullptr, kStatsOption},
     {"context", required_argument, nullptr, kContextOption},
     {"width", required_argument, nullptr, kWidthOption},
+    {"collocates", required_argument, nullptr, kCollocatesOption},
+    {"span", required_argument, nullptr, kSpanOption},
+    {"measure", required_argument, nullptr, kMeasureOption},
+    {"min-cooccurrence", required_argument, nullptr, kMinCooccurrenceOption},
+    {"min-frequency", required_argument, nullptr, kMinFrequencyOption},
+    {"stop-at-line-ends", no_argument, nullptr, kStopAtLineEndsOption},
     {"jobs", required_argument, nullptr, 'j'},
     {"merge", no_argument, nullptr, kMergeOption},
     {"keep-apostrophes-hyphens", no_argument, nullptr, kKeepApostrophesHyphensOption},
@@ -29,6 +35,13 @@ constexpr option kListedOptions[] = {
     {"lemmas", required_argument, nullptr, kLemmasOption},
     {"stop-list", required_argument, nullptr, kStopListOption},
     {"filter-phrase-edges", no_argument, nullptr, kFilterPhraseEdgesOption},
+    {"by-text", no_argument, nullptr, kByTextOption},
+    {"keywords", no_argument, nullptr, kKeywordsOption},
+    {"reference", required_argument, nullptr, kReferenceOption},
+    {"significance", required_argument, nullptr, kSignificanceOption},
+    {"bonferroni", no_argument, nullptr, kBonferroniOption},
+    {"min-count", required_argument, nullptr, kMinCountOption},
+    {"negative", no_argument, nullptr, kNegativeOption},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, kVersionOption},
 };
@@ -42,8 +55,19 @@ constexpr option kKeptAbbreviations[] = {
     {"st", no_argument, nullptr, kStatsOption}, // --stats, before --stem and --stop-list
     {"m", no_argument, nullptr, kMergeOption},  // --merge, before --match-case
     {"fi", required_argument, nullptr, 'f'},    // --filter, before --filter-phrase-edges
-    {"fil", required_argument, nullptr, 'f'},   {"filt", required_argument, nullptr, 'f'},
+    {"fil", required_argument, nullptr, 'f'},
+    {"filt", required_argument, nullptr, 'f'},
     {"filte", required_argument, nullptr, 'f'},
+    {"c", required_argument, nullptr, kContextOption}, // --context, before --collocates
+    {"co", required_argument, nullptr, kContextOption},
+    {"me", no_argument, nullptr, kMergeOption},           // --merge, before --measure
+    {"sto", required_argument, nullptr, kStopListOption}, // --stop-list, before --stop-at-line-ends
+    {"stop", required_argument, nullptr, kStopListOption},
+    {"stop-", required_argument, nullptr, kStopListOption},
+    // --keep-apostrophes-hyphens before --keywords, --no-numbers before --negative.
+    {"k", no_argument, nullptr, kKeepApostrophesHyphensOption},
+    {"ke", no_argument, nullptr, kKeepApostrophesHyphensOption},
+    {"n", no_argument, nullptr, kNoNumbersOption},
 };
 
 /// Both lists, and the zero entry that ends a table of getopt_long.

@@ -27,6 +27,19 @@ enum LongOnlyOption {
     kStopListOption,
     kFilterPhraseEdgesOption,
     kMatchCaseOption,
+    kCollocatesOption,
+    kSpanOption,
+    kMeasureOption,
+    kMinCooccurrenceOption,
+    kMinFrequencyOption,
+    kStopAtLineEndsOption,
+    kByTextOption,
+    kKeywordsOption,
+    kReferenceOption,
+    kSignificanceOption,
+    kBonferroniOption,
+    kMinCountOption,
+    kNegativeOption,
 };
 
 /// The short options, ':' first so that a missing value is told from an unknown option.

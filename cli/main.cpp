@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "analysis/collocates/collocate_counter.h"
 #include "analysis/forms/lemma_list.h"
 #include "analysis/phrases/count_entries.h"
 #include "analysis/phrases/phrase_count.h"
@@ -12,11 +13,15 @@
 #include "analysis/words/filter_list.h"
 #include "analysis/words/result_ordering.h"
 #include "analysis/words/word_count.h"
+#include "cli/compare_texts.h"
 #include "cli/context_search.h"
 #include "cli/count_input.h"
 #include "cli/count_options.h"
 #include "cli/parallel_count.h"
 #include "cli/partial_count.h"
+#include "output/collocates_csv.h"
+#include "output/collocates_json.h"
+#include "output/collocates_report.h"
 #include "output/count_totals.h"
 #include "output/partial_count_forms.h"
 #include "output/partial_count_writer.h"
@@ -88,8 +93,8 @@ CountResult FinishCount(const WordCounter& counter, const FilterList& filter,
     return counter.finish(filter, collator, EnvironmentDecimalSeparator(), JobsOf(options));
 }
 CountResult FinishCount(const PhraseCounter& counter, const FilterList& filter,
-                        const WordCollator& collator, const CountOptions&) {
-    return counter.finish(filter, collator, EnvironmentDecimalSeparator());
+                        const WordCollator& collator, const CountOptions& options) {
+    return counter.finish(filter, collator, EnvironmentDecimalSeparator(), JobsOf(options));
 }
 
 /// Writes a finished count in the format asked for.
@@ -232,6 +237,55 @@ int ListContext(const CountOptions& options, const WordCollator& collator) {
     return kSuccess;
 }
 
+/// --collocates: the table of the node's collocates, written once every file has been read; a
+/// node that does not occur writes nothing and fails with status 1, as --context does.
+int ListCollocates(const CountOptions& options, const FilterList& filter,
+                   const WordCollator& collator) {
+    CollocateCounter counter(WordsOf(*options.collocatesWord, options.forms), collator,
+                             options.forms, options.collocateSpan);
+    if (options.files.empty())
+        CountFileInto("-", counter, options.inputFormat);
+    for (const std::string& file : options.files)
+        CountFileInto(file, counter, options.inputFormat);
+    if (!counter.sawText())
+        throw NoTextError();
+    if (counter.nodeFrequency() == 0) {
+        std::cout.flush();
+        std::cerr << "lexiquant-count: no occurrence of " << options.collocatesWordGiven << '\n';
+        return kNoText;
+    }
+    const CollocateTally tally = counter.finish(filter);
+    const CollocateSelection& selection = options.collocateSelection;
+    const std::vector<Collocate> ranked = RankCollocates(tally, selection);
+    WriteOutput(options, [&](FileWriter& writer) {
+        switch (options.format) {
+        case CountOptions::Format::Report:
+            WriteCollocatesReport(ranked, selection.measure, EnvironmentDecimalSeparator(), writer);
+            break;
+        case CountOptions::Format::Json:
+            WriteCollocatesJson(*options.collocatesWord, tally, ranked, selection.measure, writer);
+            break;
+        default:
+            WriteCollocatesCsv(ranked, selection.measure, writer);
+            break;
+        }
+    });
+    return kSuccess;
+}
+
+/// --by-text, --keywords: the comparison, written once every file has been read.
+int CompareAndWrite(const CountOptions& options, const FilterList& filter,
+                    const WordCollator& collator) {
+    const ComparedTexts compared = ComparedTexts::Count(options, filter, collator);
+    WriteOutput(options, [&](FileWriter& writer) { compared.write(options, writer); });
+    if (options.totals) {
+        FileWriter errors = FileWriter::StandardError();
+        WriteCountTotals(compared.totals(), options.phraseLength, errors);
+        errors.close();
+    }
+    return kSuccess;
+}
+
 int Run(int argc, char** argv) {
     CountOptions options;
     try {
@@ -260,9 +314,15 @@ int Run(int argc, char** argv) {
         const FilterList filter = ReadFilterList(options);
         if (options.contextWord)
             return ListContext(options, collator);
+        if (options.collocatesWord)
+            return ListCollocates(options, filter, collator);
+        if (options.compare.mode != CompareOptions::Mode::None)
+            return CompareAndWrite(options, filter, collator);
         CountAndWrite(options, filter, &collator);
         return kSuccess;
     } catch (const NoTextError& error) {
+        return Fail(kNoText, error.what());
+    } catch (const NoWordsError& error) {
         return Fail(kNoText, error.what());
     } catch (const LocaleError& error) {
         return Fail(kLocaleRejected, error.what());

@@ -1,11 +1,13 @@
 // Counting one file's text with several threads: the text is cut into pieces at line starts,
 // each thread counts the pieces it takes into a counter of its own, and the counters are merged
 // in the order of the pieces, so that the result is the count that one thread makes.
+// AvailableCores comes from analysis/phrases/threaded_count.h.
 #pragma once
 
 #include <cstddef>
 
 #include "analysis/phrases/phrase_count.h"
+#include "analysis/phrases/threaded_count.h"
 #include "analysis/words/word_count.h"
 #include "platform/file_reader.h"
 #include "platform/text_decoding.h"
@@ -29,8 +31,5 @@ bool CountUtf8Pieces(const InputFile& file, std::uint64_t begin, WordCounter& co
                      std::size_t pieceSize);
 bool CountUtf8Pieces(const InputFile& file, std::uint64_t begin, PhraseCounter& counter, int jobs,
                      std::size_t pieceSize);
-
-/// The number of processors this process may run on (at least 1).
-int AvailableCores() noexcept;
 
 } // namespace lexiquant

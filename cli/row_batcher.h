@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/collocates/collocate_counter.h"
 #include "analysis/phrases/phrase_count.h"
 #include "analysis/words/word_count.h"
 #include "cli/context_search.h"
@@ -20,6 +21,9 @@ inline void AddStretch(PhraseCounter& counter, std::string_view stretch, bool co
 }
 inline void AddStretch(ContextSearch& search, std::string_view stretch, bool continuation) {
     search.addText(stretch, continuation);
+}
+inline void AddStretch(CollocateCounter& counter, std::string_view stretch, bool continuation) {
+    counter.addText(stretch, continuation);
 }
 
 } // namespace lexiquant

@@ -1,5 +1,7 @@
 #include "output/partial_count_reader.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -23,7 +25,8 @@ constexpr std::size_t kLongestLine = std::size_t{1} << 16;
 /// The lines of a partial count file, each without its line feed.
 class LineReader {
 public:
-    explicit LineReader(const std::string& path) : file_(path, FifoOpen::WaitForWriter) {}
+    LineReader(const std::string& path, std::string_view use)
+        : file_(path, FifoOpen::WaitForWriter), use_(use) {}
 
     /// The next line; false at the end of the file.
     bool next(std::string_view& line) {
@@ -53,7 +56,7 @@ public:
 
     /// Throws the error for a file that is not a whole partial count.
     [[noreturn]] void fail(std::size_t lineNumber, const std::string& what) const {
-        throw Error("Cannot merge \"" + AbsolutePath(file_.path()) + "\". Line " +
+        throw Error("Cannot " + use_ + " \"" + AbsolutePath(file_.path()) + "\". Line " +
                     std::to_string(lineNumber) + ": " + what);
     }
     [[noreturn]] void fail(const std::string& what) const { fail(number_, what); }
@@ -69,6 +72,7 @@ public:
 private:
     static constexpr std::size_t kChunk = std::size_t{1} << 16;
     InputFile file_;
+    std::string use_;
     std::string buffer_;
     std::size_t start_ = 0;
     std::size_t number_ = 0;
@@ -182,7 +186,7 @@ void ReadEntries(LineReader& reader, int length, const WordForms& forms, bool sa
 } // namespace
 
 struct PartialCountReader::State {
-    explicit State(const std::string& path) : reader(path) {}
+    State(const std::string& path, std::string_view use) : reader(path, use) {}
     LineReader reader;
     int phraseLength = 1;
     CountedForms forms;
@@ -193,8 +197,8 @@ struct PartialCountReader::State {
     std::int64_t entries = 0;
 };
 
-PartialCountReader::PartialCountReader(const std::string& path)
-    : state_(std::make_unique<State>(path)) {
+PartialCountReader::PartialCountReader(const std::string& path, std::string_view use)
+    : state_(std::make_unique<State>(path, use)) {
     LineReader& reader = state_->reader;
     if (reader.expect() != kPartialCountVersionLine)
         reader.fail("not a partial count of lexiquant-count ('" +
@@ -264,6 +268,21 @@ PartialCount ReadPartialCount(const std::string& path, int phraseLength) {
         reader.refuseLength("it counts " + LengthText(reader.phraseLength()) + ", not " +
                             LengthText(phraseLength));
     return reader.readEntries(WordFormsOf(reader.forms(), nullptr));
+}
+
+bool IsPartialCountFile(const std::string& path) {
+    constexpr std::string_view kPartialCountStart = "lexiquant-count counts";
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    try {
+        InputFile file(path);
+        char start[kPartialCountStart.size()];
+        const std::size_t got = file.readAt(0, start, sizeof start);
+        return std::string_view(start, got) == kPartialCountStart;
+    } catch (const Error&) {
+        return false;
+    }
 }
 
 } // namespace lexiquant

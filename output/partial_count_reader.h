@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "analysis/phrases/phrase_count.h"
 #include "analysis/words/word_count.h"
@@ -20,14 +21,20 @@ struct PartialCount {
     std::optional<PhraseCounter> phrases;
 };
 
+/// Whether the file at `path` is read as a partial count rather than as a text: a regular file
+/// whose first bytes are "lexiquant-count counts" (its reader then holds it to its version).
+/// Any other file is a text; one that cannot be read is a text too, and fails as one, named.
+bool IsPartialCountFile(const std::string& path);
+
 /// One partial count read in two steps: its header, which the caller may hold against the
 /// count it is to join, then its entries.
 class PartialCountReader {
 public:
     /// Opens the partial count at `path` and reads its header. Throws Error naming the file
     /// when it cannot be read, and naming the file and the line when the header is not that of
-    /// a partial count.
-    explicit PartialCountReader(const std::string& path);
+    /// a partial count. `use` names what the count is read for in those messages: "Cannot
+    /// merge ...", "Cannot compare ...".
+    explicit PartialCountReader(const std::string& path, std::string_view use = "merge");
     PartialCountReader(PartialCountReader&&) noexcept;
     ~PartialCountReader();
 

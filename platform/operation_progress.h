@@ -1,5 +1,5 @@
 // How far a long operation has got and whether the user asked it to stop: the work writes it on
-// its own thread, the window reads it and cancels through it on the other.
+// its own thread (or threads), the window reads it and cancels through it on the other.
 #pragma once
 
 #include <atomic>
@@ -19,7 +19,8 @@ public:
 
 class OperationProgress {
 public:
-    /// Called on the work's thread as it enters each of its steps; tests hold the work there.
+    /// Called on the work's thread as it enters each of its steps (a work of several threads
+    /// may call it on each of them at once); tests hold the work there.
     using StepHook = std::function<void(std::string_view step, const OperationProgress&)>;
 
     OperationProgress() = default;
@@ -36,6 +37,10 @@ public:
     void report(std::uint64_t done, std::uint64_t total) noexcept;
     /// The same as a share from 0 to 1.
     void reportFraction(double fraction) noexcept;
+    /// From now on the reports measure part `index` of `parts` equal parts of the work (a work
+    /// over many files, each reported as a whole): a share s of it is (index + s) / parts of the
+    /// whole. `parts` 0 or 1 measures the whole again.
+    void enterPart(std::uint64_t index, std::uint64_t parts) noexcept;
     /// The share done so far, from 0 to 1.
     double fraction() const noexcept { return fraction_.load(std::memory_order_relaxed); }
 
@@ -51,6 +56,8 @@ public:
 
 private:
     StepHook stepHook_;
+    double partStart_ = 0; ///< written and read on the work's thread only
+    double partWidth_ = 1;
     std::atomic<double> fraction_{0.0};
     std::atomic<bool> cancelled_{false};
 };

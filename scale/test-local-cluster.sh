@@ -131,6 +131,12 @@ expect_failure input-format 2 "lexiquant-count: invalid input format 'rtf' (auto
     checked --input-format rtf "${files[@]}"
 expect_failure web-address 2 "usage: lexiquant-dask [-h] --scheduler ADDRESS [--timeout SECONDS]" \
     checked "${files[@]:0:2}" https://example.org/page.html
+expect_failure by-text 2 "usage: lexiquant-dask [-h] --scheduler ADDRESS [--timeout SECONDS]" \
+    checked --by-text "${files[@]:0:2}"
+grep -q "^lexiquant-dask: error: --by-text is not done on a cluster: run lexiquant-count itself" \
+    "$work/by-text.err" || fail "by-text: $(cat "$work/by-text.err")"
+expect_failure keywords 2 "usage: lexiquant-dask [-h] --scheduler ADDRESS [--timeout SECONDS]" \
+    checked --keywords --reference="${files[0]}" "${files[@]:1:2}"
 expect_failure filter-file 3 "lexiquant-count: Cannot open file \"$work/none.txt\". No such file or directory." \
     checked -f "$work/none.txt" "${files[@]}"
 expect_failure output-place 3 "lexiquant-count: $work/no/out.csv: Invalid filename." \

@@ -1,3 +1,5 @@
+// Exact four-decimal figures: rational measures by long division, doubles from their exact
+// binary value, a half rounded away from zero.
 #include "analysis/compare/decimal_rounding.h"
 
 #include <array>
@@ -5,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+
+#include "platform/fixed_decimal.h"
 
 namespace lexiquant {
 
@@ -15,35 +19,6 @@ constexpr int kMostDecimals = 9;
 void CheckDecimals(int decimals) {
     if (decimals < 0 || decimals > kMostDecimals)
         throw std::invalid_argument("A figure has 0 to 9 decimals");
-}
-
-unsigned __int128 PowerOfTen(int exponent) {
-    unsigned __int128 power = 1;
-    for (int k = 0; k < exponent; ++k)
-        power *= 10;
-    return power;
-}
-
-std::string Digits(unsigned __int128 value) {
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
-        value /= 10;
-    } while (value != 0);
-    return digits;
-}
-
-/// `units` counted in 10^-decimals, written with the separator.
-std::string FixedText(unsigned __int128 units, int decimals, std::string_view decimalSeparator) {
-    const unsigned __int128 scale = PowerOfTen(decimals);
-    std::string text = Digits(units / scale);
-    if (decimals > 0) {
-        const std::string fraction = Digits(units % scale);
-        text += decimalSeparator;
-        text.append(static_cast<std::size_t>(decimals) - fraction.size(), '0');
-        text += fraction;
-    }
-    return text;
 }
 
 /// A whole double of 2^53 or more: its exact digits (a double this large has no fraction, so
@@ -90,7 +65,7 @@ std::string RatioDecimalText(unsigned __int128 numerator, unsigned __int128 deno
     }
     if (2 * remainder >= denominator)
         ++units;
-    return FixedText(units, decimals, decimalSeparator);
+    return FixedDecimalText(units, decimals, decimalSeparator);
 }
 
 std::string RoundedDecimalText(double value, int decimals, std::string_view decimalSeparator) {
@@ -117,8 +92,8 @@ std::string RoundedDecimalText(double value, int decimals, std::string_view deci
             ++units;
     } // else below 2^83 / 2^100: far under half a unit, so zero
     if (units == 0)
-        return FixedText(0, decimals, decimalSeparator);
-    return sign + FixedText(units, decimals, decimalSeparator);
+        return FixedDecimalText(0, decimals, decimalSeparator);
+    return sign + FixedDecimalText(units, decimals, decimalSeparator);
 }
 
 } // namespace lexiquant

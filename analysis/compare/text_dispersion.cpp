@@ -35,43 +35,58 @@ TextSizes::TextSizes(std::vector<std::int64_t> sizes) : sizes_(std::move(sizes))
     smallest_ = *std::min_element(sizes_.begin(), sizes_.end());
 }
 
-TextDispersion DispersionAcrossTexts(std::span<const std::int64_t> counts, const TextSizes& sizes,
-                                     std::string_view decimalSeparator) {
+TextDispersion DispersionOfOccurrences(std::span<const TextCount> occurrences,
+                                       const TextSizes& sizes, std::string_view decimalSeparator) {
     const std::vector<std::int64_t>& textSizes = sizes.sizes();
-    if (counts.size() != textSizes.size())
-        throw std::invalid_argument("A word has one count for each text");
     TextDispersion dispersion;
-    std::int64_t occurrences = 0; // at most the texts' total, so within 64 bits
-    for (std::size_t text = 0; text < counts.size(); ++text) {
-        if (counts[text] < 0 || counts[text] > textSizes[text])
+    std::int64_t wordTotal = 0; // at most the texts' total, so within 64 bits
+    for (std::size_t k = 0; k < occurrences.size(); ++k) {
+        const TextCount& occurrence = occurrences[k];
+        if (occurrence.text >= textSizes.size() ||
+            (k > 0 && occurrence.text <= occurrences[k - 1].text))
+            throw std::invalid_argument("A word's counts are of the texts compared, in order");
+        if (occurrence.count < 0 || occurrence.count > textSizes[occurrence.text])
             throw std::invalid_argument("A count is from 0 to its text's word total");
-        occurrences += counts[text];
-        dispersion.range += counts[text] > 0 ? 1 : 0;
+        wordTotal += occurrence.count;
+        dispersion.range += occurrence.count > 0 ? 1 : 0;
     }
-    if (occurrences == 0)
+    if (wordTotal == 0)
         throw std::invalid_argument("A word whose dispersion is measured occurs in a text");
     // With C occurrences and S words in all, text i adds |c_i / C - s_i / S| =
     // |c_i S - s_i C| / (C S). The differences c_i S - s_i C add up to C S - S C = 0, so the sum
     // of their absolute values is twice the sum of the positive ones, and DP = P / (C S) with P
-    // the sum of the positive differences. Each product is below 2^126 and P is at most C S.
-    const Wide wordTotal = static_cast<Wide>(occurrences);
+    // the sum of the positive differences. A text without the word has a difference of -s_i C,
+    // never positive, so the texts listed give P. Each product is below 2^126 and P is at most
+    // C S.
+    const Wide occurrencesTotal = static_cast<Wide>(wordTotal);
     const Wide textTotal = static_cast<Wide>(sizes.total());
     Wide positiveDifferences = 0;
-    for (std::size_t text = 0; text < counts.size(); ++text) {
-        const Wide wordShare = static_cast<Wide>(counts[text]) * textTotal;
-        const Wide textShare = static_cast<Wide>(textSizes[text]) * wordTotal;
+    for (const TextCount& occurrence : occurrences) {
+        const Wide wordShare = static_cast<Wide>(occurrence.count) * textTotal;
+        const Wide textShare = static_cast<Wide>(textSizes[occurrence.text]) * occurrencesTotal;
         if (wordShare > textShare)
             positiveDifferences += wordShare - textShare;
     }
-    dispersion.dp = RatioFigure(positiveDifferences, wordTotal * textTotal, decimalSeparator);
+    dispersion.dp =
+        RatioFigure(positiveDifferences, occurrencesTotal * textTotal, decimalSeparator);
     // DP / (1 - s_min / S) = P / (C (S - s_min)). With two texts or more the smallest holds at
     // most half of the words, so S - s_min > 0; a single text leaves 0 / 0, taken as 0.
     const Wide othersTotal = textTotal - static_cast<Wide>(sizes.smallest());
     dispersion.dpNorm =
         othersTotal == 0
             ? DecimalFigure{0, RatioDecimalText(0, 1, kMeasureDecimals, decimalSeparator)}
-            : RatioFigure(positiveDifferences, wordTotal * othersTotal, decimalSeparator);
+            : RatioFigure(positiveDifferences, occurrencesTotal * othersTotal, decimalSeparator);
     return dispersion;
+}
+
+TextDispersion DispersionAcrossTexts(std::span<const std::int64_t> counts, const TextSizes& sizes,
+                                     std::string_view decimalSeparator) {
+    if (counts.size() != sizes.sizes().size())
+        throw std::invalid_argument("A word has one count for each text");
+    std::vector<TextCount> occurrences(counts.size());
+    for (std::size_t text = 0; text < counts.size(); ++text)
+        occurrences[text] = TextCount{static_cast<std::uint32_t>(text), counts[text]};
+    return DispersionOfOccurrences(occurrences, sizes, decimalSeparator);
 }
 
 } // namespace lexiquant

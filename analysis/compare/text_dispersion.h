@@ -39,6 +39,20 @@ struct TextDispersion {
     bool operator==(const TextDispersion&) const = default;
 };
 
+/// A word's count in one of the texts compared.
+struct TextCount {
+    std::uint32_t text = 0; ///< the text's index
+    std::int64_t count = 0;
+    bool operator==(const TextCount&) const = default;
+};
+
+/// DispersionAcrossTexts of a word given by the texts it occurs in, by ascending index, every
+/// text not listed holding it 0 times: the same figures, in the time of the texts listed. Throws
+/// std::invalid_argument when the texts are not ascending or not among `sizes`, a count is
+/// negative or more than its text's total, or the word occurs in no text.
+TextDispersion DispersionOfOccurrences(std::span<const TextCount> occurrences,
+                                       const TextSizes& sizes, std::string_view decimalSeparator);
+
 /// The dispersion of a word that occurs `counts[i]` times in text i, the texts' totals being
 /// `sizes`; the texts are exact and rounded half away from zero to kMeasureDecimals decimals.
 /// Throws std::invalid_argument when the counts are not one per text, a count is negative or

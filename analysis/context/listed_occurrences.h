@@ -42,6 +42,8 @@ public:
     const std::vector<OccurrencePlace>& places() const noexcept { return places_; }
     /// The rows of the text the occurrences were found in.
     std::int64_t rowCount() const noexcept { return text_.rowCount(); }
+    /// That text, its chunks shared with the editor's store: the places' chunks are its chunks.
+    const TextSnapshot& text() const noexcept { return text_; }
 
     /// Occurrence `index` (in text order) with its texts, as FindOccurrences gives it.
     Occurrence at(std::size_t index) const;

@@ -1,7 +1,10 @@
 #include "analysis/phrases/phrase_count.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -44,6 +47,34 @@ std::uint64_t KeyBytes(std::string_view key, std::size_t offset) noexcept {
     return bytes;
 }
 
+/// Calls work(0) to work(parts - 1), each on a thread of its own but the first, which runs here;
+/// the first failure is thrown once all have ended.
+template <class Work> void RunParts(std::size_t parts, Work&& work) {
+    std::vector<std::exception_ptr> failures(parts);
+    std::vector<std::thread> threads;
+    auto run = [&](std::size_t index) {
+        try {
+            work(index);
+        } catch (...) {
+            failures[index] = std::current_exception();
+        }
+    };
+    try {
+        for (std::size_t index = 1; index < parts; ++index)
+            threads.emplace_back(run, index);
+    } catch (const std::system_error&) {
+        // No more threads to be had: the parts left run here.
+        for (std::size_t index = threads.size() + 1; index < parts; ++index)
+            run(index);
+    }
+    run(0);
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
+}
+
 } // namespace
 
 PhraseCounter::PhraseCounter(int phraseLength, const WordForms& forms)
@@ -78,21 +109,43 @@ detail::PhraseList PhraseCounter::exactPhrases() const {
     return tally_->exact();
 }
 
-void PhraseCounter::addCounted(const std::string_view* words, std::int64_t count) {
+bool PhraseCounter::empty() const noexcept {
+    return words_.empty() && tally_->distinct() == 0 && tally_->totalPhrases() == 0;
+}
+
+void PhraseCounter::addCounts(const PhraseCounter& other) {
+    detail::PhraseList list = other.tally_->exact();
+    const std::size_t n = static_cast<std::size_t>(length_);
+    constexpr std::uint32_t kNotYet = ~std::uint32_t{0};
+    std::vector<std::uint32_t> formHere(other.words_.distinctForms(), kNotYet);
+    // The tuples' forms become this counter's in place, each form looked up once.
+    for (std::uint32_t& form : list.forms) {
+        std::uint32_t& here = formHere[form];
+        if (here == kNotYet) // the phrase's words are known, not counted
+            here = words_.addCounted(other.words_.formText(form), 0);
+        form = here;
+    }
+    tally_->addCountedMany(list.forms.data(), list.counts.data(), list.counts.size());
+    if (other.sawText())
+        markText();
+}
+
+std::uint32_t PhraseCounter::addCounted(const std::string_view* words, std::int64_t count) {
     std::uint32_t forms[kMaxPhraseLength];
     for (int k = 0; k < length_; ++k)
         forms[k] = words_.addCounted(words[k], 0); // the phrase's words are known, not counted
-    tally_->addCounted(forms, count);
+    return tally_->addCounted(forms, count);
 }
 
 CountResult PhraseCounter::finish(const FilterList& filter, const WordCollator& collator,
-                                  std::string_view decimalSeparator) const {
+                                  std::string_view decimalSeparator, int threads,
+                                  EntryRows* entryRows) const {
     if (!sawText())
         throw NoTextError();
     const WordForms& wordForms = words_.wordForms();
     if (wordForms.anyFormChoice())
         return detail::FinishPhraseForms(words_, *tally_, length_, filter, collator,
-                                         decimalSeparator);
+                                         decimalSeparator, entryRows);
     const std::int64_t total = tally_->totalPhrases();
     const std::size_t n = static_cast<std::size_t>(length_);
 
@@ -119,10 +172,10 @@ CountResult PhraseCounter::finish(const FilterList& filter, const WordCollator& 
         }
     }
 
-    const detail::PhraseList phrases = tally_->phrases(firstForm);
+    std::vector<std::uint32_t> mergedOf;
+    const detail::PhraseList phrases = tally_->phrases(firstForm, entryRows ? &mergedOf : nullptr);
     const std::size_t distinct = phrases.counts.size();
-    std::string text;
-    auto textOf = [&](std::size_t phrase) -> const std::string& {
+    auto textOf = [&](std::size_t phrase, std::string& text) -> const std::string& {
         text.clear();
         for (std::size_t k = 0; k < n; ++k) {
             if (k)
@@ -134,52 +187,105 @@ CountResult PhraseCounter::finish(const FilterList& filter, const WordCollator& 
 
     // The phrases in the order of their texts' keys; texts that compare equal keep the order
     // they were met in. The keys' first sixteen bytes, beside the phrase, settle most
-    // comparisons without a look into the keys.
+    // comparisons without a look into the keys. Many phrases are cut into parts, one a thread,
+    // each with a collator of its own: a part's keys are made and its phrases sorted there,
+    // and the sorted parts merged.
     struct Entry {
         std::uint64_t head[2];
         std::uint32_t phrase;
-        std::uint32_t key; ///< into phraseKeys
+        std::uint32_t key; ///< into its part's keys
     };
-    std::vector<Entry> shown;
-    shown.reserve(distinct);
-    KeyStore phraseKeys;
-    phraseKeys.reserve(distinct, distinct * (n * 8 + 8));
-    for (std::uint32_t phrase = 0; phrase < distinct; ++phrase) {
-        const std::uint32_t* tuple = phrases.forms.data() + phrase * n;
-        if (wordForms.filterPhraseEdges ? hiddenForm[tuple[0]] || hiddenForm[tuple[n - 1]]
-                                        : std::any_of(tuple, tuple + n, [&](std::uint32_t form) {
-                                              return hiddenForm[form];
-                                          }))
-            continue;
-        phraseKeys.add(textOf(phrase), collator);
-        const auto key = static_cast<std::uint32_t>(phraseKeys.size() - 1);
-        const std::string_view bytes = phraseKeys[key];
-        if (!hidden.empty() && hidden.count(bytes))
-            continue;
-        shown.push_back(Entry{{KeyBytes(bytes, 0), KeyBytes(bytes, 8)}, phrase, key});
-    }
-    std::sort(shown.begin(), shown.end(), [&](const Entry& a, const Entry& b) {
+    struct Part {
+        KeyStore keys;
+        std::vector<Entry> shown;
+    };
+    constexpr std::size_t kPhrasesWorthAThread = 16384;
+    const std::size_t partCount = std::clamp<std::size_t>(
+        distinct / kPhrasesWorthAThread, 1, static_cast<std::size_t>(std::max(threads, 1)));
+    std::vector<Part> parts(partCount);
+    std::vector<std::uint32_t> partOf; // by phrase, where parts are more than one
+    if (partCount > 1)
+        partOf.resize(distinct);
+    auto keyOf = [&](const Entry& entry) {
+        return parts[partCount > 1 ? partOf[entry.phrase] : 0].keys[entry.key];
+    };
+    auto before = [&](const Entry& a, const Entry& b) {
         if (a.head[0] != b.head[0])
             return a.head[0] < b.head[0];
         if (a.head[1] != b.head[1])
             return a.head[1] < b.head[1];
-        const std::string_view x = phraseKeys[a.key], y = phraseKeys[b.key];
+        const std::string_view x = keyOf(a), y = keyOf(b);
         const int c = x.size() > 16 || y.size() > 16
                           ? x.substr(std::min<std::size_t>(x.size(), 16))
                                 .compare(y.substr(std::min<std::size_t>(y.size(), 16)))
                           : 0;
         return c < 0 || (c == 0 && phrases.first[a.phrase] < phrases.first[b.phrase]);
+    };
+    auto makePart = [&](std::size_t index, const WordCollator& with) {
+        Part& part = parts[index];
+        const std::size_t from = distinct * index / partCount;
+        const std::size_t to = distinct * (index + 1) / partCount;
+        part.shown.reserve(to - from);
+        part.keys.reserve(to - from, (to - from) * (n * 8 + 8));
+        std::string text;
+        for (std::size_t phrase = from; phrase < to; ++phrase) {
+            const std::uint32_t* tuple = phrases.forms.data() + phrase * n;
+            if (wordForms.filterPhraseEdges
+                    ? hiddenForm[tuple[0]] || hiddenForm[tuple[n - 1]]
+                    : std::any_of(tuple, tuple + n,
+                                  [&](std::uint32_t form) { return hiddenForm[form]; }))
+                continue;
+            part.keys.add(textOf(phrase, text), with);
+            const auto key = static_cast<std::uint32_t>(part.keys.size() - 1);
+            const std::string_view bytes = part.keys[key];
+            if (!hidden.empty() && hidden.count(bytes))
+                continue;
+            if (partCount > 1)
+                partOf[phrase] = static_cast<std::uint32_t>(index);
+            part.shown.push_back(Entry{
+                {KeyBytes(bytes, 0), KeyBytes(bytes, 8)}, static_cast<std::uint32_t>(phrase), key});
+        }
+        std::sort(part.shown.begin(), part.shown.end(), before);
+    };
+    RunParts(partCount, [&](std::size_t index) {
+        if (index == 0)
+            makePart(0, collator);
+        else
+            makePart(index, WordCollator(collator.localeName()));
     });
+    std::vector<Entry> shown = std::move(parts[0].shown);
+    for (std::size_t index = 1; index < partCount; ++index) {
+        const std::size_t middle = shown.size();
+        shown.insert(shown.end(), parts[index].shown.begin(), parts[index].shown.end());
+        std::vector<Entry>().swap(parts[index].shown);
+        std::inplace_merge(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(middle),
+                           shown.end(), before);
+    }
 
     CountResult result;
     result.totals.totalWords = total;
     result.totals.uniqueWords = static_cast<std::int64_t>(distinct);
     result.statistics.hapaxLegomena = std::count(phrases.counts.begin(), phrases.counts.end(), 1);
-    result.rows.reserve(shown.size());
-    for (const Entry& entry : shown) {
-        const std::int64_t count = phrases.counts[entry.phrase];
-        result.rows.push_back(ResultRow{textOf(entry.phrase), std::to_string(count),
-                                        PercentageText(count, total, decimalSeparator)});
+    // The rows are made in parts too, each in its place.
+    result.rows.resize(shown.size());
+    RunParts(partCount, [&](std::size_t index) {
+        std::string text;
+        for (std::size_t row = shown.size() * index / partCount,
+                         end = shown.size() * (index + 1) / partCount;
+             row < end; ++row) {
+            const std::uint32_t phrase = shown[row].phrase;
+            const std::int64_t count = phrases.counts[phrase];
+            result.rows[row] = ResultRow{textOf(phrase, text), std::to_string(count),
+                                         PercentageText(count, total, decimalSeparator)};
+        }
+    });
+    if (entryRows) {
+        std::vector<std::uint32_t> rowOfPhrase(distinct, kHiddenRow);
+        for (std::size_t row = 0; row < shown.size(); ++row)
+            rowOfPhrase[shown[row].phrase] = static_cast<std::uint32_t>(row);
+        entryRows->resize(mergedOf.size());
+        for (std::size_t tuple = 0; tuple < mergedOf.size(); ++tuple)
+            (*entryRows)[tuple] = rowOfPhrase[mergedOf[tuple]];
     }
     return result;
 }

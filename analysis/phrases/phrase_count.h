@@ -44,6 +44,8 @@ public:
 
     /// True once a byte above the blank has been fed.
     bool sawText() const noexcept { return words_.sawText(); }
+    /// True while nothing has been fed or counted: the counter is as made.
+    bool empty() const noexcept;
     int phraseLength() const noexcept { return length_; }
     /// What a word is, as the counter was made with.
     const WordForms& wordForms() const noexcept { return words_.wordForms(); }
@@ -57,17 +59,25 @@ public:
     std::string_view formText(std::uint32_t form) const noexcept { return words_.formText(form); }
     /// Counts `count` occurrences of the phrase of these phraseLength() exact word forms (cut
     /// under this counter's choices) as if
-    /// it stood next: how counts made elsewhere are merged in the order of their texts.
-    void addCounted(const std::string_view* words, std::int64_t count);
+    /// it stood next: how counts made elsewhere are merged in the order of their texts. Returns
+    /// the phrase's number among the phrases as spelled (exactPhrases()).
+    std::uint32_t addCounted(const std::string_view* words, std::int64_t count);
     /// Notes that a text fed elsewhere held a byte above the blank.
     void markText() noexcept { words_.markText(); }
+    /// Counts every phrase that `other` (of the same length and choices) counted, in its order
+    /// of first occurrence, as if other's text came next: addCounted for each, with every word
+    /// form looked up once.
+    void addCounts(const PhraseCounter& other);
 
     /// The rows in the order of the phrases' texts, leaving out the phrases that hold a word of
     /// `filter` (as first or last word only, under filterPhraseEdges) or equal an entry as a
     /// whole, and the totals (hidden phrases included); under a word-form choice, the rows of
-    /// detail::FinishPhraseForms. Throws NoTextError when no byte above the blank was fed.
+    /// detail::FinishPhraseForms. Throws NoTextError when no byte above the blank was fed. With
+    /// `threads` above 1 the keys of many phrases are made, and the rows written, by up to that
+    /// many threads. `entryRows`, when given, receives the row of every phrase as spelled.
     CountResult finish(const FilterList& filter, const WordCollator& collator,
-                       std::string_view decimalSeparator) const;
+                       std::string_view decimalSeparator, int threads = 1,
+                       EntryRows* entryRows = nullptr) const;
 
 private:
     WordCounter words_;

@@ -17,7 +17,8 @@ namespace lexiquant::detail {
 
 CountResult FinishPhraseForms(const WordCounter& words, const PhraseTally& tally, int length,
                               const FilterList& filter, const WordCollator& collator,
-                              std::string_view decimalSeparator) {
+                              std::string_view decimalSeparator,
+                              std::vector<std::uint32_t>* entryRows) {
     const auto n = static_cast<std::size_t>(length);
     const WordForms& forms = words.wordForms();
     const FormKeys keys(forms, collator);
@@ -28,7 +29,8 @@ CountResult FinishPhraseForms(const WordCounter& words, const PhraseTally& tally
     std::vector<std::uint32_t> firstForm(written.ofExact.size());
     for (std::size_t form = 0; form < firstForm.size(); ++form)
         firstForm[form] = written.firstExact[written.ofExact[form]];
-    const PhraseList phrases = tally.phrases(firstForm);
+    std::vector<std::uint32_t> mergedOf;
+    const PhraseList phrases = tally.phrases(firstForm, entryRows ? &mergedOf : nullptr);
     const std::size_t distinct = phrases.counts.size();
     auto writtenAt = [&](std::size_t phrase, std::size_t k) {
         return written.ofExact[phrases.forms[phrase * n + k]];
@@ -135,17 +137,26 @@ CountResult FinishPhraseForms(const WordCounter& words, const PhraseTally& tally
     result.totals.uniqueWords = static_cast<std::int64_t>(groups.size());
     result.rows.reserve(groups.size());
     result.writtenForms.reserve(groups.size());
+    std::vector<std::uint32_t> rowOfPhrase(entryRows ? distinct : 0, kHiddenRow);
     for (const std::uint32_t g : rowKeys.order()) {
         const Group& group = groups[g];
         result.statistics.hapaxLegomena += group.count == 1;
         if (!hidden.empty() && groupHidden(g))
             continue;
+        if (entryRows)
+            for (std::uint32_t i = group.begin; i < group.end; ++i)
+                rowOfPhrase[byGroup[i]] = static_cast<std::uint32_t>(result.rows.size());
         result.rows.push_back(ResultRow{textOf(group), std::to_string(group.count),
                                         PercentageText(group.count, total, decimalSeparator)});
         std::vector<WrittenForm>& listed = result.writtenForms.emplace_back();
         if (group.end - group.begin > 1)
             for (std::uint32_t i = group.begin; i < group.end; ++i)
                 listed.push_back(WrittenForm{writtenText(byGroup[i]), phrases.counts[byGroup[i]]});
+    }
+    if (entryRows) {
+        entryRows->resize(mergedOf.size());
+        for (std::size_t tuple = 0; tuple < mergedOf.size(); ++tuple)
+            (*entryRows)[tuple] = rowOfPhrase[mergedOf[tuple]];
     }
     return result;
 }

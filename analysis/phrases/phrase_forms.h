@@ -3,7 +3,9 @@
 // have one.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "analysis/words/result_row.h"
 
@@ -22,10 +24,12 @@ class PhraseTally;
 /// has more than one. A row is left out when its text or one of its written phrases equals a
 /// filter entry, or a word of it does (its first or last only, under filterPhraseEdges): the
 /// word shown or one of the written forms in that place. Throws Error for a stem language that
-/// cannot be had.
+/// cannot be had. `entryRows`, when given, receives the row of every phrase as spelled
+/// (word_count.h).
 CountResult FinishPhraseForms(const WordCounter& words, const PhraseTally& tally, int length,
                               const FilterList& filter, const WordCollator& collator,
-                              std::string_view decimalSeparator);
+                              std::string_view decimalSeparator,
+                              std::vector<std::uint32_t>* entryRows = nullptr);
 
 } // namespace detail
 } // namespace lexiquant

@@ -30,12 +30,34 @@ public:
 
     std::size_t distinct() const noexcept override { return table_.size(); }
 
-    void addCounted(const std::uint32_t* forms, std::int64_t count) override {
+    std::uint32_t addCounted(const std::uint32_t* forms, std::int64_t count) override {
         countPending(); // the phrases held back were met first
         Key key;
         std::copy(forms, forms + N, key.begin());
-        table_.add(table_.find(key, Table::Hash(key)), count);
+        Slot& place = table_.find(key, Table::Hash(key));
+        table_.add(place, count);
         total_ += count;
+        return place.id - 1;
+    }
+
+    void addCountedMany(const std::uint32_t* forms, const std::int64_t* counts,
+                        std::size_t count) override {
+        countPending();
+        Key keys[kBatch];
+        std::uint64_t hashes[kBatch];
+        for (std::size_t done = 0; done < count;) {
+            const std::size_t batch = std::min(kBatch, count - done);
+            for (std::size_t i = 0; i < batch; ++i) {
+                std::copy(forms + (done + i) * N, forms + (done + i + 1) * N, keys[i].begin());
+                hashes[i] = Table::Hash(keys[i]);
+                table_.prefetch(hashes[i]);
+            }
+            for (std::size_t i = 0; i < batch; ++i) {
+                table_.add(table_.find(keys[i], hashes[i]), counts[done + i]);
+                total_ += counts[done + i];
+            }
+            done += batch;
+        }
     }
 
     PhraseList exact() const override {
@@ -83,7 +105,8 @@ public:
         defer(keys, hashes, queued);
     }
 
-    PhraseList phrases(const std::vector<std::uint32_t>& firstForm) const override {
+    PhraseList phrases(const std::vector<std::uint32_t>& firstForm,
+                       std::vector<std::uint32_t>* mergedOf) const override {
         PhraseList list;
         list.length = N;
         list.forms.reserve(table_.size() * N);
@@ -106,6 +129,10 @@ public:
         };
         std::vector<Group> groups;
         TupleTable<N> spellings;
+        // A tuple of a group takes the group's number until the groups' places are known.
+        std::vector<bool> inGroup(mergedOf ? table_.size() : 0, false);
+        if (mergedOf)
+            mergedOf->assign(table_.size(), 0);
         table_.forEach([&](const Slot& slot) {
             const Key words = spelledFirst(slot.key);
             if (Table::Same(words, slot.key))
@@ -113,6 +140,10 @@ public:
             const std::uint32_t group = spellings.find(words, Table::Hash(words)).id - 1;
             if (group == groups.size())
                 groups.push_back(Group{slot.key, slot.id, 0});
+            if (mergedOf) {
+                (*mergedOf)[slot.id - 1] = group;
+                inGroup[slot.id - 1] = true;
+            }
             Group& g = groups[group];
             g.count += table_.countOf(slot);
             if (slot.id < g.first)
@@ -123,16 +154,26 @@ public:
             if (!Table::Same(words, slot.key))
                 return;
             if (const auto* other = spellings.lookup(words, Table::Hash(words))) {
+                if (mergedOf) {
+                    (*mergedOf)[slot.id - 1] = other->id - 1;
+                    inGroup[slot.id - 1] = true;
+                }
                 Group& g = groups[other->id - 1];
                 g.count += table_.countOf(slot);
                 if (slot.id < g.first)
                     g = Group{slot.key, slot.id, g.count};
                 return;
             }
+            if (mergedOf)
+                (*mergedOf)[slot.id - 1] = static_cast<std::uint32_t>(list.counts.size());
             list.forms.insert(list.forms.end(), slot.key.begin(), slot.key.end());
             list.first.push_back(slot.id);
             list.counts.push_back(table_.countOf(slot));
         });
+        if (mergedOf)
+            for (std::size_t tuple = 0; tuple < inGroup.size(); ++tuple)
+                if (inGroup[tuple])
+                    (*mergedOf)[tuple] += static_cast<std::uint32_t>(list.counts.size());
         for (const Group& g : groups) {
             list.forms.insert(list.forms.end(), g.shown.begin(), g.shown.end());
             list.first.push_back(g.first);

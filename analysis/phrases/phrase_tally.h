@@ -36,13 +36,21 @@ public:
     /// The number of distinct tuples of forms counted.
     virtual std::size_t distinct() const noexcept = 0;
     /// Counts `count` occurrences of the phrase of these `length` forms as if it stood next:
-    /// a tuple not met before takes the next number in order of first occurrence.
-    virtual void addCounted(const std::uint32_t* forms, std::int64_t count) = 0;
+    /// a tuple not met before takes the next number in order of first occurrence. Returns the
+    /// tuple's number (from 0).
+    virtual std::uint32_t addCounted(const std::uint32_t* forms, std::int64_t count) = 0;
+    /// addCounted for `count` phrases one after another: the forms of phrase i are forms[i *
+    /// length] on, its count counts[i]. Faster than one at a time, since the places of the
+    /// next phrases are fetched while one is counted.
+    virtual void addCountedMany(const std::uint32_t* forms, const std::int64_t* counts,
+                                std::size_t count) = 0;
     /// Every tuple of forms as counted, in order of first occurrence (`first` is left empty).
     virtual PhraseList exact() const = 0;
     /// The phrases counted: tuples of forms of the same words taken together. `firstForm` gives
-    /// for every form the first form met of its word.
-    virtual PhraseList phrases(const std::vector<std::uint32_t>& firstForm) const = 0;
+    /// for every form the first form met of its word. `mergedOf`, when given, receives for every
+    /// tuple counted (by its number in order of first occurrence) the phrase that takes it in.
+    virtual PhraseList phrases(const std::vector<std::uint32_t>& firstForm,
+                               std::vector<std::uint32_t>* mergedOf = nullptr) const = 0;
 };
 
 /// A tally of the phrases of `length` words, 2 to kMaxPhraseLength. Throws Error otherwise.

@@ -1,8 +1,11 @@
 #include "analysis/phrases/sliced_count.h"
 
 #include <algorithm>
+#include <atomic>
+#include <vector>
 
 #include "analysis/phrases/phrase_count.h"
+#include "analysis/phrases/threaded_count.h"
 #include "analysis/text/text_snapshot.h"
 #include "analysis/words/word_count.h"
 #include "platform/operation_progress.h"
@@ -12,6 +15,47 @@ namespace lexiquant {
 namespace {
 
 constexpr std::string_view kRowEnd = "\r\n";
+
+/// Where each piece of whole chunks of about `pieceBytes` starts, and after the last one the
+/// number of chunks.
+std::vector<std::size_t> PieceStarts(const TextSnapshot& text, std::size_t pieceBytes) {
+    std::vector<std::size_t> starts;
+    std::size_t bytes = 0;
+    for (std::size_t chunk = 0; chunk < text.chunkCount(); ++chunk) {
+        if (chunk == 0 || bytes >= pieceBytes) {
+            starts.push_back(chunk);
+            bytes = 0;
+        }
+        bytes += text.chunkText(chunk).size();
+    }
+    starts.push_back(text.chunkCount());
+    return starts;
+}
+
+/// Counts the snapshot's pieces with `threads` threads into `counter`: `feedChunk(counter,
+/// chunk)` counts one chunk. Before each piece the thread enters the step "piece" and checks the
+/// cancel; after it the bytes counted by all threads are reported.
+template <class Counter, class FeedChunk>
+void CountChunksInThreads(const TextSnapshot& text, Counter& counter, int threads,
+                          std::size_t sliceBytes, OperationProgress& progress,
+                          FeedChunk feedChunk) {
+    const std::vector<std::size_t> starts =
+        PieceStarts(text, std::min(sliceBytes, kCountPieceBytes));
+    std::atomic<std::uint64_t> done{0};
+    progress.report(0, text.byteCount());
+    CountPiecesInThreads(
+        counter, starts.size() - 1, threads, [&](Counter& into, std::size_t piece, std::size_t) {
+            progress.enterStep("piece");
+            progress.stopIfCancelled();
+            std::uint64_t bytes = 0;
+            for (std::size_t chunk = starts[piece]; chunk < starts[piece + 1]; ++chunk) {
+                feedChunk(into, chunk);
+                bytes += text.chunkText(chunk).size();
+            }
+            progress.report(done.fetch_add(bytes) + bytes, text.byteCount());
+            return true;
+        });
+}
 
 } // namespace
 
@@ -77,11 +121,19 @@ CountResult CountPhrasesOfRowsInSlices(std::string_view countingText,
 CountResult CountWordsInSlices(const TextSnapshot& text, const FilterList& filter,
                                const WordCollator& collator, std::string_view decimalSeparator,
                                OperationProgress& progress, std::size_t sliceBytes,
-                               const WordForms& forms) {
+                               const WordForms& forms, int threads) {
     // Chunks hold whole rows, so counting them one after another meets the words of the text
     // for counting in its order.
     progress.enterStep("count");
     WordCounter counter(forms);
+    if (threads > 1) {
+        CountChunksInThreads(
+            text, counter, threads, sliceBytes, progress,
+            [&text](WordCounter& into, std::size_t chunk) { into.addText(text.chunkText(chunk)); });
+        progress.stopIfCancelled();
+        progress.enterStep("rows");
+        return counter.finish(filter, collator, decimalSeparator, threads);
+    }
     std::uint64_t done = 0, checked = 0;
     for (std::size_t chunk = 0; chunk < text.chunkCount(); ++chunk) {
         if (done - checked >= sliceBytes || chunk == 0) {
@@ -102,9 +154,21 @@ CountResult CountPhrasesOfRowsInSlices(const TextSnapshot& text, int phraseLengt
                                        const FilterList& filter, const WordCollator& collator,
                                        std::string_view decimalSeparator,
                                        OperationProgress& progress, std::size_t sliceBytes,
-                                       const WordForms& forms) {
+                                       const WordForms& forms, int threads) {
     progress.enterStep("count");
     PhraseCounter counter(phraseLength, forms);
+    if (threads > 1) {
+        CountChunksInThreads(text, counter, threads, sliceBytes, progress,
+                             [&text](PhraseCounter& into, std::size_t chunk) {
+                                 text.forEachRowOfChunk(
+                                     chunk, [&into](std::string_view row, bool continuation) {
+                                         into.addRow(row, continuation);
+                                     });
+                             });
+        progress.stopIfCancelled();
+        progress.enterStep("rows");
+        return counter.finish(filter, collator, decimalSeparator, threads);
+    }
     std::uint64_t done = 0, checked = 0;
     text.forEachRow([&](std::string_view row, bool continuation) {
         if (done - checked >= sliceBytes || done == 0) {

@@ -41,22 +41,31 @@ CountPhrasesOfRowsInSlices(std::string_view countingText, const std::vector<bool
                            std::string_view decimalSeparator, OperationProgress& progress,
                            std::size_t sliceBytes = kCountSliceBytes, const WordForms& forms = {});
 
+/// With several threads the editor's text is counted in pieces of whole chunks of this many bytes
+/// or a little more (or of a slice, when that is shorter): enough of them that the threads end
+/// together.
+inline constexpr std::size_t kCountPieceBytes = std::size_t{1} << 20;
+
 /// CountWords over the editor's text as taken, chunk by chunk, reporting the bytes counted and
 /// checking the cancel once a slice's worth has been counted; enters the steps "count" and
 /// "rows" (the rows made from the counts). The same counts as the text for counting gives.
+/// With `threads` above 1, that many count the text's pieces (see CountPiecesInThreads), each
+/// entering the step "piece" (on its own thread) and checking the cancel before its next piece
+/// and reporting the bytes of all threads after it, and the rows are made as the counter's
+/// finish makes them with that many: the same counts.
 CountResult CountWordsInSlices(const TextSnapshot& text, const FilterList& filter,
                                const WordCollator& collator, std::string_view decimalSeparator,
                                OperationProgress& progress,
                                std::size_t sliceBytes = kCountSliceBytes,
-                               const WordForms& forms = {});
+                               const WordForms& forms = {}, int threads = 1);
 
 /// CountPhrasesOfRows over the editor's text as taken, its rows fed with their continuation
-/// marks, in the same way.
+/// marks, in the same way (a piece starts a line, where no phrase runs on from the row before).
 CountResult CountPhrasesOfRowsInSlices(const TextSnapshot& text, int phraseLength,
                                        const FilterList& filter, const WordCollator& collator,
                                        std::string_view decimalSeparator,
                                        OperationProgress& progress,
                                        std::size_t sliceBytes = kCountSliceBytes,
-                                       const WordForms& forms = {});
+                                       const WordForms& forms = {}, int threads = 1);
 
 } // namespace lexiquant

@@ -55,9 +55,14 @@ public:
 
     /// Calls `visit(row, continuation)` for every row in order (no CR LF in `row`).
     template <class Visit> void forEachRow(Visit&& visit) const {
-        for (const detail::SharedChunk& chunk : chunks_)
-            for (std::size_t row = 0; row < chunk->rows.size(); ++row)
-                visit(chunk->rowText(row), chunk->continues(row));
+        for (std::size_t chunk = 0; chunk < chunks_.size(); ++chunk)
+            forEachRowOfChunk(chunk, visit);
+    }
+    /// The same for the rows of one chunk; its first row starts a line.
+    template <class Visit> void forEachRowOfChunk(std::size_t chunk, Visit&& visit) const {
+        const detail::TextChunk& held = *chunks_[chunk];
+        for (std::size_t row = 0; row < held.rows.size(); ++row)
+            visit(held.rowText(row), held.continues(row));
     }
 
     /// Every row followed by CR LF, as one string.
@@ -88,6 +93,13 @@ public:
     LinePlace endFrom(LinePlace from) const noexcept;
     /// How many of the text's chunks it shares: a measure of its size that costs nothing.
     std::size_t chunkCount() const noexcept { return chunks_.size(); }
+    /// The bytes of the chunks it shares: no fewer than its text's, counted without making it.
+    std::size_t chunkBytes() const noexcept {
+        std::size_t bytes = 0;
+        for (const detail::SharedChunk& chunk : chunks_)
+            bytes += chunk->text.size();
+        return bytes;
+    }
 
     /// Calls `visit(bytes)` for each stretch of the text in order and `lineBreak()` between
     /// lines.

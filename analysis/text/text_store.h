@@ -56,6 +56,11 @@ public:
     /// wraps the lines that come of it. A text without rows gets one empty line first. Returns
     /// where the inserted text ends.
     LinePlace replace(LinePlace from, LinePlace to, std::string_view insert);
+    /// The same with a stretch taken before (what Undo puts back): the chunks that lie wholly
+    /// inside it go back as they are, shared and with their rows' wrap, and only the text of its
+    /// first and last chunks is inserted and wrapped again, so that putting back a gigabyte
+    /// copies two chunks.
+    LinePlace replace(LinePlace from, LinePlace to, const TextPiece& piece);
 
     /// Leaves no rows.
     void clear();
@@ -101,6 +106,9 @@ private:
     void joinChunks(std::size_t first, std::size_t last);
     /// Cuts a chunk grown too large into chunks of whole lines.
     void splitChunk(std::size_t chunk);
+    /// Puts whole chunks in before line `line` (below lineCount()), cutting the chunk that
+    /// holds it where the line starts.
+    void insertChunks(std::int64_t line, const std::vector<detail::SharedChunk>& chunks);
     void changed() noexcept { indexValid_ = false; }
 
     std::size_t chunkSize_;

@@ -21,7 +21,8 @@ std::unordered_set<std::string> HiddenKeys(const FilterList& filter, const FormK
 }
 
 CountResult FinishWordForms(const WordCounter& counter, const FilterList& filter,
-                            const WordCollator& collator, std::string_view decimalSeparator) {
+                            const WordCollator& collator, std::string_view decimalSeparator,
+                            std::vector<std::uint32_t>* entryRows) {
     if (!counter.sawText())
         throw NoTextError();
     const FormKeys keys(counter.wordForms(), collator);
@@ -90,11 +91,14 @@ CountResult FinishWordForms(const WordCounter& counter, const FilterList& filter
     result.totals.uniqueWords = static_cast<std::int64_t>(groups.size());
     result.rows.reserve(groups.size());
     result.writtenForms.reserve(groups.size());
+    std::vector<std::uint32_t> rowOfGroup(entryRows ? groups.size() : 0, kHiddenRow);
     for (const std::uint32_t g : rowKeys.order()) {
         const Group& group = groups[g];
         statistics.addWord(group.text, group.count);
         if (!hidden.empty() && groupHidden(g))
             continue;
+        if (entryRows)
+            rowOfGroup[g] = static_cast<std::uint32_t>(result.rows.size());
         result.rows.push_back(
             ResultRow{group.text, std::to_string(group.count),
                       PercentageText(group.count, result.totals.totalWords, decimalSeparator)});
@@ -106,6 +110,11 @@ CountResult FinishWordForms(const WordCounter& counter, const FilterList& filter
                                 writtenCounts[members[m]]});
     }
     result.statistics = statistics.statistics();
+    if (entryRows) {
+        entryRows->resize(exactCounts.size());
+        for (std::uint32_t form = 0; form < exactCounts.size(); ++form)
+            (*entryRows)[form] = rowOfGroup[written.groupOf[written.ofExact[form]]];
+    }
     return result;
 }
 

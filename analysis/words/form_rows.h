@@ -2,9 +2,11 @@
 // each group a row that shows its headword or its most frequent written form.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "analysis/words/result_row.h"
 
@@ -23,7 +25,9 @@ std::unordered_set<std::string> HiddenKeys(const FilterList& filter, const FormK
 /// its text or one of its written forms equals a filter entry. The statistics are those of the
 /// groups, but for the characters, which are those of the words as written. Throws NoTextError
 /// when no byte above the blank was fed, Error for a stem language that cannot be had.
+/// `entryRows`, when given, receives the row of every exact form (word_count.h).
 CountResult FinishWordForms(const WordCounter& counter, const FilterList& filter,
-                            const WordCollator& collator, std::string_view decimalSeparator);
+                            const WordCollator& collator, std::string_view decimalSeparator,
+                            std::vector<std::uint32_t>* entryRows = nullptr);
 
 } // namespace lexiquant

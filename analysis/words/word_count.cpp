@@ -165,17 +165,6 @@ WordCounter::countWord(const PendingWord& word) {
     return addForm(slot, word);
 }
 
-template <bool kHandOn>
-void WordCounter::countBatch(const PendingWord* words, std::size_t count, CountedWord* counted) {
-    totalWords_ += static_cast<std::int64_t>(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t form = countWord(words[i]);
-        if constexpr (kHandOn)
-            counted[i] =
-                CountedWord{words[i].word, static_cast<std::uint32_t>(words[i].length), form};
-    }
-}
-
 __attribute__((always_inline)) inline WordCounter::PendingWord
 WordCounter::prepareWord(const char* word, std::size_t length, const char* textEnd) {
     // The first eight bytes, zero-padded, and the last eight hash and compare forms of up to 16
@@ -223,42 +212,60 @@ template <bool kHandOn, bool kFormed>
 void WordCounter::addWords(std::string_view text, CountedWordSink* sink) {
     if (!sawText_)
         sawText_ = !IsBlankText(text);
-    // Words are counted a batch behind: the place of each is fetched from memory while the
-    // words before it are cut and hashed, instead of one cache miss after the other.
-    PendingWord batch[kBatch];
     [[maybe_unused]] CountedWord counted[kHandOn ? kBatch : 1];
-    std::size_t queued = 0;
+    [[maybe_unused]] std::size_t handed = 0;
     const char* const end = text.data() + text.size();
-    // The splitter hands words on a few dozen at a time; the loop over them keeps its state in
-    // locals, which the stores into the batch would otherwise make the compiler read again.
-    auto take = [&](const unsigned char* const* edges, std::size_t words) {
-        std::size_t n = queued;
+    // The splitter hands words on a few dozen at a time. Each is counted at once: the places of
+    // the next words are fetched while one waits for its own. The table's state stays in
+    // locals, which only a new form changes.
+    auto take = [this, end, sink, &counted, &handed](const unsigned char* const* edges,
+                                                     std::size_t words) {
+        totalWords_ += static_cast<std::int64_t>(words);
         const Slot* slots = slots_.data();
         unsigned shift = shift_;
+        std::uint64_t mask = mask_;
         for (std::size_t i = 0; i < words; ++i) {
-            const auto* word = reinterpret_cast<const char*>(edges[2 * i]);
-            batch[n] =
-                prepareWord(word, static_cast<std::size_t>(edges[2 * i + 1] - edges[2 * i]), end);
-            __builtin_prefetch(slots + (batch[n].hash >> shift), 1);
-            if (++n == kBatch) {
-                countBatch<kHandOn>(batch, n, counted);
-                if constexpr (kHandOn)
-                    sink->take(counted, n);
-                n = 0;
-                slots = slots_.data(); // a new form may have grown the table
-                shift = shift_;
+            const auto* start = reinterpret_cast<const char*>(edges[2 * i]);
+            const auto length = static_cast<std::size_t>(edges[2 * i + 1] - edges[2 * i]);
+            const PendingWord word = prepareWord(start, length, end);
+            std::uint64_t slot = word.hash >> shift;
+            std::uint32_t form;
+            for (;;) {
+                const Slot& place = slots[slot];
+                if (!place.form) {
+                    form = addForm(slot, word);
+                    slots = slots_.data(); // the table may have grown
+                    shift = shift_;
+                    mask = mask_;
+                    break;
+                }
+                // One test for the usual form of up to 16 bytes.
+                if (((place.head ^ word.head) | (place.tail ^ word.tail) |
+                     (place.length ^ word.length)) == 0 &&
+                    (length <= 16 || EqualBytes(arena_.data() + forms_[place.form - 1].offset + 8,
+                                                start + 8, length - 16))) {
+                    ++slots_[slot].count;
+                    form = place.form - 1;
+                    break;
+                }
+                slot = (slot + 1) & mask;
+            }
+            if constexpr (kHandOn) {
+                counted[handed] = CountedWord{start, static_cast<std::uint32_t>(length), form};
+                if (++handed == kBatch) {
+                    sink->take(counted, handed);
+                    handed = 0;
+                }
             }
         }
-        queued = n;
     };
     if constexpr (kFormed)
         SplitFormWords(text, wordForms_, take);
     else
         SplitWords(text, take);
-    countBatch<kHandOn>(batch, queued, counted);
     if constexpr (kHandOn)
-        if (queued)
-            sink->take(counted, queued);
+        if (handed)
+            sink->take(counted, handed);
 }
 
 std::uint32_t WordCounter::addCounted(std::string_view form, std::int64_t count) {
@@ -282,9 +289,10 @@ LargeVector<std::int64_t> WordCounter::countsByForm() const {
 }
 
 CountResult WordCounter::finish(const FilterList& filter, const WordCollator& collator,
-                                std::string_view decimalSeparator, int threads) const {
+                                std::string_view decimalSeparator, int threads,
+                                EntryRows* entryRows) const {
     if (wordForms_.anyFormChoice())
-        return FinishWordForms(*this, filter, collator, decimalSeparator);
+        return FinishWordForms(*this, filter, collator, decimalSeparator, entryRows);
     if (!sawText_)
         throw NoTextError();
 
@@ -387,8 +395,11 @@ CountResult WordCounter::finish(const FilterList& filter, const WordCollator& co
     result.rows.reserve(static_cast<std::size_t>(words));
     AdviseHugePages(result.rows.data(), result.rows.capacity() * sizeof(ResultRow));
     StatisticsTally statistics;
+    if (entryRows)
+        entryRows->assign(forms_.size(), kHiddenRow);
     for (std::size_t i = 0; i < order.size();) {
         const Entry& first = order[i];
+        const std::size_t firstOfWord = i;
         std::int64_t count = 0;
         for (; i < order.size() && sameWord(order[i], first); ++i) {
             count += counts[order[i].form];
@@ -397,6 +408,9 @@ CountResult WordCounter::finish(const FilterList& filter, const WordCollator& co
         statistics.addWord(formText(first.form), count);
         if (!hidden.empty() && hidden.count(keyOf(first.form)))
             continue;
+        if (entryRows)
+            for (std::size_t k = firstOfWord; k < i; ++k)
+                (*entryRows)[order[k].form] = static_cast<std::uint32_t>(result.rows.size());
         const Form& form = forms_[first.form];
         result.rows.push_back(ResultRow{std::string(arena_.data() + form.offset, form.length),
                                         std::to_string(count),

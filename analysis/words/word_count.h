@@ -28,6 +28,12 @@ public:
 std::string PercentageText(std::int64_t count, std::int64_t total,
                            std::string_view decimalSeparator);
 
+/// For each exact entry of a count (a word form, or a phrase as spelled, by its number in order
+/// of first occurrence), the row of CountResult::rows that counts it, or kHiddenRow when the
+/// filter list hides that row: how the rows of texts counted together are split by text.
+using EntryRows = std::vector<std::uint32_t>;
+inline constexpr std::uint32_t kHiddenRow = 0xFFFFFFFF;
+
 /// A word of a text being counted, and the form it was counted as.
 struct CountedWord {
     const char* word; ///< into the text being added
@@ -59,6 +65,8 @@ public:
     void addText(std::string_view text, CountedWordSink& sink);
     /// True once a byte above the blank has been fed.
     bool sawText() const noexcept { return sawText_; }
+    /// True while nothing has been fed or counted: the counter is as made.
+    bool empty() const noexcept { return forms_.empty() && totalWords_ == 0 && !sawText_; }
     std::int64_t totalWords() const noexcept { return totalWords_; }
     std::size_t distinctForms() const noexcept { return forms_.size(); }
     /// The bytes of the form with index `form` (below distinctForms()).
@@ -79,9 +87,10 @@ public:
     /// The rows in word order with the words of `filter` left out, and the totals; under a
     /// word-form choice, the rows of FinishWordForms. Throws NoTextError when no byte above the
     /// blank was fed. With `threads` above 1 the collation keys of many forms are made by two
-    /// threads.
+    /// threads. `entryRows`, when given, receives the row of every form.
     CountResult finish(const FilterList& filter, const WordCollator& collator,
-                       std::string_view decimalSeparator, int threads = 1) const;
+                       std::string_view decimalSeparator, int threads = 1,
+                       EntryRows* entryRows = nullptr) const;
 
 private:
     struct Form {
@@ -97,7 +106,7 @@ private:
         std::uint32_t form;   ///< index into forms_ plus 1; 0 for a free place
         std::int64_t count;
     };
-    /// A word whose place is being fetched from memory while the words before it are counted.
+    /// A word about to be counted, cut and hashed.
     struct PendingWord {
         const char* word;
         std::size_t length;
@@ -113,8 +122,6 @@ private:
     /// own so that counting words as written stays as fast as it was.
     template <bool kHandOn, bool kFormed>
     void addWords(std::string_view text, CountedWordSink* sink);
-    template <bool kHandOn>
-    void countBatch(const PendingWord* words, std::size_t count, CountedWord* counted);
     std::uint32_t countWord(const PendingWord& word);
     std::uint32_t addForm(std::uint64_t slot, const PendingWord& word);
     void grow();

@@ -388,14 +388,14 @@ private slots:
         QCOMPARE(options.files, std::vector<std::string>{"a.txt"});
     }
 
-    // Words count with a thread per processor, phrases with one, unless -j says otherwise.
+    // Words and phrases count with a thread per processor, unless -j says otherwise.
     void threadsOfACount_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("threads");
         QTest::newRow("words") << QStringList{} << 8;
         QTest::newRow("words, -j") << QStringList{"-j", "3"} << 3;
         QTest::newRow("phrases of one word are words") << QStringList{"-p", "1"} << 8;
-        QTest::newRow("phrases") << QStringList{"-p", "2"} << 1;
+        QTest::newRow("phrases") << QStringList{"-p", "2"} << 8;
         QTest::newRow("phrases, -j before") << QStringList{"-j", "4", "--phrases=5"} << 4;
     }
     void threadsOfACount() {

@@ -1,11 +1,13 @@
 // The bash completion of lexiquant-count, run by bash with the bash-completion package: the
-// options it offers are those of --help, and the languages it offers for --stem and --stop-list
-// are exactly those the program has.
+// options it offers are those of --help, the languages it offers for --stem and --stop-list
+// and the measures for --measure are exactly those the program has, and the keywords' levels
+// and references are offered.
 #include <QProcess>
 #include <QTest>
 
 #include <algorithm>
 
+#include "analysis/collocates/collocate_measures.h"
 #include "analysis/forms/stem_languages.h"
 #include "analysis/stoplists/stop_lists.h"
 
@@ -54,10 +56,18 @@ private slots:
     void optionsOffered_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("offered");
-        QTest::newRow("--st") << "--st" << QStringList{"--stats", "--stem", "--stop-list"};
+        QTest::newRow("--st") << "--st"
+                              << QStringList{"--stats", "--stem", "--stop-at-line-ends",
+                                             "--stop-list"};
+        QTest::newRow("--co") << "--co" << QStringList{"--collocates", "--context"};
+        QTest::newRow("--mi") << "--mi"
+                              << QStringList{"--min-cooccurrence", "--min-count",
+                                             "--min-frequency"};
         QTest::newRow("--filter") << "--filter" << QStringList{"--filter", "--filter-phrase-edges"};
-        QTest::newRow("--k") << "--k" << QStringList{"--keep-apostrophes-hyphens"};
-        QTest::newRow("--n") << "--n" << QStringList{"--no-numbers"};
+        QTest::newRow("--k") << "--k" << QStringList{"--keep-apostrophes-hyphens", "--keywords"};
+        QTest::newRow("--n") << "--n" << QStringList{"--negative", "--no-numbers"};
+        QTest::newRow("--b") << "--b" << QStringList{"--bonferroni", "--by-text"};
+        QTest::newRow("--r") << "--r" << QStringList{"--reference"};
         QTest::newRow("--ma") << "--ma" << QStringList{"--match-case"};
         QTest::newRow("--l") << "--l" << QStringList{"--lemmas"};
     }
@@ -85,6 +95,27 @@ private slots:
         names.sort();
         QVERIFY(names.contains("english") && names.contains("turkish"));
         QCOMPARE(Completed({"--stem", ""}), names);
+    }
+
+    void measures() {
+        QStringList names;
+        for (const lexiquant::CollocateMeasure measure : lexiquant::kCollocateMeasures)
+            names << QString::fromUtf8(lexiquant::MeasureOptionName(measure).data(),
+                                       qsizetype(lexiquant::MeasureOptionName(measure).size()));
+        names.sort();
+        QCOMPARE(Completed({"--measure", ""}), names);
+        QCOMPARE(Completed({"--collocates", "--measure", "m"}), (QStringList{"mi", "mi3"}));
+    }
+
+    void significanceLevels() {
+        QCOMPARE(Completed({"--keywords", "--significance", ""}),
+                 (QStringList{"0.0001", "0.001", "0.01", "0.05"}));
+    }
+
+    void referenceIsAFile() {
+        const QStringList offered =
+            Completed({"--keywords", "--reference", LEXIQUANT_SOURCE_DIR "/completion/"});
+        QCOMPARE(offered, QStringList{LEXIQUANT_SOURCE_DIR "/completion/lexiquant-count"});
     }
 
     void lemmaListIsAFile() {

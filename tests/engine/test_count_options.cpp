@@ -1,6 +1,6 @@
 // lexiquant-count's command line as it is read: every abbreviation of every long option, those
-// that worked before the word-form options came keeping their meaning, the word-form options'
-// values, and the usage errors they give.
+// that worked before the word-form, the collocates' and the comparison options came keeping
+// their meaning, the values of those options, and the usage errors they give.
 #include <QTest>
 
 #include <string>
@@ -181,6 +181,67 @@ constexpr Abbreviation kWordFormAbbreviations[] = {
     {"filter-phrase-edges", "filter-phrase-edges"},
 };
 
+/// Every abbreviation of the collocates' options: what is left of each name once the earlier
+/// abbreviations are taken (--c and --co stay --context, --me --merge, --sto to --stop-
+/// --stop-list; --min-c and --min-co could be --min-count too).
+constexpr Abbreviation kCollocatesAbbreviations[] = {
+    {"col", "collocates"},
+    {"coll", "collocates"},
+    {"collo", "collocates"},
+    {"colloc", "collocates"},
+    {"colloca", "collocates"},
+    {"collocat", "collocates"},
+    {"collocate", "collocates"},
+    {"collocates", "collocates"},
+    {"sp", "span"},
+    {"spa", "span"},
+    {"span", "span"},
+    {"mea", "measure"},
+    {"meas", "measure"},
+    {"measu", "measure"},
+    {"measur", "measure"},
+    {"measure", "measure"},
+    {"min-coo", "min-cooccurrence"},
+    {"min-cooc", "min-cooccurrence"},
+    {"min-coocc", "min-cooccurrence"},
+    {"min-cooccu", "min-cooccurrence"},
+    {"min-cooccur", "min-cooccurrence"},
+    {"min-cooccurr", "min-cooccurrence"},
+    {"min-cooccurre", "min-cooccurrence"},
+    {"min-cooccurren", "min-cooccurrence"},
+    {"min-cooccurrenc", "min-cooccurrence"},
+    {"min-cooccurrence", "min-cooccurrence"},
+    {"min-f", "min-frequency"},
+    {"min-fr", "min-frequency"},
+    {"min-fre", "min-frequency"},
+    {"min-freq", "min-frequency"},
+    {"min-frequ", "min-frequency"},
+    {"min-freque", "min-frequency"},
+    {"min-frequen", "min-frequency"},
+    {"min-frequenc", "min-frequency"},
+    {"min-frequency", "min-frequency"},
+    {"stop-a", "stop-at-line-ends"},
+    {"stop-at", "stop-at-line-ends"},
+    {"stop-at-", "stop-at-line-ends"},
+    {"stop-at-l", "stop-at-line-ends"},
+    {"stop-at-li", "stop-at-line-ends"},
+    {"stop-at-lin", "stop-at-line-ends"},
+    {"stop-at-line", "stop-at-line-ends"},
+    {"stop-at-line-", "stop-at-line-ends"},
+    {"stop-at-line-e", "stop-at-line-ends"},
+    {"stop-at-line-en", "stop-at-line-ends"},
+    {"stop-at-line-end", "stop-at-line-ends"},
+    {"stop-at-line-ends", "stop-at-line-ends"},
+};
+
+/// The options that compare texts, each with its shortest abbreviation once the earlier ones
+/// are taken (--k and --ke stay --keep-apostrophes-hyphens, --n stays --no-numbers): every
+/// start of the name from there on abbreviates it.
+constexpr Abbreviation kCompareShortest[] = {
+    {"by", "by-text"},    {"key", "keywords"},      {"r", "reference"}, {"si", "significance"},
+    {"bo", "bonferroni"}, {"min-cou", "min-count"}, {"ne", "negative"},
+};
+
 /// What a command line gives: its options, or the usage error's message.
 using Parsed = std::variant<CountOptions, std::string>;
 
@@ -229,6 +290,21 @@ QString Described(const Parsed& parsed) {
                .arg(o.stats)
                .arg(o.help)
                .arg(o.version) +
+           QString("collocates=%1 span=%2,%3%4 measure=%5 minimums=%6,%7 ")
+               .arg(text(o.collocatesWord))
+               .arg(o.collocateSpan.left)
+               .arg(o.collocateSpan.right)
+               .arg(o.collocateSpan.stopAtLineEnds ? " stop" : "")
+               .arg(int(o.collocateSelection.measure))
+               .arg(o.collocateSelection.minimumCooccurrence)
+               .arg(o.collocateSelection.minimumFrequency) +
+           QString("compare=%1 references=%2 level=%3 bonferroni=%4 min=%5 negative=%6 ")
+               .arg(int(o.compare.mode))
+               .arg(Joined(o.compare.references))
+               .arg(int(o.compare.keywordOptions.significance))
+               .arg(o.compare.keywordOptions.bonferroni)
+               .arg(o.compare.keywordOptions.minimumCount)
+               .arg(o.compare.keywordOptions.negative) +
            QString("keep=%1 numbers-out=%2 case=%3 stem=%4 lemmas=%5 edges=%6 given=%7 stop=%8")
                .arg(o.forms.keepApostrophesHyphens)
                .arg(o.forms.leaveOutNumbers)
@@ -259,6 +335,28 @@ QStringList ValueOf(const QString& option) {
         return {"3"};
     if (option == "stem" || option == "stop-list")
         return {"en"};
+    if (option == "collocates")
+        return {"cat"};
+    if (option == "span")
+        return {"3", "--collocates", "cat"};
+    if (option == "measure")
+        return {"mi", "--collocates", "cat"};
+    if (option == "min-cooccurrence" || option == "min-frequency")
+        return {"7", "--collocates", "cat"};
+    if (option == "stop-at-line-ends")
+        return {"--collocates", "cat"};
+    if (option == "by-text")
+        return {"b.txt"};
+    if (option == "keywords")
+        return {"--reference", "r.txt"};
+    if (option == "reference")
+        return {"r.txt", "--keywords"};
+    if (option == "significance")
+        return {"0.01", "--keywords", "--reference", "r.txt"};
+    if (option == "min-count")
+        return {"5", "--keywords", "--reference", "r.txt"};
+    if (option == "bonferroni" || option == "negative")
+        return {"--keywords", "--reference", "r.txt"};
     return {};
 }
 
@@ -277,6 +375,14 @@ private slots:
             QTest::newRow(qPrintable(QString("--") + row.typed)) << row.typed << row.option;
         for (const Abbreviation& row : kWordFormAbbreviations)
             QTest::newRow(qPrintable(QString("--") + row.typed)) << row.typed << row.option;
+        for (const Abbreviation& row : kCollocatesAbbreviations)
+            QTest::newRow(qPrintable(QString("--") + row.typed)) << row.typed << row.option;
+        for (const Abbreviation& row : kCompareShortest) {
+            const QString option = row.option;
+            for (qsizetype length = qstrlen(row.typed); length <= option.size(); ++length)
+                QTest::newRow(qPrintable("--" + option.left(length)))
+                    << option.left(length) << option;
+        }
     }
     void abbreviations() {
         QFETCH(QString, typed);
@@ -333,6 +439,13 @@ private slots:
             << QStringList{"--f", "x"}
             << "option '--f' is ambiguous; possibilities: '--filter' '--format' "
                "'--filter-phrase-edges'";
+        QTest::newRow("ambiguous --b")
+            << QStringList{"--b", "a.txt", "b.txt"}
+            << "option '--b' is ambiguous; possibilities: '--by-text' '--bonferroni'";
+        QTest::newRow("--min-count without its value")
+            << QStringList{"--keywords", "--min-cou"} << "option '--min-count' requires an argument";
+        QTest::newRow("--negative with a value")
+            << QStringList{"--ne=1"} << "option '--negative' doesn't allow an argument";
         QTest::newRow("--fi without its value")
             << QStringList{"--fi"} << "option '--filter' requires an argument";
         QTest::newRow("--s without its value")
@@ -389,6 +502,63 @@ private slots:
         QFETCH(QString, message);
         QVERIFY2(Described(Parse(args)).startsWith("error: " + message),
                  qPrintable(Described(Parse(args))));
+    }
+
+    // The collocates' options as they are read: a span of one number or two, the measures by
+    // their names, the minimums as given, and the defaults.
+    void collocateChoices_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("choices");
+        QTest::newRow("defaults") << QStringList{"--collocates", "cat"}
+                                  << "collocates=cat span=5,5 measure=3 minimums=3,3";
+        QTest::newRow("one number for both sides, the last one given")
+            << QStringList{"--collocates", "cat", "--span", "2,7", "--span=10"}
+            << "collocates=cat span=10,10 measure=3 minimums=3,3";
+        QTest::newRow("two sides, stopping at line ends")
+            << QStringList{"--collocates", "cat", "--span=0,4", "--stop-at-line-ends"}
+            << "collocates=cat span=0,4 stop measure=3 minimums=3,3";
+        QTest::newRow("the measure and the minimums")
+            << QStringList{"--collocates",       "cat", "--measure",       "logdice",
+                           "--min-cooccurrence", "0",   "--min-frequency", "000123"}
+            << "collocates=cat span=5,5 measure=4 minimums=0,123";
+    }
+    void collocateChoices() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, choices);
+        const QString described = Described(Parse(args + QStringList{"a.txt"}));
+        const qsizetype from = described.indexOf("collocates=");
+        QCOMPARE(described.mid(from, described.indexOf(" compare=") - from), choices);
+    }
+
+    void compareOptions_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("compare");
+        QTest::newRow("none") << QStringList{"a.txt"}
+                              << "compare=0 references=[] level=2 bonferroni=0 min=3 negative=0";
+        QTest::newRow("by text") << QStringList{"--by-text", "a.txt", "b.txt"}
+                                 << "compare=1 references=[] level=2 bonferroni=0 min=3 negative=0";
+        QTest::newRow("keywords, references in order, every level")
+            << QStringList{"--keywords",           "--reference",    "r.txt",
+                           "--reference=s.counts", "--significance", "0.0001",
+                           "--bonferroni",         "--min-count",    "0",
+                           "--negative",           "a.txt"}
+            << "compare=2 references=[r.txt,s.counts] level=3 bonferroni=1 min=0 negative=1";
+        QTest::newRow("the last level given")
+            << QStringList{"--keywords",
+                           "--significance=0.05",
+                           "--significance",
+                           "0.01",
+                           "--min-count=12",
+                           "--reference",
+                           "r",
+                           "a"}
+            << "compare=2 references=[r] level=1 bonferroni=0 min=12 negative=0";
+    }
+    void compareOptions() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, compare);
+        const QString described = Described(Parse(args));
+        QCOMPARE(described.mid(described.indexOf("compare="), compare.size()), compare);
     }
 
     // A word joined by the choices is one word for --context.

@@ -119,6 +119,25 @@ private slots:
                                  DispersionAcrossTexts(Numbers{-1, 2}, sizes, "."));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
                                  DispersionAcrossTexts(Numbers{0, 0}, sizes, "."));
+        // The texts a word occurs in, listed: each once, in order, among those compared.
+        using Listed = std::vector<TextCount>;
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                                 DispersionOfOccurrences(Listed{{1, 2}, {0, 2}}, sizes, "."));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                                 DispersionOfOccurrences(Listed{{1, 2}, {1, 2}}, sizes, "."));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                                 DispersionOfOccurrences(Listed{{2, 1}}, sizes, "."));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                                 DispersionOfOccurrences(Listed{}, sizes, "."));
+    }
+
+    // The texts a word occurs in give the figures of all the texts' counts.
+    void occurrencesListed() {
+        const TextSizes sizes(Numbers{100, 300, 600, 50});
+        const TextDispersion listed =
+            DispersionOfOccurrences(std::vector<TextCount>{{0, 5}, {2, 5}}, sizes, ".");
+        QCOMPARE(listed, DispersionAcrossTexts(Numbers{5, 0, 5, 0}, sizes, "."));
+        QCOMPARE(listed.range, 2);
     }
 };
 

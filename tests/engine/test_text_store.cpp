@@ -1,5 +1,7 @@
 // The editor's text store against a plain model of lines wrapped with the engine's rule: the same
-// rows, marks and text for counting after loads and edits, across chunks grown and cut again.
+// rows, marks and text for counting after loads and edits, across chunks grown and cut again,
+// and after a stretch of many chunks is put back in place of what replaced it (Undo) and
+// replaced again (Redo).
 #include <QTest>
 #include <random>
 #include <string>
@@ -145,6 +147,131 @@ private slots:
         compare(store, SplitLines(after.toStdString()));
         QCOMPARE(end,
                  lexiquant::PlaceAfter({fromLine, std::size_t(fromOffset)}, insert.toStdString()));
+    }
+
+    // A fixture of 40 lines in chunks of about 64 bytes; the lines of the fifth kind wrap.
+    void pieceGoesBackAsItWas_data() {
+        QTest::addColumn<int>("fromLine");
+        QTest::addColumn<int>("fromOffset");
+        QTest::addColumn<int>("toLine");
+        QTest::addColumn<int>("toOffset");
+        QTest::addColumn<QString>("insert");
+        QTest::newRow("the whole text, a key") << 0 << 0 << 39 << -1 << "x";
+        QTest::newRow("the whole text, nothing") << 0 << 0 << 39 << -1 << "";
+        QTest::newRow("middle of a line to middle of another") << 1 << 2 << 31 << 5 << "two\nlines";
+        QTest::newRow("line start to line start") << 6 << 0 << 30 << 0 << "";
+        QTest::newRow("line end to line end") << 2 << -1 << 33 << -1 << "\n";
+        QTest::newRow("inside wrapped lines at both ends")
+            << 4 << 100 << 34 << 170 << QString("y").repeated(200);
+        QTest::newRow("to the end of the text") << 12 << 1 << 39 << -1 << "end";
+    }
+    void pieceGoesBackAsItWas() {
+        QFETCH(int, fromLine);
+        QFETCH(int, fromOffset);
+        QFETCH(int, toLine);
+        QFETCH(int, toOffset);
+        QFETCH(QString, insert);
+        std::vector<std::string> lines;
+        for (int line = 0; line < 40; ++line) {
+            const int kind = line % 5;
+            lines.push_back(kind == 4   ? std::string(60, 'w') + " " + std::string(150, 'v')
+                            : kind == 3 ? std::string()
+                                        : "line " + std::to_string(line) + " \xc3\xa9t\xc3\xa9" +
+                                              std::string(static_cast<std::size_t>(kind * 9), 'a'));
+        }
+        auto place = [&](int line, int offset) {
+            return LinePlace{line, offset < 0 ? lines[std::size_t(line)].size()
+                                              : static_cast<std::size_t>(offset)};
+        };
+        const LinePlace from = place(fromLine, fromOffset), to = place(toLine, toOffset);
+        TextStore store(64);
+        Load(store, lines);
+        const std::string inserted = insert.toStdString();
+        const std::string between = store.textBetween(from, to);
+        const lexiquant::TextPiece removed = store.piece(from, to);
+        QVERIFY(removed.chunkCount() > 2);
+
+        std::string whole;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            whole += (i ? "\n" : "") + lines[i];
+        std::string edited = store.text().empty() ? "" : whole;
+        const std::size_t at = store.textBetween({0, 0}, from).size();
+        edited.replace(at, between.size(), inserted);
+        const std::vector<std::string> after = SplitLines(edited);
+
+        store.replace(from, to, inserted);
+        compare(store, after);
+        for (int round = 0; round < 2; ++round) {
+            // Undo: the piece in place of what replaced it; Redo: replaced again.
+            const LinePlace end =
+                store.replace(from, lexiquant::PlaceAfter(from, inserted), removed);
+            QCOMPARE(end, to);
+            compare(store, lines);
+            QCOMPARE(store.replace(from, removed.endFrom(from), inserted),
+                     lexiquant::PlaceAfter(from, inserted));
+            compare(store, after);
+        }
+        // Edits after the piece went back change the store's chunks, never the piece's.
+        store.replace(from, lexiquant::PlaceAfter(from, inserted), removed);
+        store.replace({20, 1}, {21, 0}, "changed");
+        QCOMPARE(removed.text("\n"), between);
+    }
+
+    // A stretch of many chunks taken at one place and put in at another (a paste of the
+    // editor's own copy) gives the text that putting in its characters gives; the chunks then
+    // stand twice in the text, and an edit of either place changes that place only.
+    void pieceGoesInElsewhere_data() {
+        QTest::addColumn<int>("sourceFrom");
+        QTest::addColumn<int>("sourceTo");
+        QTest::addColumn<int>("atFrom");
+        QTest::addColumn<int>("atTo");
+        QTest::newRow("after the stretch") << 1 << 20 << 30 << 30;
+        QTest::newRow("before it, over a line") << 15 << 35 << 2 << 3;
+        QTest::newRow("inside it") << 2 << 30 << 10 << 10;
+        QTest::newRow("over it and more") << 10 << 20 << 5 << 25;
+        QTest::newRow("at the text's end") << 0 << 38 << 39 << 39;
+    }
+    void pieceGoesInElsewhere() {
+        QFETCH(int, sourceFrom);
+        QFETCH(int, sourceTo);
+        QFETCH(int, atFrom);
+        QFETCH(int, atTo);
+        std::mt19937 random(7);
+        std::vector<std::string> lines = SplitLines(RandomText(random, 30000, true));
+        QVERIFY(lines.size() >= 40);
+        lines.resize(40);
+        // Places inside lines, a few bytes in where a line is long enough.
+        auto place = [&](int line) {
+            const std::string& text = lines[std::size_t(line)];
+            std::size_t offset = std::min<std::size_t>(text.size(), 3);
+            while (offset < text.size() &&
+                   (static_cast<unsigned char>(text[offset]) & 0xC0) == 0x80)
+                ++offset;
+            return LinePlace{line, offset};
+        };
+        TextStore store(64);
+        Load(store, lines);
+        TextStore model(64);
+        Load(model, lines);
+        const lexiquant::TextPiece piece = store.piece(place(sourceFrom), place(sourceTo));
+        QVERIFY(piece.chunkCount() > 2);
+        const std::string text = piece.text("\n");
+        const LinePlace from = place(atFrom), to = place(atTo);
+        QCOMPARE(store.replace(from, to, piece), model.replace(from, to, text));
+        std::vector<std::string> expected;
+        for (std::int64_t line = 0; line < model.lineCount(); ++line)
+            expected.push_back(model.lineText(line));
+        compare(store, expected);
+        // An edit in the stretch where it was, and one where it went in.
+        for (const LinePlace at : {place(sourceFrom + 1), LinePlace{from.line + 1, 0}}) {
+            store.replace(at, at, "edit");
+            model.replace(at, at, "edit");
+        }
+        expected.clear();
+        for (std::int64_t line = 0; line < model.lineCount(); ++line)
+            expected.push_back(model.lineText(line));
+        compare(store, expected);
+        QCOMPARE(piece.text("\n"), text);
     }
 
     void typingIntoATextWithoutRowsMakesItsFirstLine() {

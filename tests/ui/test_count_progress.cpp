@@ -1,7 +1,11 @@
 // Count Words as a long command: its progress bar in the status band clear of the totals,
-// Escape and the close box cancelling a count with the results left as they were, and a count
-// held up on its way giving the rows of a count at once.
+// Escape and the close box cancelling a count with the results left as they were (also in the
+// middle of a count by several threads), a count held up on its way giving the rows of a count
+// at once, and the threads' count giving the rows of one thread.
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTest>
@@ -10,6 +14,10 @@
 #include <thread>
 
 #include "analysis/figures/chart_bars.h"
+#include "analysis/phrases/sliced_count.h"
+#include "analysis/phrases/threaded_count.h"
+#include "analysis/text/text_snapshot.h"
+#include "platform/collation.h"
 #include "platform/operation_progress.h"
 #include "tests/ui/held_work.h"
 #include "ui/Startup.h"
@@ -56,6 +64,24 @@ void CompareShown(const Shown& actual, const Shown& expected) {
     QCOMPARE(actual.tab, expected.tab);
     QCOMPARE(actual.bars, expected.bars);
     QVERIFY(actual.figures == expected.figures);
+}
+
+/// Lines of words with apostrophes, hyphens, numbers and letter cases, some of them long enough
+/// to wrap, about `bytes` of them: a text of several pieces for the count's threads.
+QString ManyLines(int bytes) {
+    static const char* const kWords[] = {"don't", "Don't", "co-op", "Straße", "STRASSE", "1984",
+                                         "naïve", "naive", "The",   "the",    "x",       "4th"};
+    QString text;
+    unsigned state = 99;
+    auto next = [&] { return state = state * 1103515245u + 12345u, (state >> 16) & 0x7FFF; };
+    while (text.size() < bytes) {
+        const unsigned words = next() % 10 == 0 ? 100 + next() % 100 : next() % 12;
+        for (unsigned w = 0; w < words; ++w)
+            text += QString::fromUtf8(kWords[next() % std::size(kWords)]) +
+                    (next() % 7 == 0 ? QStringLiteral(". ") : QStringLiteral(" "));
+        text += u'\n';
+    }
+    return text;
 }
 
 } // namespace
@@ -180,6 +206,71 @@ private slots:
         CompareShown(ShownBy(*form), Shown{before.rows, before.captions, before.totalCount,
                                            before.uniqueCount, 0, before.bars, before.figures});
         QVERIFY(!form->ProgressBar1->isVisible());
+    }
+
+    // The count's threads stopped by Escape while one of them is held at its third piece: the
+    // others have counted theirs, and still the results stay as they were.
+    void escapeInTheMiddleOfTheThreadsLeavesTheResults() {
+        if (lexiquant::AvailableCores() < 2)
+            QSKIP("one processor: the window counts with one thread");
+        type("one two two three. two three one");
+        count(1);
+        const Shown before = ShownBy(*form);
+        form->PageControl1->setCurrentIndex(0);
+        form->AdvMemo1->setPlainText(ManyLines(6 << 20));
+        std::atomic<int> pieces = 0;
+        std::atomic<bool> heldAt = false;
+        form->longOperation->setStepHook(
+            [&](std::string_view step, const lexiquant::OperationProgress& progress) {
+                if (step != "piece" || ++pieces != 3)
+                    return;
+                heldAt = true;
+                const auto deadline = std::chrono::steady_clock::now() + 20s;
+                while (!progress.cancelRequested() && std::chrono::steady_clock::now() < deadline)
+                    std::this_thread::sleep_for(1ms);
+            });
+        HeldWork::OnceTrue(
+            form, [&] { return heldAt.load(); },
+            [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); });
+        count(1);
+        QVERIFY(heldAt);
+        CompareShown(ShownBy(*form), Shown{before.rows, before.captions, before.totalCount,
+                                           before.uniqueCount, 0, before.bars, before.figures});
+        QVERIFY(!form->ProgressBar1->isVisible());
+    }
+
+    // Count Words counts a text of many pieces with the counter's threads: the table and totals
+    // of one thread's count, as written and under word choices.
+    void threadsCountAsOneThread_data() {
+        QTest::addColumn<QStringList>("choices");
+        QTest::addColumn<int>("length");
+        QTest::newRow("words as written") << QStringList{} << 1;
+        QTest::newRow("words, apostrophes, numbers, case")
+            << QStringList{"KeepApostrophesHyphens1", "LeaveOutNumbers1", "MatchCase1"} << 1;
+        QTest::newRow("2-word phrases, apostrophes") << QStringList{"KeepApostrophesHyphens1"} << 2;
+    }
+    void threadsCountAsOneThread() {
+        QFETCH(QStringList, choices);
+        QFETCH(int, length);
+        form->AdvMemo1->setPlainText(ManyLines(3 << 20));
+        for (const QString& choice : choices)
+            form->View1->findChild<QAction*>(choice)->trigger();
+        count(length);
+        const lexiquant::TextSnapshot text = form->AdvMemo1->snapshot();
+        const lexiquant::WordForms& forms = form->countedWordForms();
+        QCOMPARE(forms.matchCase, choices.contains("MatchCase1"));
+        lexiquant::OperationProgress progress;
+        const lexiquant::WordCollator collator("");
+        const lexiquant::CountResult one =
+            length == 1
+                ? lexiquant::CountWordsInSlices(text, {}, collator, ".", progress,
+                                                lexiquant::kCountSliceBytes, forms, 1)
+                : lexiquant::CountPhrasesOfRowsInSlices(text, length, {}, collator, ".", progress,
+                                                        lexiquant::kCountSliceBytes, forms, 1);
+        QCOMPARE(form->resultsModel->rows(), one.rows);
+        QCOMPARE(form->Label4->text(),
+                 (length == 1 ? QString("Total Word Count: %1") : QString("Total Phrase Count: %1"))
+                     .arg(one.totals.totalWords));
     }
 
     void closeBoxCancelsTheCountThenClosesTheWindow() {

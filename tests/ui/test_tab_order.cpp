@@ -79,7 +79,8 @@ private slots:
         QTest::newRow("About") << "about" << -1 << QStringList{"Label1", "OKButton"};
         QTest::newRow("filter") << "filter" << -1 << QStringList{"Memo1", "BitBtn1"};
         QTest::newRow("Context") << "context" << -1
-                                 << QStringList{"DispersionStrip", "OccurrenceList"};
+                                 << QStringList{"qt_tabwidget_tabbar", "DispersionStrip",
+                                                "OccurrenceList"};
     }
     void tabFollowsTheLayout() {
         QFETCH(QString, window);

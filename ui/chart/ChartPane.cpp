@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -16,38 +15,10 @@
 
 #include "ui/chart/BarChart.h"
 #include "ui/chart/ChartPicture.h"
+#include "ui/chart/PictureFile.h"
 #include "ui/chart/StatisticsPanel.h"
 
 namespace {
-
-const QString kPngFilter = QStringLiteral("PNG image (*.png)");
-const QString kSvgFilter = QStringLiteral("SVG image (*.svg)");
-
-/// The save dialog of Save picture: PNG or SVG, the extension of the type chosen added to a name
-/// typed without one.
-QString AskPictureFileName(QWidget* parent, const QString& proposed) {
-    QFileDialog dialog(parent, QStringLiteral("Save picture"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({kPngFilter, kSvgFilter});
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog](const QString& filter) {
-                         dialog.setDefaultSuffix(filter == kSvgFilter ? QStringLiteral("svg")
-                                                                      : QStringLiteral("png"));
-                     });
-    if (!proposed.isEmpty()) {
-        dialog.selectFile(proposed);
-        if (IsSvgPath(proposed)) {
-            dialog.selectNameFilter(kSvgFilter);
-            dialog.setDefaultSuffix(QStringLiteral("svg"));
-        }
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return WithPictureExtension(dialog.selectedFiles().first(),
-                                dialog.selectedNameFilter() == kSvgFilter);
-}
 
 /// Draws access keys without their underline, as the menu band's lists show none; the key
 /// itself (Alt and the letter) works all the same.

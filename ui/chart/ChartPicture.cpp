@@ -1,17 +1,12 @@
 #include "ui/chart/ChartPicture.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QImage>
 #include <QPainter>
-#include <QSvgGenerator>
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/file_writer.h"
 #include "ui/chart/ChartDrawing.h"
 #include "ui/chart/StatisticsPanel.h"
 
@@ -22,7 +17,6 @@ constexpr int kMargin = 24;
 constexpr int kColumnGap = 40; ///< between the bars and the statistics
 constexpr int kMaximumFiguresWidth = 380;
 constexpr double kSlotScale = 1.3; ///< bars a little roomier than the smallest readable slot
-constexpr int kPngScale = 2;
 
 /// The picture's fonts in pixels, so that it looks the same whatever the screen's resolution.
 QFont TextFont() {
@@ -63,52 +57,7 @@ Geometry GeometryOf(const ChartPicture& picture) {
                     QSize(kWidth, static_cast<int>(std::ceil(height)))};
 }
 
-QByteArray PngBytes(const ChartPicture& picture) {
-    const QSize size = PictureSize(picture);
-    QImage image(size * kPngScale, QImage::Format_RGB32);
-    image.setDevicePixelRatio(kPngScale);
-    image.fill(ChartColours::Light().background);
-    {
-        QPainter painter(&image);
-        PaintChartPicture(painter, picture);
-    }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-QByteArray SvgBytes(const ChartPicture& picture) {
-    const QSize size = PictureSize(picture);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setResolution(96);
-    generator.setTitle(picture.heading);
-    generator.setDescription(QStringLiteral("Made by Lexiquant"));
-    {
-        QPainter painter(&generator);
-        PaintChartPicture(painter, picture);
-    }
-    return bytes;
-}
-
 } // namespace
-
-bool IsSvgPath(const QString& path) {
-    return path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
-}
-
-QString WithPictureExtension(const QString& chosen, bool svgChosen) {
-    if (IsSvgPath(chosen) || chosen.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
-        return chosen;
-    return chosen + (svgChosen ? QStringLiteral(".svg") : QStringLiteral(".png"));
-}
 
 QSize PictureSize(const ChartPicture& picture) {
     return GeometryOf(picture).size;
@@ -140,8 +89,6 @@ void PaintChartPicture(QPainter& painter, const ChartPicture& picture) {
 }
 
 void SaveChartPicture(const QString& path, const ChartPicture& picture) {
-    const QByteArray bytes = IsSvgPath(path) ? SvgBytes(picture) : PngBytes(picture);
-    lexiquant::FileWriter writer(QFile::encodeName(path).toStdString());
-    writer.write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    writer.close();
+    SavePictureFile(path, PictureSize(picture), picture.heading,
+                    [&picture](QPainter& painter) { PaintChartPicture(painter, picture); });
 }

@@ -9,6 +9,7 @@
 
 #include "analysis/figures/chart_bars.h"
 #include "analysis/figures/count_figures.h"
+#include "ui/chart/PictureFile.h"
 
 class QPainter;
 
@@ -18,13 +19,6 @@ struct ChartPicture {
     std::size_t shown = 0;
     const std::vector<lexiquant::FigureLine>* lines;
 };
-
-/// Whether a picture saved at `path` is SVG (its extension is .svg, in any case), else PNG.
-bool IsSvgPath(const QString& path);
-
-/// The name to save under: `chosen` when it ends in .png or .svg (in any case), else with the
-/// extension of the file type chosen.
-QString WithPictureExtension(const QString& chosen, bool svgChosen);
 
 /// The picture's size in pixels of the SVG file; a PNG file has twice as many each way.
 QSize PictureSize(const ChartPicture& picture);

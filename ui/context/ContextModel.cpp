@@ -13,20 +13,47 @@ QString FromUtf8(const std::string& text) {
 void ContextModel::setOccurrences(lexiquant::ListedOccurrences occurrences,
                                   lexiquant::WordForms forms) {
     beginResetModel();
-    found_ = std::move(occurrences);
+    found_ = std::make_shared<const lexiquant::ListedOccurrences>(std::move(occurrences));
     forms_ = std::move(forms);
     sortColumn_ = RowColumn;
-    order_.resize(found_.size());
-    lineOfOccurrence_.resize(found_.size());
-    for (std::size_t i = 0; i < found_.size(); ++i) {
-        order_[i] = i;
-        lineOfOccurrence_[i] = static_cast<int>(i);
+    kept_.clear();
+    sorted_.resize(found_->size());
+    for (std::size_t i = 0; i < found_->size(); ++i)
+        sorted_[i] = i;
+    placeLines(sorted_);
+    endResetModel();
+}
+
+void ContextModel::placeLines(const std::vector<std::size_t>& sorted) {
+    order_.clear();
+    order_.reserve(kept_.empty() ? sorted.size() : 0);
+    lineOfOccurrence_.assign(found_->size(), -1);
+    for (std::size_t occurrence : sorted) {
+        if (!kept_.empty() && !kept_[occurrence])
+            continue;
+        lineOfOccurrence_[occurrence] = static_cast<int>(order_.size());
+        order_.push_back(occurrence);
     }
+}
+
+void ContextModel::keepOnly(const std::vector<std::size_t>& kept) {
+    beginResetModel();
+    kept_.assign(found_->size(), false);
+    for (std::size_t occurrence : kept)
+        kept_.at(occurrence) = true;
+    placeLines(sorted_);
+    endResetModel();
+}
+
+void ContextModel::keepAll() {
+    beginResetModel();
+    kept_.clear();
+    placeLines(sorted_);
     endResetModel();
 }
 
 lexiquant::Occurrence ContextModel::occurrenceAt(int line) const {
-    return found_.at(occurrenceIndexAt(line));
+    return found_->at(occurrenceIndexAt(line));
 }
 
 int ContextModel::lineOf(std::size_t index) const {
@@ -37,9 +64,9 @@ void ContextModel::sortByColumn(int column, const lexiquant::WordCollator& colla
     std::vector<std::size_t> order;
     const bool byNearestWord = column == LeftColumn || column == RightColumn;
     if (byNearestWord) {
-        order = lexiquant::OrderByNearestWord(found_, column == LeftColumn, collator, forms_);
+        order = lexiquant::OrderByNearestWord(*found_, column == LeftColumn, collator, forms_);
     } else {
-        order.resize(found_.size());
+        order.resize(found_->size());
         for (std::size_t i = 0; i < order.size(); ++i)
             order[i] = i;
     }
@@ -50,10 +77,9 @@ void ContextModel::sortByColumn(int column, const lexiquant::WordCollator& colla
     occurrenceOf.reserve(before.size());
     for (const QModelIndex& index : before)
         occurrenceOf.push_back(order_[static_cast<std::size_t>(index.row())]);
-    order_ = std::move(order);
+    sorted_ = std::move(order);
     sortColumn_ = byNearestWord ? static_cast<Column>(column) : RowColumn;
-    for (std::size_t line = 0; line < order_.size(); ++line)
-        lineOfOccurrence_[order_[line]] = static_cast<int>(line);
+    placeLines(sorted_);
     QModelIndexList after;
     after.reserve(before.size());
     for (qsizetype i = 0; i < before.size(); ++i)
@@ -64,7 +90,7 @@ void ContextModel::sortByColumn(int column, const lexiquant::WordCollator& colla
 }
 
 int ContextModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(found_.size());
+    return parent.isValid() ? 0 : static_cast<int>(order_.size());
 }
 
 int ContextModel::columnCount(const QModelIndex& parent) const {
@@ -78,13 +104,13 @@ QVariant ContextModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole) {
         switch (index.column()) {
         case RowColumn:
-            return QString::number(found_.places()[occurrence].row);
+            return QString::number(found_->places()[occurrence].row);
         case LeftColumn:
-            return FromUtf8(found_.left(occurrence));
+            return FromUtf8(found_->left(occurrence));
         case WordColumn:
-            return FromUtf8(found_.match(occurrence));
+            return FromUtf8(found_->match(occurrence));
         case RightColumn:
-            return FromUtf8(found_.right(occurrence));
+            return FromUtf8(found_->right(occurrence));
         default:
             return {};
         }

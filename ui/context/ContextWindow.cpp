@@ -7,13 +7,16 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -21,6 +24,7 @@
 
 #include "output/context_lines.h"
 #include "platform/file_writer.h"
+#include "ui/collocates/CollocatesPane.h"
 #include "ui/common/HeadingKeys.h"
 #include "ui/common/MenuShortcutStyle.h"
 #include "ui/common/UserLocale.h"
@@ -70,10 +74,8 @@ ContextWindow::ContextWindow(QWidget* mainWindow, const UserLocale* locale)
     column->setSpacing(4);
     createMenu();
     column->setMenuBar(menuBar_);
-    strip_ = new DispersionStrip(this);
-    column->addWidget(strip_);
-    createList();
-    column->addWidget(list_, 1);
+    createTabs();
+    column->addWidget(tabs_, 1);
     // The lines have the keyboard when the window opens; Shift+Tab goes up to the strip.
     list_->setFocus();
     status_ = new QLabel(this);
@@ -107,9 +109,44 @@ void ContextWindow::createMenu() {
     connect(close, &QAction::triggered, this, &QWidget::close);
 }
 
+void ContextWindow::createTabs() {
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("ContextTabs"));
+    // No frame around the pages: the lines are as wide as the window allows, as they were before
+    // there were tabs.
+    tabs_->setDocumentMode(true);
+
+    auto* lines = new QWidget(tabs_);
+    lines->setObjectName(QStringLiteral("LinesPage"));
+    auto* column = new QVBoxLayout(lines);
+    column->setContentsMargins(0, 4, 0, 0);
+    column->setSpacing(4);
+    strip_ = new DispersionStrip(lines);
+    column->addWidget(strip_);
+    keptBar_ = new QWidget(lines);
+    auto* keptRow = new QHBoxLayout(keptBar_);
+    keptRow->setContentsMargins(0, 0, 0, 0);
+    kept_ = new QLabel(keptBar_);
+    kept_->setObjectName(QStringLiteral("KeptLines"));
+    showAll_ = new QPushButton(QStringLiteral("Show &all lines"), keptBar_);
+    showAll_->setObjectName(QStringLiteral("ShowAllLines"));
+    keptRow->addWidget(kept_, 1);
+    keptRow->addWidget(showAll_);
+    keptBar_->hide();
+    column->addWidget(keptBar_);
+    createList();
+    column->addWidget(list_, 1);
+    tabs_->addTab(lines, QStringLiteral("Lines"));
+
+    collocates_ = new CollocatesPane(locale_, tabs_);
+    tabs_->addTab(collocates_, QStringLiteral("Collocates"));
+    connect(collocates_, &CollocatesPane::linesChosen, this, &ContextWindow::keepLinesHolding);
+    connect(showAll_, &QPushButton::clicked, this, &ContextWindow::showAllLines);
+}
+
 void ContextWindow::createList() {
     model_ = new ContextModel(this);
-    list_ = new QTableView(this);
+    list_ = new QTableView(strip_->parentWidget());
     list_->setObjectName(QStringLiteral("OccurrenceList"));
     list_->setAccessibleName(QStringLiteral("Occurrences"));
     list_->setAccessibleDescription(
@@ -142,8 +179,15 @@ void ContextWindow::createList() {
             [this](const QModelIndex& current) {
                 if (!current.isValid())
                     return;
-                strip_->setCurrent(
-                    static_cast<std::ptrdiff_t>(model_->occurrenceIndexAt(current.row())));
+                const std::size_t occurrence = model_->occurrenceIndexAt(current.row());
+                if (stripOccurrences_.empty()) {
+                    strip_->setCurrent(static_cast<std::ptrdiff_t>(occurrence));
+                    return;
+                }
+                // The strip shows the lines kept: its ticks are theirs.
+                const auto found = std::lower_bound(stripOccurrences_.begin(),
+                                                    stripOccurrences_.end(), occurrence);
+                strip_->setCurrent(found - stripOccurrences_.begin());
             });
     connect(strip_, &DispersionStrip::occurrenceClicked, this, &ContextWindow::selectOccurrence);
     // The list's own Copy would take the current cell alone.
@@ -219,12 +263,15 @@ void ContextWindow::sortByColumn(int column) {
 
 void ContextWindow::showOccurrences(const QString& rowText,
                                     lexiquant::ListedOccurrences occurrences, bool textChanged,
-                                    const lexiquant::WordForms& forms) {
+                                    const lexiquant::WordForms& forms, std::size_t length,
+                                    lexiquant::FilterList filter) {
     const std::size_t count = occurrences.size();
-    const std::int64_t rowCount = occurrences.rowCount();
     model_->setOccurrences(std::move(occurrences), forms);
     list_->horizontalHeader()->setSortIndicator(model_->sortColumn(), Qt::AscendingOrder);
-    strip_->setOccurrences(&model_->occurrences().places(), rowCount);
+    keptBar_->hide();
+    showListedInStrip();
+    collocates_->setNode(CollocatesNode{rowText, model_->sharedOccurrences(), length, forms,
+                                        std::move(filter), locale_->collator().localeName()});
     sizeColumns();
     setWindowTitle(count == 1 ? QStringLiteral("%1 - 1 occurrence").arg(rowText)
                               : QStringLiteral("%1 - %2 occurrences").arg(rowText).arg(count));
@@ -278,9 +325,11 @@ void ContextWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void ContextWindow::closeEvent(QCloseEvent* event) {
-    // A closed window lists nothing: the text it held is let go.
+    // A closed window lists nothing: the text it held is let go, and the collocates' work.
+    collocates_->clear();
     model_->setOccurrences({});
-    strip_->setOccurrences(&model_->occurrences().places(), 0);
+    keptBar_->hide();
+    showListedInStrip();
     QWidget::closeEvent(event);
 }
 
@@ -302,10 +351,67 @@ void ContextWindow::chooseLine(const QModelIndex& index) {
 }
 
 void ContextWindow::selectOccurrence(std::ptrdiff_t index) {
-    const QModelIndex line =
-        model_->index(model_->lineOf(static_cast<std::size_t>(index)), ContextModel::WordColumn);
+    const std::size_t occurrence = stripOccurrences_.empty()
+                                       ? static_cast<std::size_t>(index)
+                                       : stripOccurrences_[static_cast<std::size_t>(index)];
+    const QModelIndex line = model_->index(model_->lineOf(occurrence), ContextModel::WordColumn);
     list_->setCurrentIndex(line);
     list_->scrollTo(line);
+}
+
+void ContextWindow::showListedInStrip() {
+    const lexiquant::ListedOccurrences& found = model_->occurrences();
+    stripPlaces_.clear();
+    stripOccurrences_.clear();
+    if (!model_->keepsSome()) {
+        strip_->setOccurrences(&found.places(), found.rowCount());
+        return;
+    }
+    for (std::size_t occurrence = 0; occurrence < found.size(); ++occurrence)
+        if (model_->lineOf(occurrence) >= 0) {
+            stripOccurrences_.push_back(occurrence);
+            stripPlaces_.push_back(found.places()[occurrence]);
+        }
+    strip_->setOccurrences(&stripPlaces_, found.rowCount());
+}
+
+void ContextWindow::keepLinesHolding(const QString& collocate,
+                                     const std::vector<std::size_t>& kept) {
+    model_->keepOnly(kept);
+    const std::size_t all = model_->occurrences().size();
+    kept_->setText(QStringLiteral("%1 of %2 lines: those whose span holds \u201c%3\u201d")
+                       .arg(kept.size())
+                       .arg(all)
+                       .arg(collocate));
+    keptBar_->show();
+    showListedInStrip();
+    tabs_->setCurrentIndex(0);
+    if (model_->rowCount() > 0)
+        list_->setCurrentIndex(model_->index(0, ContextModel::WordColumn));
+    list_->setFocus();
+}
+
+void ContextWindow::showAllLines() {
+    // The line that was current stays current.
+    const QModelIndex current = list_->currentIndex();
+    const std::ptrdiff_t occurrence =
+        current.isValid() ? static_cast<std::ptrdiff_t>(model_->occurrenceIndexAt(current.row()))
+                          : -1;
+    model_->keepAll();
+    keptBar_->hide();
+    showListedInStrip();
+    collocates_->clearChosen();
+    if (occurrence >= 0) {
+        const QModelIndex line = model_->index(model_->lineOf(static_cast<std::size_t>(occurrence)),
+                                               ContextModel::WordColumn);
+        list_->setCurrentIndex(line);
+        list_->scrollTo(line);
+    }
+    list_->setFocus();
+}
+
+QString ContextWindow::keptText() const {
+    return keptBar_->isHidden() ? QString() : kept_->text();
 }
 
 QString ContextWindow::linesOf(const std::vector<int>& lines) const {

@@ -296,12 +296,11 @@ void TAdvMemo::pasteFromClipboard() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data || !data->hasText())
         return;
-    // Text copied from this program goes in as it is held, without a detour through UTF-16.
+    // Text copied from this program goes in as it is held, without a detour through UTF-16:
+    // the chunks it shares go in as they are.
     if (const auto* own = qobject_cast<const TextPieceMimeData*>(data)) {
-        std::string text = own->editorText();
-        if (!text.empty() || hasSelection())
-            replacePlaces(linePlaceOf(selectionStart()), linePlaceOf(selectionEnd()),
-                          std::move(text), Merge::None);
+        if (!own->piece().empty() || hasSelection())
+            replacePlaces(linePlaceOf(selectionStart()), linePlaceOf(selectionEnd()), own->piece());
         return;
     }
     pasteText(data->text());

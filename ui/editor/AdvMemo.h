@@ -187,11 +187,12 @@ private:
     using RowPosition = lexiquant::RowPosition;
 
     /// One undo step: `removed` at `from` became `inserted` (lines separated by "\n"). A large
-    /// removal is kept as the chunks it took away (`removedPiece`), not as a copy of its bytes.
+    /// removal is kept as the chunks it took away (`removedPiece`), a large insertion as the
+    /// chunks it became (`insertedPiece`), not as copies of their bytes.
     struct UndoStep {
         lexiquant::LinePlace from;
         std::string removed, inserted;
-        lexiquant::TextPiece removedPiece;
+        lexiquant::TextPiece removedPiece, insertedPiece;
         RowPosition anchorBefore, caretBefore, caretAfter;
         bool noRowsBefore = false;
         Merge merge = Merge::None;
@@ -221,6 +222,11 @@ private:
     /// The store's replace, keeping the offsets up to date and telling what changed.
     lexiquant::LinePlace replaceInStore(lexiquant::LinePlace from, lexiquant::LinePlace to,
                                         std::string_view insert);
+    /// The same with a piece taken before, whose chunks go back as they are (Undo).
+    lexiquant::LinePlace replaceInStore(lexiquant::LinePlace from, lexiquant::LinePlace to,
+                                        const lexiquant::TextPiece& piece);
+    lexiquant::LinePlace replaceInStore(lexiquant::LinePlace from, lexiquant::LinePlace to,
+                                        std::string_view insert, const lexiquant::TextPiece* piece);
     WholeTextChange beginWholeTextChange() const;
     void endWholeTextChange(const WholeTextChange& change);
     /// The whole text, unless it is longer than what is told with a change.
@@ -240,6 +246,13 @@ private:
     /// The same between two line places; the caret goes to `caret`, or else after `insert`.
     void replacePlaces(lexiquant::LinePlace from, lexiquant::LinePlace to, std::string insert,
                        Merge merge, const RowPosition* caret = nullptr);
+    /// The same with a stretch of the editor's text taken before (a paste of the editor's own
+    /// copy): its chunks go in as they are, shared.
+    void replacePlaces(lexiquant::LinePlace from, lexiquant::LinePlace to,
+                       const lexiquant::TextPiece& insert);
+    /// Both of them: `insert`, or the chunks of `piece` when there is one.
+    void replaceWith(lexiquant::LinePlace from, lexiquant::LinePlace to, std::string insert,
+                     const lexiquant::TextPiece* piece, Merge merge, const RowPosition* caret);
     void pushUndo(UndoStep step);
     /// Undo and Redo: the text from `from` to `presentEnd` becomes `wanted` again.
     void putBack(lexiquant::LinePlace from, lexiquant::LinePlace presentEnd,

@@ -101,14 +101,35 @@ std::int64_t TAdvMemo::offsetOfPlace(LinePlace place) const {
 // ---- what changed --------------------------------------------------------------------------
 
 LinePlace TAdvMemo::replaceInStore(LinePlace from, LinePlace to, std::string_view insert) {
+    return replaceInStore(from, to, insert, nullptr);
+}
+
+LinePlace TAdvMemo::replaceInStore(LinePlace from, LinePlace to,
+                                   const lexiquant::TextPiece& piece) {
+    return replaceInStore(from, to, {}, &piece);
+}
+
+LinePlace TAdvMemo::replaceInStore(LinePlace from, LinePlace to, std::string_view insert,
+                                   const lexiquant::TextPiece* piece) {
     if (to < from)
         std::swap(from, to);
     const bool told = QAccessible::isActive();
+    auto replace = [&] {
+        return piece ? store_.replace(from, to, *piece) : store_.replace(from, to, insert);
+    };
+    // A piece's text is made for telling only when its chunks hold no more than can be told.
+    auto inserted = [&]() -> std::optional<QString> {
+        if (!piece)
+            return Told(insert);
+        if (static_cast<std::int64_t>(piece->chunkBytes()) > kToldTextLimit)
+            return std::nullopt;
+        return Told(piece->text("\n"));
+    };
     if (store_.empty()) {
-        const LinePlace end = store_.replace(from, to, insert);
+        const LinePlace end = replace();
         offsets_.reset();
         if (told)
-            tellTextChange(0, QString(), Told(insert));
+            tellTextChange(0, QString(), inserted());
         return end;
     }
     // The lines as the store takes them.
@@ -134,13 +155,13 @@ LinePlace TAdvMemo::replaceInStore(LinePlace from, LinePlace to, std::string_vie
         if (!removedUnits && from.line == to.line && to.offset - from.offset <= 4096)
             removedUnits = lexiquant::Utf16Length(store_.textBetween(from, to));
     }
-    const LinePlace end = store_.replace(from, to, insert);
+    const LinePlace end = replace();
     offsets_.rowsReplaced(firstRow, oldEnd, oldEnd + store_.rowCount() - rowsBefore,
-                          removedUnits
+                          removedUnits && !piece
                               ? std::optional(lexiquant::Utf16Length(insert) - *removedUnits)
                               : std::nullopt);
     if (told)
-        tellTextChange(position, removed, Told(insert));
+        tellTextChange(position, removed, inserted());
     return end;
 }
 

@@ -43,6 +43,19 @@ void TAdvMemo::replaceText(RowPosition from, RowPosition to, const QString& inse
 
 void TAdvMemo::replacePlaces(LinePlace from, LinePlace to, std::string insert, Merge merge,
                              const RowPosition* caret) {
+    replaceWith(from, to, std::move(insert), nullptr, merge, caret);
+}
+
+void TAdvMemo::replacePlaces(LinePlace from, LinePlace to, const lexiquant::TextPiece& insert) {
+    if (insert.chunkCount() > 2)
+        replaceWith(from, to, {}, &insert, Merge::None, nullptr);
+    else
+        replaceWith(from, to, insert.text("\n"), nullptr, Merge::None, nullptr);
+}
+
+void TAdvMemo::replaceWith(LinePlace from, LinePlace to, std::string insert,
+                           const lexiquant::TextPiece* piece, Merge merge,
+                           const RowPosition* caret) {
     std::optional<WaitCursor> busy;
     if (insert.size() >= kLargeEditBytes || to.line - from.line >= kLargeEditLines)
         busy.emplace();
@@ -59,12 +72,25 @@ void TAdvMemo::replacePlaces(LinePlace from, LinePlace to, std::string insert, M
     else
         step.removed = removed.text("\n");
     step.inserted = std::move(insert);
-    step.merge = step.removedPiece.empty() ? merge : Merge::None;
-    const LinePlace end = replaceInStore(from, to, step.inserted);
+    const LinePlace end =
+        piece ? replaceInStore(from, to, *piece) : replaceInStore(from, to, step.inserted);
+    // So is an insertion that became more than a couple of chunks: the step shares them with
+    // the text instead of keeping a second copy of the bytes.
+    if (piece || step.inserted.size() > 2 * lexiquant::TextStore::kChunkSize) {
+        lexiquant::TextPiece inserted = store_.piece(from, end);
+        if (inserted.chunkCount() > 2) {
+            step.insertedPiece = std::move(inserted);
+            std::string().swap(step.inserted);
+        } else if (piece) {
+            step.inserted = inserted.text("\n");
+        }
+    }
+    const bool pieces = !step.removedPiece.empty() || !step.insertedPiece.empty();
+    step.merge = pieces ? Merge::None : merge;
     caret_ = anchor_ = caret ? clamped(*caret) : positionOf(end);
     caretX_ = -1;
     step.caretAfter = caret_;
-    if (step.noRowsBefore || !step.removedPiece.empty() || step.removed != step.inserted)
+    if (step.noRowsBefore || pieces || step.removed != step.inserted)
         pushUndo(std::move(step));
     textReplaced();
     ensureCaretVisible();
@@ -75,7 +101,7 @@ void TAdvMemo::replacePlaces(LinePlace from, LinePlace to, std::string insert, M
 void TAdvMemo::pushUndo(UndoStep step) {
     redo_.clear();
     if (step.merge != Merge::None && !undo_.empty() && !step.noRowsBefore &&
-        undo_.back().removedPiece.empty()) {
+        undo_.back().removedPiece.empty() && undo_.back().insertedPiece.empty()) {
         UndoStep& last = undo_.back();
         const bool follows = last.merge == step.merge && last.caretAfter == step.caretBefore &&
                              step.anchorBefore == step.caretBefore;
@@ -118,13 +144,12 @@ void TAdvMemo::undoStep() {
         return;
     UndoStep step = std::move(undo_.back());
     undo_.pop_back();
-    {
-        std::optional<WaitCursor> busy;
-        if (!step.removedPiece.empty())
-            busy.emplace(); // the removed chunks are made into text again
-        putBack(step.from, PlaceAfter(step.from, step.inserted),
-                step.removedPiece.empty() ? step.removed : step.removedPiece.text("\n"));
-    }
+    const LinePlace presentEnd = step.insertedPiece.empty() ? PlaceAfter(step.from, step.inserted)
+                                                            : step.insertedPiece.endFrom(step.from);
+    if (step.removedPiece.empty())
+        putBack(step.from, presentEnd, step.removed);
+    else // the removed chunks go back as they are, their rows with them
+        replaceInStore(step.from, presentEnd, step.removedPiece);
     if (step.noRowsBefore) {
         store_.clear(); // its one empty row goes, and the text stays empty
         offsets_.reset();
@@ -143,10 +168,12 @@ void TAdvMemo::redoStep() {
         return;
     UndoStep step = std::move(redo_.back());
     redo_.pop_back();
-    putBack(step.from,
-            step.removedPiece.empty() ? PlaceAfter(step.from, step.removed)
-                                      : step.removedPiece.endFrom(step.from),
-            step.inserted);
+    const LinePlace presentEnd = step.removedPiece.empty() ? PlaceAfter(step.from, step.removed)
+                                                           : step.removedPiece.endFrom(step.from);
+    if (step.insertedPiece.empty())
+        putBack(step.from, presentEnd, step.inserted);
+    else
+        replaceInStore(step.from, presentEnd, step.insertedPiece);
     anchor_ = caret_ = clamped(step.caretAfter);
     caretX_ = -1;
     undo_.push_back(std::move(step));

@@ -13,8 +13,8 @@ class TextPieceMimeData : public QMimeData {
 public:
     explicit TextPieceMimeData(lexiquant::TextPiece piece);
 
-    /// The text with lines separated by "\n", in UTF-8: what a paste into the editor inserts.
-    std::string editorText() const { return piece_.text("\n"); }
+    /// The stretch as it was copied: what a paste into the editor inserts.
+    const lexiquant::TextPiece& piece() const noexcept { return piece_; }
 
     bool hasFormat(const QString& mimeType) const override;
     QStringList formats() const override;

@@ -134,6 +134,13 @@ void TForm1::createMenus() {
     OpenAddress1 =
         AddMenuItem(File1, QStringLiteral("OpenAddress1"), QStringLiteral("Open Address ..."));
     connect(OpenAddress1, &QAction::triggered, this, &TForm1::OpenAddress1Click);
+    CompareTexts1 =
+        AddMenuItem(File1, QStringLiteral("CompareTexts1"), QStringLiteral("Compare Texts ..."));
+    // Bound in the whole window: the editor leaves Ctrl+T to it.
+    CompareTexts1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    CompareTexts1->setShortcutContext(Qt::WindowShortcut);
+    addAction(CompareTexts1);
+    connect(CompareTexts1, &QAction::triggered, this, &TForm1::CompareTexts1Click);
     File1->addSeparator();
     Exit1 = AddMenuItem(File1, QStringLiteral("Exit1"), QStringLiteral("Exit"));
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ui/main/WordFormChoices.h"
 
@@ -36,6 +38,7 @@ class ChartPane;
 class LongOperation;
 class StatusProgressBar;
 class WordFormsMenu;
+class CompareWindow;
 namespace lexiquant {
 struct CountResult;
 class LemmaList;
@@ -68,6 +71,7 @@ public:
     TfrmFilter* frmFilter = nullptr;
     ContextWindow* frmContext = nullptr; ///< made the first time Show in context is chosen
     ChartPane* ChartPane1 = nullptr;     ///< the Chart tab's bars and statistics
+    CompareWindow* frmCompare = nullptr; ///< made the first time Compare Texts is chosen
 
     // The menu: shown only as the buttons of the menu band ToolBar2, never as a menu bar.
     MenuBand* ToolBar2 = nullptr;
@@ -75,7 +79,8 @@ public:
     QMenu* Edit1 = nullptr;
     QMenu* View1 = nullptr;
     QMenu* Help1 = nullptr;
-    QAction* OpenAddress1 = nullptr; ///< File › Open Address ...: a web page into the editor
+    QAction* OpenAddress1 = nullptr;  ///< File › Open Address ...: a web page into the editor
+    QAction* CompareTexts1 = nullptr; ///< File › Compare Texts ... (Ctrl+T): the Compare window
     QAction* Exit1 = nullptr;
     QAction* Cut1 = nullptr;
     QAction* Copy1 = nullptr;
@@ -133,6 +138,17 @@ public:
     const lexiquant::WordForms& wordForms() const noexcept { return wordForms_; }
     /// The word choices of the count that the table shows.
     const lexiquant::WordForms& countedWordForms() const noexcept { return countedForms_; }
+    /// The number of words that the next count counts together: 1 for words, 2 to 5 phrases.
+    int phraseLength() const noexcept { return countLength_; }
+
+    /// Show in context for a row counted elsewhere too: lists in the Context window, titled by
+    /// `rowText`, every occurrence in the editor's text of `words` (a row's words as cut under
+    /// `forms`), found on the worker thread with room made for `expected` of them;
+    /// `isCounted` tells whether a text is still the one the row was counted in (it runs on a
+    /// thread of its own). A cancel leaves the Context window as it was.
+    void showInContext(const QString& rowText, const std::vector<std::string>& words,
+                       const lexiquant::WordForms& forms, std::size_t expected,
+                       std::function<bool(const lexiquant::TextSnapshot&)> isCounted);
 
 public slots:
     // Unit1.cpp
@@ -167,6 +183,9 @@ public slots:
 
     // Unit1WordForms.cpp
     void WordFormChoiceClick(const lexiquant::WordFormChoice& choice);
+
+    // Unit1Compare.cpp
+    void CompareTexts1Click();
 
     // Unit1Chart.cpp
     void ChartBarClick(std::size_t place);
@@ -220,12 +239,16 @@ private:
     int countedLength_ = 1; ///< the same for the count that the table shows
     /// The View menu's word choices, and those of the count that the table shows.
     lexiquant::WordForms wordForms_, countedForms_;
+    /// The filter list of the count that the table shows: its collocates leave out the same.
+    std::vector<std::string> countedFilter_;
     /// The size and fingerprint of the text that the table's count counted.
     struct CountedText {
         std::uint64_t bytes = 0;
         std::uint64_t fingerprint = 0;
     } countedText_;
     bool isCountedText(const lexiquant::TextSnapshot& text) const;
+    /// Whether a text is still the one that the rows listed in the Context window counted.
+    std::function<bool(const lexiquant::TextSnapshot&)> contextCounted_;
     void showOccurrenceInEditor(const lexiquant::Occurrence& occurrence);
     void noteEditorChange();
 };

@@ -16,6 +16,7 @@
 #include "analysis/context/listed_occurrences.h"
 #include "analysis/context/occurrences.h"
 #include "analysis/phrases/sliced_count.h"
+#include "analysis/phrases/threaded_count.h"
 #include "analysis/text/text_fingerprint.h"
 #include "analysis/text/text_snapshot.h"
 #include "analysis/words/word_count.h"
@@ -104,6 +105,8 @@ void TForm1::ToolButton9Click() {
     const lexiquant::WordCollator collator(userLocale->collator().localeName());
     const std::string decimalSeparator = userLocale->decimalSeparator();
     const lexiquant::WordForms forms = wordForms_;
+    // As many threads as the counter takes by default: the same rows with any number.
+    const int threads = lexiquant::AvailableCores();
     std::uint64_t fingerprint = 0;
     std::optional<lexiquant::CountResult> counted =
         longOperation->compute([&](lexiquant::OperationProgress& progress) {
@@ -115,13 +118,12 @@ void TForm1::ToolButton9Click() {
                     progress.enterStep("fingerprint");
                     fingerprint = lexiquant::FingerprintOf(text);
                 });
-                result = phrases
-                             ? lexiquant::CountPhrasesOfRowsInSlices(
-                                   text, length, filter, collator, decimalSeparator, progress,
-                                   lexiquant::kCountSliceBytes, forms)
-                             : lexiquant::CountWordsInSlices(text, filter, collator,
-                                                             decimalSeparator, progress,
-                                                             lexiquant::kCountSliceBytes, forms);
+                result = phrases ? lexiquant::CountPhrasesOfRowsInSlices(
+                                       text, length, filter, collator, decimalSeparator, progress,
+                                       lexiquant::kCountSliceBytes, forms, threads)
+                                 : lexiquant::CountWordsInSlices(
+                                       text, filter, collator, decimalSeparator, progress,
+                                       lexiquant::kCountSliceBytes, forms, threads);
             }
             // Escape pressed while the last steps ran still cancels.
             progress.stopIfCancelled();
@@ -136,6 +138,7 @@ void TForm1::ToolButton9Click() {
         resultsModel->setPhraseRows(phrases);
         countedLength_ = length;
         countedForms_ = forms;
+        countedFilter_ = filter;
         countedText_ = {text.byteCount(), fingerprint};
         showCountInChart(result);
     }
@@ -170,30 +173,35 @@ void TForm1::Addtofilterlist1Click() {
 
 // Show in context: the occurrences of what the selected row counted (also after its text was
 // edited in place) in the editor's text as it is now, every form of it as the count merged
-// them, found on the worker thread; a cancel leaves the Context window as it was.
+// them.
 void TForm1::Showincontext1Click() {
     const int row = ListView1->selectedRow();
     if (row < 0)
         return;
     ListView1->commitWordEdit();
-    // The text as it stands, shared with the editor's store, not copied: the list keeps it.
-    const lexiquant::TextSnapshot text = AdvMemo1->snapshot();
     // The row's words as the count cut them.
     const lexiquant::WordForms forms = countedForms_;
-    const std::vector<std::string> words =
-        lexiquant::WordsOf(resultsModel->countedText(row), forms);
     const lexiquant::ResultRow& shown = resultsModel->rows()[static_cast<std::size_t>(row)];
-    const QString rowText = QString::fromStdString(shown.word);
     // Over the counted text there are as many as the row's count: room for them is made once.
     std::size_t expected = 0;
     std::from_chars(shown.count.data(), shown.count.data() + shown.count.size(), expected);
+    showInContext(QString::fromStdString(shown.word),
+                  lexiquant::WordsOf(resultsModel->countedText(row), forms), forms, expected,
+                  [this](const lexiquant::TextSnapshot& text) { return isCountedText(text); });
+}
+
+void TForm1::showInContext(const QString& rowText, const std::vector<std::string>& words,
+                           const lexiquant::WordForms& forms, std::size_t expected,
+                           std::function<bool(const lexiquant::TextSnapshot&)> isCounted) {
+    // The text as it stands, shared with the editor's store, not copied: the list keeps it.
+    const lexiquant::TextSnapshot text = AdvMemo1->snapshot();
     const lexiquant::WordCollator collator(userLocale->collator().localeName());
     bool counted = false;
     std::optional<lexiquant::ListedOccurrences> found =
         longOperation->compute([&](lexiquant::OperationProgress& progress) {
             // Whether this is the counted text is told beside the search, on a processor of
             // its own where there is one; the thread is joined on every way out.
-            std::jthread checking([&] { counted = isCountedText(text); });
+            std::jthread checking([&] { counted = isCounted(text); });
             return lexiquant::FindListedOccurrences(text, words, collator, progress, expected,
                                                     lexiquant::kDefaultContextWidth, forms);
         });
@@ -204,7 +212,9 @@ void TForm1::Showincontext1Click() {
         connect(frmContext, &ContextWindow::occurrenceChosen, this,
                 &TForm1::showOccurrenceInEditor);
     }
-    frmContext->showOccurrences(rowText, std::move(*found), !counted, forms);
+    contextCounted_ = std::move(isCounted);
+    frmContext->showOccurrences(rowText, std::move(*found), !counted, forms, words.size(),
+                                countedFilter_);
     frmContext->present();
 }
 
@@ -224,7 +234,7 @@ void TForm1::showOccurrenceInEditor(const lexiquant::Occurrence& occurrence) {
 void TForm1::noteEditorChange() {
     if (!frmContext || !frmContext->isVisible() || frmContext->statusText().size() > 0)
         return;
-    if (!isCountedText(AdvMemo1->snapshot()))
+    if (contextCounted_ && !contextCounted_(AdvMemo1->snapshot()))
         frmContext->markTextChanged();
 }
 
