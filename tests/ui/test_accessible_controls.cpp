@@ -20,6 +20,7 @@
 #include "ui/chart/ChartPane.h"
 #include "ui/common/MakerSettings.h"
 #include "ui/common/WebLink.h"
+#include "ui/compare/CompareWindow.h"
 #include "ui/context/ContextModel.h"
 #include "ui/context/ContextWindow.h"
 #include "ui/context/DispersionStrip.h"
@@ -106,6 +107,10 @@ class TestAccessibleControls : public QObject {
             return form->AboutBox;
         if (which == QLatin1String("filter"))
             return form->frmFilter;
+        if (which == QLatin1String("compare")) {
+            form->CompareTexts1Click();
+            return form->frmCompare;
+        }
         return showInContext(QStringLiteral("cat"));
     }
 
@@ -204,6 +209,7 @@ private slots:
         QTest::newRow("About") << "about" << -1;
         QTest::newRow("filter") << "filter" << -1;
         QTest::newRow("Context") << "context" << -1;
+        QTest::newRow("Compare") << "compare" << -1;
     }
     void noControlGoesUnnamed() {
         QFETCH(QString, window);

@@ -191,6 +191,7 @@ void CompareWindow::createProgressLine() {
     row->setContentsMargins(8, 2, 8, 4);
     progressBar_ = new QProgressBar;
     progressBar_->setObjectName(QStringLiteral("CompareProgress"));
+    progressBar_->setAccessibleName(QStringLiteral("Progress"));
     progressBar_->setFixedWidth(240);
     row->addStretch(1);
     row->addWidget(progressBar_);

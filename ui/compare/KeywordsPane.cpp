@@ -46,6 +46,7 @@ KeywordsPane::KeywordsPane(TextListModel* texts, QAbstractItemModel* table, QWid
     setObjectName(QStringLiteral("KeywordsPane"));
     roles_ = new QTableView;
     roles_->setObjectName(QStringLiteral("RoleList"));
+    roles_->setAccessibleName(QStringLiteral("Target and reference texts"));
     roles_->setModel(texts);
     LookAsList(*roles_);
     roles_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -72,6 +73,7 @@ KeywordsPane::KeywordsPane(TextListModel* texts, QAbstractItemModel* table, QWid
 
     table_ = new QTableView;
     table_->setObjectName(QStringLiteral("KeywordTable"));
+    table_->setAccessibleName(QStringLiteral("Keywords"));
     table_->setModel(table);
     LookAsResults(*table_);
     chart_ = new KeywordChart;
@@ -134,6 +136,7 @@ KeywordsPane::KeywordsPane(TextListModel* texts, QAbstractItemModel* table, QWid
 
 QWidget* KeywordsPane::createChoices() {
     significance_ = new QComboBox;
+    significance_->view()->setAccessibleName(QStringLiteral("Significance levels"));
     significance_->setObjectName(QStringLiteral("Significance"));
     for (lexiquant::Significance level : kLevels)
         significance_->addItem(

@@ -29,6 +29,7 @@ TextsPane::TextsPane(TextListModel* texts, QAbstractItemModel* table, QWidget* p
     setObjectName(QStringLiteral("TextsPane"));
     textList_ = new QTableView;
     textList_->setObjectName(QStringLiteral("TextList"));
+    textList_->setAccessibleName(QStringLiteral("Texts"));
     textList_->setModel(texts);
     LookAsList(*textList_);
     textList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -59,6 +60,7 @@ TextsPane::TextsPane(TextListModel* texts, QAbstractItemModel* table, QWidget* p
     caption_->setObjectName(QStringLiteral("TableCaption"));
     table_ = new QTableView;
     table_->setObjectName(QStringLiteral("ByTextTable"));
+    table_->setAccessibleName(QStringLiteral("Words by text"));
     table_->setModel(table);
     LookAsResults(*table_);
 
