@@ -59,7 +59,7 @@ private slots:
             // y: O11 = 2, 14 + log2 (2 x 2 / (1 + 2)) = 14.41504; z occurs once.
             << QByteArray("collocate,left,right,total,frequency,logdice\ny,1,1,2,2,14.4150\n");
         QTest::newRow("a phrase with -p")
-            << QStringList{"-p",       "2", "--collocates", "big dog", "--span",    "1",
+            << QStringList{"-p",        "2", "--collocates", "big dog", "--span",    "1",
                            "--min-coo", "1", "--min-f",      "1",       "--measure", "t"}
             << QByteArray("a big dog b big. dog")
             // N = 6, f(node) = 1 ("big. dog" is none), R1 = 2: E11 = 2/6 for a and b,
@@ -77,7 +77,7 @@ private slots:
             << QByteArray("collocate,left,right,total,frequency,ll\n");
         QTest::newRow("the report")
             << QStringList{"--collocates", "x", "--span",    "1",   "--min-coo", "1",
-                           "--min-f",      "1", "--measure", "mi3", "--format", "report"}
+                           "--min-f",      "1", "--measure", "mi3", "--format",  "report"}
             << QByteArray("x y")
             // N = 2, R1 = 2, E11 = 1: log2 1 = 0.
             << QByteArray(
@@ -94,7 +94,7 @@ private slots:
                    QByteArray("0.0000").leftJustified(30) + "\n");
         QTest::newRow("JSON")
             << QStringList{"--collocates", "X",        "--span",  "1,2", "--stop-at-line-ends",
-                           "--min-coo",     "1",        "--min-f", "1",   "--measure",
+                           "--min-coo",    "1",        "--min-f", "1",   "--measure",
                            "freq",         "--format", "json"}
             << QByteArray("x y")
             << QByteArray("{\"node\": \"X\", \"words\": 2, \"node_frequency\": 1, \"span\": "

@@ -443,7 +443,8 @@ private slots:
             << QStringList{"--b", "a.txt", "b.txt"}
             << "option '--b' is ambiguous; possibilities: '--by-text' '--bonferroni'";
         QTest::newRow("--min-count without its value")
-            << QStringList{"--keywords", "--min-cou"} << "option '--min-count' requires an argument";
+            << QStringList{"--keywords", "--min-cou"}
+            << "option '--min-count' requires an argument";
         QTest::newRow("--negative with a value")
             << QStringList{"--ne=1"} << "option '--negative' doesn't allow an argument";
         QTest::newRow("--fi without its value")

@@ -97,8 +97,7 @@ private slots:
             << QByteArray("running runs run walk") << Groups("english", "") << Strings{"RUNNING"}
             << Strings{"walk 1"};
         QTest::newRow("the filter hides a row by its headword")
-            << QByteArray("went walk") << Groups("", kLemmas) << Strings{"go"}
-            << Strings{"walk 1"};
+            << QByteArray("went walk") << Groups("", kLemmas) << Strings{"go"} << Strings{"walk 1"};
         QTest::newRow("a form the text lacks hides nothing")
             << QByteArray("went walk") << Groups("", kLemmas) << Strings{"gone", "walks"}
             << Strings{"go 1", "walk 1"};
