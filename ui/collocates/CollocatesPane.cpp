@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -31,6 +30,7 @@
 #include "ui/collocates/CollocateNetwork.h"
 #include "ui/collocates/CollocatesModel.h"
 #include "ui/collocates/NetworkPicture.h"
+#include "ui/common/CsvFileDialog.h"
 #include "ui/common/UserLocale.h"
 #include "ui/common/WaitCursor.h"
 
@@ -44,19 +44,6 @@ constexpr int kProgressSteps = 1000;
 
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString AskCsvFileName(QWidget* parent, const QString& proposed) {
-    QFileDialog dialog(parent, QStringLiteral("Save as CSV"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({QStringLiteral("CSV file (*.csv)"), QStringLiteral("All files (*)")});
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    if (!proposed.isEmpty())
-        dialog.selectFile(proposed);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().first();
 }
 
 QSpinBox* NewSpinBox(QWidget* parent, const QString& name, int lowest, int highest, int value) {

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "ui/chart/PictureFile.h"
+#include "ui/common/CsvFileDialog.h"
 #include "ui/common/LongOperation.h"
 #include "ui/common/MenuShortcutStyle.h"
 #include "ui/common/UserLocale.h"
@@ -48,19 +49,6 @@ QStringList AskFilesToAdd(QWidget* parent, const QStringList& filters) {
 
 QString AskFolder(QWidget* parent) {
     return QFileDialog::getExistingDirectory(parent, QStringLiteral("Add Folder"));
-}
-
-QString AskTableFileName(QWidget* parent, const QString& proposed) {
-    QFileDialog dialog(parent, QStringLiteral("Save as CSV"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({QStringLiteral("CSV file (*.csv)"), QStringLiteral("All files (*)")});
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    if (!proposed.isEmpty())
-        dialog.selectFile(proposed);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().first();
 }
 
 /// The local files and folders of a drop, as a file manager hands them over.
@@ -101,7 +89,7 @@ CompareWindow::CompareWindow(QWidget* mainWindow, const UserLocale* locale, Comp
     chooseFiles = &AskFilesToAdd;
     chooseFolder = &AskFolder;
     chooseTableFile = [last = QString()](QWidget* parent) mutable {
-        const QString chosen = AskTableFileName(parent, last);
+        const QString chosen = AskCsvFileName(parent, last);
         if (!chosen.isEmpty())
             last = chosen;
         return chosen;
