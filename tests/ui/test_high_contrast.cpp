@@ -24,6 +24,7 @@
 #include "ui/context/ContextWindow.h"
 #include "ui/context/DispersionStrip.h"
 #include "ui/editor/AdvMemo.h"
+#include "ui/editor/EditorGutter.h"
 #include "ui/filter/Unit3.h"
 #include "ui/main/ResultsListView.h"
 #include "ui/main/ResultsModel.h"
@@ -76,6 +77,23 @@ QColor BackgroundOf(const QImage& image, const QRect& area, const QColor& text) 
     return commonest.isEmpty() ? text : QColor(commonest.first());
 }
 
+/// The colour of the strongest ink in `area`: antialiased glyphs blend their pen with what is
+/// behind them, so the pixel farthest from the background is the pen's own colour or nearest it.
+QColor InkOf(const QImage& image, const QRect& area) {
+    QColor ink = Qt::white;
+    int lightest = 256;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const int light = qGray(image.pixel(x, y));
+            if (light < lightest) {
+                lightest = light;
+                ink = QColor(image.pixel(x, y));
+            }
+        }
+    return ink;
+}
+
 /// The texts of `window` whose colour does not read on what is behind them.
 QStringList UnreadableTexts(QWidget* window) {
     QStringList unreadable;
@@ -108,6 +126,11 @@ QStringList UnreadableTexts(QWidget* window) {
                                          colours.color(QPalette::Base)) <
                 lexiquant::kReadableContrast)
                 unreadable << box->objectName() + QStringLiteral(" text");
+        }
+        // The row numbers are painted, not a label's text: their ink is read from the pixels.
+        if (auto* gutter = qobject_cast<EditorGutter*>(widget)) {
+            const QRect pixels(area.topLeft() * scale, area.size() * scale);
+            check(QStringLiteral("row numbers"), area, InkOf(image, pixels));
         }
         if (auto* tabs = qobject_cast<QTabBar*>(widget))
             for (int tab = 0; tab < tabs->count(); ++tab) {

@@ -18,7 +18,8 @@ namespace {
 constexpr int kMargin = TAdvMemo::kTextMargin;
 const QColor kRightMarginColor(0xDF, 0xE7, 0xEF); // BGR 15722463
 const QColor kGutterBackground(0xF0, 0xF0, 0xF0);
-const QColor kGutterText(0x80, 0x80, 0x80);
+// Dim grey that still reads at 4.8:1 on the gutter's grey.
+const QColor kGutterText(0x69, 0x69, 0x69);
 
 QTextCharFormat AddressFormat() {
     QTextCharFormat format;
