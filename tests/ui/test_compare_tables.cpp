@@ -2,6 +2,7 @@
 // them for the same files (its rows, and its CSV bytes saved), every heading's order, the
 // locale's decimal separator, the keywords' picture, Show in context from either table, and
 // the errors and cancels of the counts.
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -314,6 +315,28 @@ private slots:
                           pane->chart()->barRect(bars.size() - 1).center());
         QCOMPARE(column(window->keywordModel(), 0).at(pane->table()->currentIndex().row()),
                  QString("tree"));
+
+        // The keyboard and a screen reader reach the same bars: Home and Return pick the first
+        // bar's row; the bars are a list of items read as their tooltips, pressed as clicked.
+        KeywordChart* chart = pane->chart();
+        chart->setFocus();
+        QTest::keyClick(chart, Qt::Key_Home);
+        QCOMPARE(chart->currentBar(), 0);
+        QTest::keyClick(chart, Qt::Key_Return);
+        QCOMPARE(column(window->keywordModel(), 0).at(pane->table()->currentIndex().row()),
+                 QString("cat"));
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(chart);
+        QVERIFY(list);
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->childCount(), static_cast<int>(bars.size()));
+        QAccessibleInterface* last = list->child(list->childCount() - 1);
+        QCOMPARE(last->text(QAccessible::Name),
+                 chart->toolTipAt(chart->barRect(bars.size() - 1).center()));
+        QVERIFY(last->text(QAccessible::Name).startsWith("tree: Log Ratio "));
+        last->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(column(window->keywordModel(), 0).at(pane->table()->currentIndex().row()),
+                 QString("tree"));
+        QCOMPARE(chart->currentBar(), static_cast<std::ptrdiff_t>(bars.size() - 1));
 
         for (const QString name : {QString("keywords.png"), QString("keywords.svg")}) {
             const QString path = dir.filePath(name);

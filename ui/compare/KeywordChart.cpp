@@ -1,6 +1,7 @@
 #include "ui/compare/KeywordChart.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -8,6 +9,7 @@
 #include <cmath>
 
 #include "output/by_text_output.h"
+#include "ui/common/ItemKeys.h"
 #include "ui/compare/KeywordChartDrawing.h"
 
 namespace {
@@ -18,6 +20,12 @@ constexpr int kMargin = 10;
 
 KeywordChart::KeywordChart(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("KeywordChart"));
+    InstallAccessibleItems();
+    setAccessibleName(QStringLiteral("Keyword bars"));
+    setAccessibleDescription(
+        QStringLiteral("The strongest positive and negative keywords by Log Ratio; Return picks "
+                       "a bar's row in the table"));
+    setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -29,8 +37,48 @@ void KeywordChart::setBars(std::vector<KeywordBar> bars, std::string decimalSepa
     decimalSeparator_ = std::move(decimalSeparator);
     emptyText_ = emptyText;
     hot_ = -1;
+    current_ = hasFocus() && !bars_.empty() ? 0 : -1;
     updateGeometry();
     update();
+    AccessibleItemsChanged(this);
+    if (current_ >= 0)
+        setCurrentBar(current_);
+}
+
+void KeywordChart::setCurrentBar(std::ptrdiff_t bar) {
+    current_ = bar >= 0 && static_cast<std::size_t>(bar) < bars_.size() ? bar : -1;
+    update();
+    if (current_ >= 0)
+        AccessibleCurrentItemChanged(this, static_cast<int>(current_));
+}
+
+std::ptrdiff_t KeywordChart::barsInView() const {
+    if (bars_.empty())
+        return 1;
+    const int inView = visibleRegion().boundingRect().height();
+    const double slot = layout().slot(0).height();
+    return std::max<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(inView / slot));
+}
+
+int KeywordChart::accessibleItemCount() const {
+    return static_cast<int>(bars_.size());
+}
+
+QString KeywordChart::accessibleItemText(int item) const {
+    return barText(static_cast<std::size_t>(item));
+}
+
+QRect KeywordChart::accessibleItemRect(int item) const {
+    return layout().slot(static_cast<std::size_t>(item)).toAlignedRect();
+}
+
+int KeywordChart::accessibleCurrentItem() const {
+    return static_cast<int>(current_);
+}
+
+void KeywordChart::pressAccessibleItem(int item) {
+    setCurrentBar(item);
+    emit barClicked(bars_[static_cast<std::size_t>(item)].place);
 }
 
 KeywordBarLayout KeywordChart::layout() const {
@@ -52,9 +100,11 @@ std::ptrdiff_t KeywordChart::barAt(const QPoint& point) const {
 
 QString KeywordChart::toolTipAt(const QPoint& point) const {
     const std::ptrdiff_t bar = barAt(point);
-    if (bar < 0)
-        return {};
-    const KeywordBar& shown = bars_[static_cast<std::size_t>(bar)];
+    return bar < 0 ? QString() : barText(static_cast<std::size_t>(bar));
+}
+
+QString KeywordChart::barText(std::size_t i) const {
+    const KeywordBar& shown = bars_[i];
     return QString::fromStdString(
         shown.word + ": Log Ratio " +
         lexiquant::WithDecimalSeparator(shown.logRatioText, decimalSeparator_) +
@@ -97,7 +147,43 @@ void KeywordChart::paintEvent(QPaintEvent*) {
         return;
     }
     painter.setRenderHint(QPainter::TextAntialiasing);
-    DrawKeywordBars(painter, layout(), bars_, colours, decimalSeparator_, hot_);
+    const KeywordBarLayout bars = layout();
+    const bool keyboardOnBar = hasFocus() && current_ >= 0;
+    DrawKeywordBars(painter, bars, bars_, colours, decimalSeparator_,
+                    hot_ >= 0 || !keyboardOnBar ? hot_ : current_);
+    if (keyboardOnBar) {
+        // The bar the keyboard is on, outlined in the text's colour, which reads on the
+        // background whatever the theme.
+        painter.setPen(QPen(colours.chart.text, 1, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(bars.slot(static_cast<std::size_t>(current_))
+                             .adjusted(-4, 0, 4, 0)
+                             .adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+}
+
+void KeywordChart::keyPressEvent(QKeyEvent* event) {
+    if (IsPickKey(event->key(), event->modifiers()) && current_ >= 0) {
+        emit barClicked(bars_[static_cast<std::size_t>(current_)].place);
+        return;
+    }
+    if (const auto next = ItemAfterKey(event->key(), event->modifiers(), current_,
+                                       static_cast<std::ptrdiff_t>(bars_.size()), barsInView())) {
+        setCurrentBar(*next);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void KeywordChart::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // The keyboard starts on the first bar, or where it was left.
+    setCurrentBar(current_ >= 0 ? current_ : 0);
+}
+
+void KeywordChart::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void KeywordChart::setHot(std::ptrdiff_t bar) {
@@ -130,5 +216,6 @@ void KeywordChart::mousePressEvent(QMouseEvent* event) {
         QWidget::mousePressEvent(event);
         return;
     }
+    setCurrentBar(bar);
     emit barClicked(bars_[static_cast<std::size_t>(bar)].place);
 }
