@@ -2,6 +2,7 @@
 // them for the same files (its rows, and its CSV bytes saved), every heading's order, the
 // locale's decimal separator, the keywords' picture, Show in context from either table, and
 // the errors and cancels of the counts.
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
