@@ -5,8 +5,9 @@ AT-SPI bus, then the program with a file, and checks through AT-SPI that every c
 main window is there by its role and name; presses Count Words through its action and reads the
 first row of the results table, the totals, and the chart's bars as a list; opens the About and
 filter windows and the Context window from the keyboard and finds their controls, the
-dispersion strip's occurrences among them. Every wait polls until a generous deadline, so a
-loaded machine is slower but not failed.
+dispersion strip's occurrences among them; opens the Compare window with Ctrl+T and finds the
+controls of both its tabs and the error box of comparing one text. Every wait polls until a
+generous deadline, so a loaded machine is slower but not failed.
 
 Usage: controls-at-spi.py PROGRAM WORKDIR
 """
@@ -43,7 +44,7 @@ def main():
     finally:
         stop(shown, launcher)
     print("controls through AT-SPI: every control found by role and name, Count Words pressed "
-          "and its first row read, the bars, the About, filter and Context windows")
+          "and its first row read, the bars, the About, filter, Context and Compare windows")
 
 
 def outline(node, depth=0, limit=400):
@@ -233,6 +234,36 @@ def run(pyatspi, shown):
     wait_for("the strip's occurrence", lambda: strip.childCount == 1)
     if strip.getChildAtIndex(0).name != "Occurrence 1 of 1: row 1 of 1, column 17":
         fail(f"the occurrence reads {strip.getChildAtIndex(0).name!r}")
+
+    # The Compare window, from the main window's Ctrl+T: the editor's text is its first text;
+    # the Keywords tab's controls.
+    focus(pyatspi, shown.pid, tab_list, "the tabs")
+    xdotool("key", "--clearmodifiers", "ctrl+t")
+    compare = finder.window(app, [pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW, pyatspi.ROLE_DIALOG],
+                            "Compare Texts")
+    texts = finder.find(compare, pyatspi.ROLE_TABLE, "Texts", "the table of texts")
+    wait_for("the editor's text among the texts", lambda: texts.queryTable().nRows == 1)
+    if cell_text(texts, 0, 0) != "The editor's text":
+        fail(f"the first text reads {cell_text(texts, 0, 0)!r}")
+    for name in ["Add Files ...", "Add Folder ...", "Remove", "Save as CSV ...",
+                 "Show in context"]:
+        finder.find(compare, buttons, name, f"the Compare window's {name!r}")
+    finder.find(compare, pyatspi.ROLE_PROGRESS_BAR, "Progress", "the Compare window's progress")
+    finder.find(compare, pyatspi.ROLE_TABLE, "Words by text", "the words by text")
+    # One text is not enough to compare: the error box says so to the screen reader.
+    press(finder.find(compare, buttons, "Compare"), "Compare")
+    message = "Compare at least two texts: add files to the list."
+    box = wait_for("the error box of Compare with one text", lambda: finder.exited() or next(
+        (child for child in (app.getChildAtIndex(i) for i in range(app.childCount))
+         if child is not None and child.getRole() in [pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG]
+         and named(child, labels, message)), None))
+    press(finder.find(box, buttons, "OK"), "the error box's OK")
+    keywords_tab = finder.find(compare, pyatspi.ROLE_PAGE_TAB, "Keywords", "the Keywords tab")
+    press(keywords_tab, "the Keywords tab")
+    for roles, name in [(pyatspi.ROLE_TABLE, "Keywords"), (pyatspi.ROLE_LIST, "Keyword bars"),
+                        (pyatspi.ROLE_TABLE, "Target and reference texts"),
+                        (buttons, "Find Keywords")]:
+        finder.find(compare, roles, name, f"the Keywords tab's {name!r}")
 
 
 if __name__ == "__main__":

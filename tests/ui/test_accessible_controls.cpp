@@ -193,11 +193,15 @@ private slots:
         QCOMPARE(labels, QStringList{"Bars:"});
     }
 
-    void theContextWindowIsNamedByItsTitle() {
+    void toolWindowsAreWindowsNamedByTheirTitles() {
         QAccessibleInterface* context =
             QAccessible::queryAccessibleInterface(showInContext(QStringLiteral("cat")));
         QCOMPARE(context->role(), QAccessible::Window);
         QCOMPARE(context->text(QAccessible::Name), QStringLiteral("cat - 2 occurrences"));
+        form->CompareTexts1->trigger();
+        QAccessibleInterface* compare = QAccessible::queryAccessibleInterface(form->frmCompare);
+        QCOMPARE(compare->role(), QAccessible::Window);
+        QCOMPARE(compare->text(QAccessible::Name), QStringLiteral("Compare Texts"));
     }
 
     void noControlGoesUnnamed_data() {

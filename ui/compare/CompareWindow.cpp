@@ -1,4 +1,5 @@
 #include "ui/compare/CompareWindow.h"
+#include "ui/common/WindowAccessible.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -84,6 +85,7 @@ int TabStep(const QKeyEvent& key) {
 CompareWindow::CompareWindow(QWidget* mainWindow, const UserLocale* locale, CompareSource source)
     : QWidget(mainWindow, Qt::Tool), locale_(locale), source_(std::move(source)) {
     setObjectName(QStringLiteral("frmCompare"));
+    OfferAsWindow(this);
     setWindowTitle(QStringLiteral("Compare Texts"));
     setAcceptDrops(true);
     chooseFiles = &AskFilesToAdd;

@@ -29,11 +29,11 @@
 #include "ui/common/MenuShortcutStyle.h"
 #include "ui/common/UserLocale.h"
 #include "ui/common/WaitCursor.h"
+#include "ui/common/WindowAccessible.h"
 #include "ui/context/ContextCellDelegate.h"
 #include "ui/context/ContextColumns.h"
 #include "ui/context/ContextModel.h"
 #include "ui/context/ContextPlacement.h"
-#include "ui/context/ContextWindowAccessible.h"
 #include "ui/context/DispersionStrip.h"
 
 namespace {
@@ -65,7 +65,7 @@ std::size_t DigitsOf(std::int64_t number) {
 ContextWindow::ContextWindow(QWidget* mainWindow, const UserLocale* locale)
     : QWidget(mainWindow, Qt::Tool), locale_(locale) {
     setObjectName(QStringLiteral("frmContext"));
-    InstallContextWindowAccessible();
+    OfferAsWindow(this);
     setWindowTitle(QStringLiteral("Context"));
     chooser_ = [this](QWidget* parent) { return AskListFileName(parent, lastSaveName_); };
 
