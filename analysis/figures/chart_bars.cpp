@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "analysis/words/result_ordering.h"
+#include "platform/messages.h"
 
 namespace lexiquant {
 
@@ -42,16 +43,22 @@ std::vector<ChartBar> ChartBars(const std::vector<ResultRow>& rows,
 }
 
 std::string ChartHeading(std::size_t bars, int phraseLength) {
+    const std::string length = std::to_string(phraseLength);
+    const std::string shown = std::to_string(bars);
+    if (phraseLength > 1) {
+        if (bars == 0)
+            return FormatMessage(Translate("ChartHeading", "No phrases of %1 words"), {length});
+        if (bars == 1)
+            return FormatMessage(Translate("ChartHeading", "The most frequent phrase of %1 words"),
+                                 {length});
+        return FormatMessage(Translate("ChartHeading", "The %1 most frequent phrases of %2 words"),
+                             {shown, length});
+    }
     if (bars == 0)
-        return phraseLength > 1 ? "No phrases of " + std::to_string(phraseLength) + " words"
-                                : "No words";
-    std::string heading =
-        bars == 1 ? "The most frequent " : "The " + std::to_string(bars) + " most frequent ";
-    heading +=
-        phraseLength > 1 ? (bars == 1 ? "phrase" : "phrases") : (bars == 1 ? "word" : "words");
-    if (phraseLength > 1)
-        heading += " of " + std::to_string(phraseLength) + " words";
-    return heading;
+        return Translate("ChartHeading", "No words");
+    if (bars == 1)
+        return Translate("ChartHeading", "The most frequent word");
+    return FormatMessage(Translate("ChartHeading", "The %1 most frequent words"), {shown});
 }
 
 } // namespace lexiquant
