@@ -69,6 +69,6 @@ CountOptions ParseCountOptions(int argc, char** argv);
 int CountJobsOf(const CountOptions& options, int cores);
 
 /// The --help text.
-const char* CountUsageText();
+std::string CountUsageText();
 
 } // namespace lexiquant
