@@ -33,11 +33,13 @@ std::vector<ChartBar> ChartBars(const std::vector<ResultRow>& rows,
                       });
     std::vector<ChartBar> bars;
     bars.reserve(shown);
-    const std::string whole = phrases ? " of all phrases" : " of all words";
+    //: a bar's tip: its row's share, "40.00%"
+    const std::string tip = phrases ? Translate("ChartHeading", "%1 of all phrases")
+                                    : Translate("ChartHeading", "%1 of all words");
     for (std::size_t k = 0; k < shown; ++k) {
         const ResultRow& row = rows[order[k]];
         bars.push_back(ChartBar{places[order[k]], counts[order[k]], row.word, row.count,
-                                ShareText(row.percentage) + whole});
+                                FormatMessage(tip, {ShareText(row.percentage)})});
     }
     return bars;
 }
