@@ -16,6 +16,8 @@ public:
     /// `problem` follows the name: "is protected by a password", "is not a readable PDF
     /// document", "is damaged: word/document.xml is missing".
     explicit DocumentError(std::string problem)
+        //: %1 is what is wrong, one of this context's texts that start with a verb: "is damaged:
+        //: word/document.xml is missing", "cannot be read: ..."
         : Error(FormatMessage(Translate("DocumentErrors", "The document %1"), {problem})),
           problem_(std::move(problem)) {}
     const std::string& problem() const noexcept { return problem_; }
