@@ -15,6 +15,7 @@
 #include "analysis/words/word_count.h"
 #include "cli/compare_texts.h"
 #include "cli/context_search.h"
+#include "cli/count_help.h"
 #include "cli/count_input.h"
 #include "cli/count_options.h"
 #include "cli/parallel_count.h"

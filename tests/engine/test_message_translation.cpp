@@ -9,6 +9,7 @@
 
 #include "analysis/documents/document_error.h"
 #include "analysis/documents/document_module.h"
+#include "cli/count_help.h"
 #include "cli/count_options.h"
 #include "platform/errors.h"
 #include "platform/file_errors.h"
