@@ -19,6 +19,10 @@ using MessageTranslator = std::string (*)(const char* context, const char* text)
 /// thread that may report an error begins.
 void SetMessageTranslator(MessageTranslator translator);
 
+/// The lookup installed (nullptr: none), for handing on to a module that holds a copy of this
+/// unit of its own.
+MessageTranslator InstalledMessageTranslator();
+
 /// The user's-language text of `text` in `context`: the texts are those the message extractor
 /// finds in calls of this function, so both arguments are literals.
 std::string Translate(const char* context, const char* text);
