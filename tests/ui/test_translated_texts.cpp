@@ -28,6 +28,8 @@ public:
                       int) const override {
         if (QByteArray(context).startsWith('Q'))
             return {};
+        if (QByteArray(context) == "LanguageNames")
+            return QStringLiteral("de"); // the translation's own language
         return QLatin1Char('[') + QString::fromUtf8(sourceText) + QLatin1Char(']');
     }
     bool isEmpty() const override { return false; }
@@ -61,6 +63,16 @@ private slots:
         QCOMPARE(form->Cut1->text(), QString("[Cut]\tCtrl+X"));
         QCOMPARE(form->ToolButton9->accessibleDescription(),
                  QString("[Counts the words of the Words tab and lists them in the Results tab]"));
+    }
+
+    // Languages are named in the translation's language, as the system names them.
+    void languagesAreNamedInTheTranslationsLanguage() {
+        const QAction* german = form->findChild<QAction*>("Stem_german");
+        QVERIFY(german);
+        QCOMPARE(QString(german->text()).remove('&'), QString("Deutsch"));
+        const QAction* french = windows.frmFilter->findChild<QAction*>("Loadstoplist_fr");
+        QVERIFY(french);
+        QCOMPARE(french->text(), QString("Französisch"));
     }
 
     void secondaryWindowsShowTheTranslation() {

@@ -17,6 +17,7 @@
 #include "analysis/stoplists/stop_lists.h"
 #include "platform/errors.h"
 #include "ui/common/DialogFrame.h"
+#include "ui/common/LanguageNames.h"
 #include "ui/common/MenuButtonKeys.h"
 #include "ui/common/ReadableColours.h"
 #include "ui/common/WaitCursor.h"
@@ -156,8 +157,8 @@ QMenu* TfrmFilter::createStopListMenu() {
     for (const lexiquant::StopListLanguage& language : lexiquant::StopListLanguages()) {
         const QString code =
             QString::fromUtf8(language.code.data(), qsizetype(language.code.size()));
-        QAction* item = menu->addAction(
-            QString::fromUtf8(language.name.data(), qsizetype(language.name.size())));
+        QAction* item = menu->addAction(ShownLanguageName(
+            code, QString::fromUtf8(language.name.data(), qsizetype(language.name.size()))));
         item->setObjectName(QStringLiteral("Loadstoplist_") + code);
         connect(item, &QAction::triggered, this, [this, code] { Loadstoplist1Click(code); });
     }

@@ -5,6 +5,8 @@
 #include <QActionGroup>
 #include <QMenu>
 
+#include "analysis/forms/stem_languages.h"
+#include "ui/common/LanguageNames.h"
 #include "ui/main/MenuAccessLetters.h"
 
 using lexiquant::WordFormItem;
@@ -49,8 +51,15 @@ QAction* WordFormsMenu::addCheckItem(QMenu* menu, const QString& name, const QSt
 
 void WordFormsMenu::addStemLanguages(const std::string& defaultLanguage) {
     QStringList captions;
-    for (const std::string& language : languages_)
-        captions.append(QString::fromStdString(lexiquant::ReadableStemLanguage(language)));
+    for (const std::string& language : languages_) {
+        // "English (Porter)": the language's name is the part before the brackets.
+        const QString english = QString::fromStdString(lexiquant::ReadableStemLanguage(language));
+        const qsizetype bracket = english.indexOf(QLatin1String(" ("));
+        const QString name = bracket < 0 ? english : english.left(bracket);
+        captions.append(
+            ShownLanguageName(QString::fromStdString(lexiquant::StemLanguageCode(language)), name) +
+            english.mid(name.size()));
+    }
     captions = WithAccessLetters(captions);
     // One language at a time, and none: the checked one picked again gives stems up.
     auto* group = new QActionGroup(Stems1);
