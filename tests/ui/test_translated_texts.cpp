@@ -73,6 +73,15 @@ private slots:
         const QAction* french = windows.frmFilter->findChild<QAction*>("Loadstoplist_fr");
         QVERIFY(french);
         QCOMPARE(french->text(), QString("Französisch"));
+        // In German order: Dänisch before Deutsch before Englisch.
+        const QList<QAction*> items = french->parentWidget()->actions();
+        const auto place = [&](const char* name) {
+            return items.indexOf(windows.frmFilter->findChild<QAction*>(name));
+        };
+        QVERIFY(place("Loadstoplist_da") < place("Loadstoplist_de"));
+        QVERIFY(place("Loadstoplist_de") < place("Loadstoplist_en"));
+        const QList<QAction*> stems = german->parentWidget()->actions();
+        QVERIFY(stems.indexOf(form->findChild<QAction*>("Stem_danish")) < stems.indexOf(german));
     }
 
     void secondaryWindowsShowTheTranslation() {

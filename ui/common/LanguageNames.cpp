@@ -1,9 +1,13 @@
 #include "ui/common/LanguageNames.h"
 
+#include <QCollator>
 #include <QCoreApplication>
 #include <QLocale>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
+
+#include <algorithm>
+#include <numeric>
 
 QString TextsLanguage() {
     //: The ISO 639-1 code of the language of this translation ("de", "fr", "es", "ru"): the
@@ -26,4 +30,17 @@ QString ShownLanguageName(const QString& code, const QString& english) {
     if (shown.isEmpty() || shown.compare(code, Qt::CaseInsensitive) == 0)
         return english;
     return QLocale(texts).toUpper(shown.left(1)) + shown.mid(1);
+}
+
+QList<qsizetype> ShownOrder(const QStringList& names) {
+    QList<qsizetype> order(names.size());
+    std::iota(order.begin(), order.end(), qsizetype{0});
+    const QString texts = TextsLanguage();
+    if (texts == QLatin1String("en"))
+        return order;
+    const QCollator collator{QLocale(texts)};
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        return collator.compare(names[a], names[b]) < 0;
+    });
+    return order;
 }

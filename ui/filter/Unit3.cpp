@@ -154,11 +154,17 @@ void TfrmFilter::createMenuBand() {
 QMenu* TfrmFilter::createStopListMenu() {
     auto* menu = new QMenu(tr("Load stop list"), fileMenu_);
     menu->setObjectName(QStringLiteral("Loadstoplist1"));
+    QStringList codes;
+    QStringList names;
     for (const lexiquant::StopListLanguage& language : lexiquant::StopListLanguages()) {
-        const QString code =
-            QString::fromUtf8(language.code.data(), qsizetype(language.code.size()));
-        QAction* item = menu->addAction(ShownLanguageName(
-            code, QString::fromUtf8(language.name.data(), qsizetype(language.name.size()))));
+        codes.append(QString::fromUtf8(language.code.data(), qsizetype(language.code.size())));
+        names.append(
+            ShownLanguageName(codes.back(), QString::fromUtf8(language.name.data(),
+                                                              qsizetype(language.name.size()))));
+    }
+    for (const qsizetype i : ShownOrder(names)) {
+        const QString code = codes[i];
+        QAction* item = menu->addAction(names[i]);
         item->setObjectName(QStringLiteral("Loadstoplist_") + code);
         connect(item, &QAction::triggered, this, [this, code] { Loadstoplist1Click(code); });
     }

@@ -60,7 +60,17 @@ void WordFormsMenu::addStemLanguages(const std::string& defaultLanguage) {
             ShownLanguageName(QString::fromStdString(lexiquant::StemLanguageCode(language)), name) +
             english.mid(name.size()));
     }
-    captions = WithAccessLetters(captions);
+    // In the texts' language's order, the collation locale's language still first.
+    const qsizetype first = !languages_.empty() && languages_[0] == defaultLanguage ? 1 : 0;
+    const QList<qsizetype> order = ShownOrder(captions.mid(first));
+    std::vector<std::string> languages(languages_.begin(), languages_.begin() + first);
+    QStringList ordered = captions.mid(0, first);
+    for (const qsizetype i : order) {
+        languages.push_back(languages_[static_cast<std::size_t>(first + i)]);
+        ordered.append(captions[first + i]);
+    }
+    languages_ = std::move(languages);
+    captions = WithAccessLetters(ordered);
     // One language at a time, and none: the checked one picked again gives stems up.
     auto* group = new QActionGroup(Stems1);
     group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
