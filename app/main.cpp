@@ -1,6 +1,7 @@
 // Start-up: the command line (help and version need no display), the application object with
 // its title and icon, the three windows in order, the files given loaded into the editor, and
 // the message loop until the main window closes.
+#include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
 
@@ -37,8 +38,9 @@ int WriteAndExit(const QString& text) {
 
 /// Says why the command line cannot be understood.
 int UsageError(const QString& error) {
-    std::fprintf(stderr, "lexiquant: %s\nTry 'lexiquant --help' for more information.\n",
-                 qPrintable(error));
+    const QString hint =
+        QCoreApplication::translate("CommandLine", "Try 'lexiquant --help' for more information.");
+    std::fprintf(stderr, "lexiquant: %s\n%s\n", qPrintable(error), qPrintable(hint));
     return kUsage;
 }
 

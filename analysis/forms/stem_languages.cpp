@@ -69,6 +69,15 @@ std::optional<std::string> FindStemLanguage(std::string_view nameOrCode) {
     return LanguageOfCode(lower);
 }
 
+std::string StemLanguageCode(std::string_view language) {
+    // "porter" is the English stemmer's older algorithm; "dutch_porter" Dutch by that one.
+    const std::string_view base =
+        language == "porter" ? std::string_view("english") : language.substr(0, language.find('_'));
+    const auto* found = std::find_if(kLanguageCodes.begin(), kLanguageCodes.end(),
+                                     [&](const auto& entry) { return entry.second == base; });
+    return found == kLanguageCodes.end() ? std::string() : std::string(found->first);
+}
+
 std::string DefaultStemLanguage(std::string_view collationLocale) {
     // The language is what comes before the territory, the character set or the modifier, in
     // POSIX names ("de_DE.UTF-8@euro") and ICU's ("de_DE", "de-DE") alike; C, POSIX and the

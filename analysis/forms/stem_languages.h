@@ -15,6 +15,10 @@ std::vector<std::string> StemLanguages();
 /// 639-1 code, ASCII letter case ignored: "english", "en", "EN"); nothing when none.
 std::optional<std::string> FindStemLanguage(std::string_view nameOrCode);
 
+/// The ISO 639-1 code of libstemmer's language `language` ("german" gives "de", "porter" and
+/// "english" "en", "dutch_porter" "nl"); empty when the table has none.
+std::string StemLanguageCode(std::string_view language);
+
 /// The stem language for a collation locale ("de_DE.UTF-8", "tr", ""): its language's when
 /// libstemmer has it, else "english".
 std::string DefaultStemLanguage(std::string_view collationLocale);

@@ -108,6 +108,29 @@ private slots:
         QFETCH(QString, language);
         QCOMPARE(QString::fromStdString(DefaultStemLanguage(locale.toStdString())), language);
     }
+
+    // The code a menu names the language by, for libstemmer's every kind of name.
+    void givesTheLanguagesCode_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("a language") << "german"
+                                    << "de";
+        QTest::newRow("Porter's English") << "porter"
+                                          << "en";
+        QTest::newRow("a language by Porter") << "dutch_porter"
+                                              << "nl";
+        QTest::newRow("Norwegian, under two codes") << "norwegian"
+                                                    << "no";
+        QTest::newRow("not a language") << "klingon"
+                                        << "";
+        QTest::newRow("nothing") << ""
+                                 << "";
+    }
+    void givesTheLanguagesCode() {
+        QFETCH(QString, language);
+        QFETCH(QString, code);
+        QCOMPARE(QString::fromStdString(StemLanguageCode(language.toStdString())), code);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStemLanguages)

@@ -5,6 +5,8 @@
 #include <QActionGroup>
 #include <QMenu>
 
+#include "analysis/forms/stem_languages.h"
+#include "ui/common/LanguageNames.h"
 #include "ui/main/MenuAccessLetters.h"
 
 using lexiquant::WordFormItem;
@@ -12,30 +14,29 @@ using lexiquant::WordFormItem;
 WordFormsMenu::WordFormsMenu(QMenu* view, const std::vector<std::string>& stemLanguages,
                              const std::string& defaultLanguage)
     : QObject(view), languages_(lexiquant::StemLanguagesForMenu(stemLanguages, defaultLanguage)) {
-    WordForms1 = view->addMenu(QStringLiteral("Word &Forms"));
+    WordForms1 = view->addMenu(tr("Word &Forms"));
     WordForms1->setObjectName(QStringLiteral("WordForms1"));
-    AsWritten1 = addCheckItem(WordForms1, QStringLiteral("AsWritten1"),
-                              QStringLiteral("&As written"), WordFormItem::AsWritten);
+    AsWritten1 = addCheckItem(WordForms1, QStringLiteral("AsWritten1"), tr("&As written"),
+                              WordFormItem::AsWritten);
     WordForms1->addSeparator();
-    KeepApostrophesHyphens1 = addCheckItem(WordForms1, QStringLiteral("KeepApostrophesHyphens1"),
-                                           QStringLiteral("&Keep Apostrophes and Hyphens"),
-                                           WordFormItem::KeepApostrophesHyphens);
-    Stems1 = WordForms1->addMenu(QStringLiteral("&Stems"));
+    KeepApostrophesHyphens1 =
+        addCheckItem(WordForms1, QStringLiteral("KeepApostrophesHyphens1"),
+                     tr("&Keep Apostrophes and Hyphens"), WordFormItem::KeepApostrophesHyphens);
+    Stems1 = WordForms1->addMenu(tr("&Stems"));
     Stems1->setObjectName(QStringLiteral("Stems1"));
     Stems1->menuAction()->setCheckable(true);
     addStemLanguages(defaultLanguage);
-    LemmaList1 = addCheckItem(WordForms1, QStringLiteral("LemmaList1"),
-                              QStringLiteral("&Lemma List ..."), WordFormItem::LemmaList);
+    LemmaList1 = addCheckItem(WordForms1, QStringLiteral("LemmaList1"), tr("&Lemma List ..."),
+                              WordFormItem::LemmaList);
 
-    LeaveOutNumbers1 =
-        addCheckItem(view, QStringLiteral("LeaveOutNumbers1"), QStringLiteral("Leave Out &Numbers"),
-                     WordFormItem::LeaveOutNumbers);
-    MatchCase1 = addCheckItem(view, QStringLiteral("MatchCase1"), QStringLiteral("&Match Case"),
+    LeaveOutNumbers1 = addCheckItem(view, QStringLiteral("LeaveOutNumbers1"),
+                                    tr("Leave Out &Numbers"), WordFormItem::LeaveOutNumbers);
+    MatchCase1 = addCheckItem(view, QStringLiteral("MatchCase1"), tr("&Match Case"),
                               WordFormItem::MatchCase);
     view->addSeparator();
-    FilterPhraseEdges1 = addCheckItem(view, QStringLiteral("FilterPhraseEdges1"),
-                                      QStringLiteral("Filter Phrases at Their &Edges"),
-                                      WordFormItem::FilterPhraseEdges);
+    FilterPhraseEdges1 =
+        addCheckItem(view, QStringLiteral("FilterPhraseEdges1"),
+                     tr("Filter Phrases at Their &Edges"), WordFormItem::FilterPhraseEdges);
     showChecks(lexiquant::ChecksOf({}));
 }
 
@@ -50,9 +51,26 @@ QAction* WordFormsMenu::addCheckItem(QMenu* menu, const QString& name, const QSt
 
 void WordFormsMenu::addStemLanguages(const std::string& defaultLanguage) {
     QStringList captions;
-    for (const std::string& language : languages_)
-        captions.append(QString::fromStdString(lexiquant::ReadableStemLanguage(language)));
-    captions = WithAccessLetters(captions);
+    for (const std::string& language : languages_) {
+        // "English (Porter)": the language's name is the part before the brackets.
+        const QString english = QString::fromStdString(lexiquant::ReadableStemLanguage(language));
+        const qsizetype bracket = english.indexOf(QLatin1String(" ("));
+        const QString name = bracket < 0 ? english : english.left(bracket);
+        captions.append(
+            ShownLanguageName(QString::fromStdString(lexiquant::StemLanguageCode(language)), name) +
+            english.mid(name.size()));
+    }
+    // In the texts' language's order, the collation locale's language still first.
+    const qsizetype first = !languages_.empty() && languages_[0] == defaultLanguage ? 1 : 0;
+    const QList<qsizetype> order = ShownOrder(captions.mid(first));
+    std::vector<std::string> languages(languages_.begin(), languages_.begin() + first);
+    QStringList ordered = captions.mid(0, first);
+    for (const qsizetype i : order) {
+        languages.push_back(languages_[static_cast<std::size_t>(first + i)]);
+        ordered.append(captions[first + i]);
+    }
+    languages_ = std::move(languages);
+    captions = WithAccessLetters(ordered);
     // One language at a time, and none: the checked one picked again gives stems up.
     auto* group = new QActionGroup(Stems1);
     group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
