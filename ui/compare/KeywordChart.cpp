@@ -55,10 +55,11 @@ QString KeywordChart::toolTipAt(const QPoint& point) const {
     if (bar < 0)
         return {};
     const KeywordBar& shown = bars_[static_cast<std::size_t>(bar)];
-    return QString::fromStdString(
-        shown.word + ": Log Ratio " +
-        lexiquant::WithDecimalSeparator(shown.logRatioText, decimalSeparator_) +
-        (shown.negative ? ", a negative keyword" : ", a positive keyword"));
+    const QString tip = shown.negative ? tr("%1: Log Ratio %2, a negative keyword")
+                                       : tr("%1: Log Ratio %2, a positive keyword");
+    return tip.arg(QString::fromStdString(shown.word),
+                   QString::fromStdString(
+                       lexiquant::WithDecimalSeparator(shown.logRatioText, decimalSeparator_)));
 }
 
 QSize KeywordChart::minimumSizeHint() const {
