@@ -23,10 +23,9 @@ const std::vector<lexiquant::ChartBar> kNoBars;
 BarChart::BarChart(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("BarChart"));
     InstallAccessibleItems();
-    setAccessibleName(QStringLiteral("Bars"));
+    setAccessibleName(tr("Bars"));
     setAccessibleDescription(
-        QStringLiteral("The most frequent rows of the count; Return shows a bar's row in the "
-                       "Results tab"));
+        tr("The most frequent rows of the count; Return shows a bar's row in the Results tab"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -107,7 +106,10 @@ QString BarChart::toolTipAt(const QPoint& point) const {
     if (bar < 0)
         return {};
     const lexiquant::ChartBar& shown = (*bars_)[static_cast<std::size_t>(bar)];
-    return QString::fromStdString(shown.label + ": " + shown.countText + ", " + shown.tip);
+    //: A bar's row text, its count and its share of all words
+    return tr("%1: %2, %3")
+        .arg(QString::fromStdString(shown.label), QString::fromStdString(shown.countText),
+             QString::fromStdString(shown.tip));
 }
 
 QSize BarChart::minimumSizeHint() const {

@@ -15,6 +15,7 @@
 
 #include "ui/chart/BarChart.h"
 #include "ui/chart/ChartPicture.h"
+#include "ui/chart/ChartTexts.h"
 #include "ui/chart/PictureFile.h"
 #include "ui/chart/StatisticsPanel.h"
 
@@ -37,11 +38,11 @@ public:
 
 ChartPane::ChartPane(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ChartPane"));
-    setAccessibleName(QStringLiteral("Chart"));
+    setAccessibleName(tr("Chart"));
     setAutoFillBackground(true);
     takeListColours();
 
-    auto* choiceLabel = new QLabel(QStringLiteral("&Bars:"));
+    auto* choiceLabel = new QLabel(tr("&Bars:"));
     choiceLabel->setObjectName(QStringLiteral("BarsLabel"));
     auto* labelStyle = new HiddenAccessKeyStyle;
     labelStyle->setParent(choiceLabel);
@@ -50,17 +51,17 @@ ChartPane::ChartPane(QWidget* parent) : QWidget(parent) {
     barsChoice_->setObjectName(QStringLiteral("BarsChoice"));
     // The list's name is the number chosen; the label names it to a screen reader, and its
     // drop-down list is named here.
-    barsChoice_->view()->setAccessibleName(QStringLiteral("Number of bars"));
+    barsChoice_->view()->setAccessibleName(tr("Number of bars"));
     for (std::size_t bars : lexiquant::kChartBarChoices)
         barsChoice_->addItem(QString::number(bars), QVariant::fromValue(bars));
     barsChoice_->setCurrentIndex(barsChoice_->findData(
         QVariant::fromValue(static_cast<std::size_t>(lexiquant::kDefaultChartBars))));
     choiceLabel->setBuddy(barsChoice_);
-    saveButton_ = new QPushButton(QStringLiteral("Save picture ..."));
+    saveButton_ = new QPushButton(tr("Save picture ..."));
     saveButton_->setObjectName(QStringLiteral("SavePicture"));
     saveButton_->setEnabled(false);
     saveButton_->setAccessibleDescription(
-        QStringLiteral("Saves the chart and the statistics as a PNG or SVG picture"));
+        tr("Saves the chart and the statistics as a PNG or SVG picture"));
 
     auto* choices = new QHBoxLayout;
     choices->setContentsMargins(0, 0, 0, 0);
@@ -69,7 +70,7 @@ ChartPane::ChartPane(QWidget* parent) : QWidget(parent) {
     choices->addStretch(1);
     choices->addWidget(saveButton_);
 
-    hint_ = new QLabel(QStringLiteral("Count Words to see the chart."));
+    hint_ = new QLabel(tr("Count Words to see the chart."));
     hint_->setObjectName(QStringLiteral("ChartHint"));
     hint_->setAlignment(Qt::AlignCenter);
 
@@ -140,8 +141,15 @@ void ChartPane::changeEvent(QEvent* event) {
 
 void ChartPane::showCount(std::vector<lexiquant::ChartBar> bars,
                           std::vector<lexiquant::FigureLine> lines, int phraseLength) {
-    bars_ = std::move(bars);
-    lines_ = std::move(lines);
+    // The engine's texts are English, as lexiquant-count prints them: shown in the user's language.
+    bars_.clear();
+    bars_.reserve(bars.size());
+    for (lexiquant::ChartBar& bar : bars)
+        bars_.push_back(ShownBar(std::move(bar)));
+    lines_.clear();
+    lines_.reserve(lines.size());
+    for (const lexiquant::FigureLine& line : lines)
+        lines_.push_back(ShownFigureLine(line));
     phraseLength_ = phraseLength;
     counted_ = true;
     statistics_->setLines(lines_);
@@ -170,7 +178,7 @@ std::vector<lexiquant::ChartBar> ChartPane::shownBars() const {
 }
 
 QString ChartPane::emptyText() const {
-    return QString::fromStdString(lexiquant::ChartHeading(0, phraseLength_));
+    return ChartHeadingText(0, phraseLength_);
 }
 
 void ChartPane::showBars() {
@@ -187,8 +195,6 @@ void ChartPane::savePicture() {
     if (chosen.isEmpty())
         return;
     const std::size_t shown = std::min(barLimit(), bars_.size());
-    const ChartPicture picture{
-        QString::fromStdString(lexiquant::ChartHeading(shown, phraseLength_)), &bars_, shown,
-        &lines_};
+    const ChartPicture picture{ChartHeadingText(shown, phraseLength_), &bars_, shown, &lines_};
     SaveChartPicture(WithPictureExtension(chosen, false), picture);
 }

@@ -1,6 +1,7 @@
 #include "ui/chart/PictureFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -11,9 +12,16 @@
 
 namespace {
 
-const QString kPngFilter = QStringLiteral("PNG image (*.png)");
-const QString kSvgFilter = QStringLiteral("SVG image (*.svg)");
 constexpr int kPngScale = 2;
+
+/// The dialog's file types: their names in the user's language, their patterns as they are.
+QString PngFilter() {
+    return QCoreApplication::translate("PictureFile", "PNG image") + QStringLiteral(" (*.png)");
+}
+
+QString SvgFilter() {
+    return QCoreApplication::translate("PictureFile", "SVG image") + QStringLiteral(" (*.svg)");
+}
 
 QByteArray PngBytes(const QSize& size, const std::function<void(QPainter&)>& paint) {
     QImage image(size * kPngScale, QImage::Format_RGB32);
@@ -62,27 +70,28 @@ QString WithPictureExtension(const QString& chosen, bool svgChosen) {
 }
 
 QString AskPictureFileName(QWidget* parent, const QString& proposed) {
-    QFileDialog dialog(parent, QStringLiteral("Save picture"));
+    const QString svgFilter = SvgFilter();
+    QFileDialog dialog(parent, QCoreApplication::translate("PictureFile", "Save picture"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({kPngFilter, kSvgFilter});
+    dialog.setNameFilters({PngFilter(), svgFilter});
     dialog.setDefaultSuffix(QStringLiteral("png"));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog](const QString& filter) {
-                         dialog.setDefaultSuffix(filter == kSvgFilter ? QStringLiteral("svg")
-                                                                      : QStringLiteral("png"));
+                     [&dialog, &svgFilter](const QString& filter) {
+                         dialog.setDefaultSuffix(filter == svgFilter ? QStringLiteral("svg")
+                                                                     : QStringLiteral("png"));
                      });
     if (!proposed.isEmpty()) {
         dialog.selectFile(proposed);
         if (IsSvgPath(proposed)) {
-            dialog.selectNameFilter(kSvgFilter);
+            dialog.selectNameFilter(svgFilter);
             dialog.setDefaultSuffix(QStringLiteral("svg"));
         }
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return WithPictureExtension(dialog.selectedFiles().first(),
-                                dialog.selectedNameFilter() == kSvgFilter);
+                                dialog.selectedNameFilter() == svgFilter);
 }
 
 void SavePictureFile(const QString& path, const QSize& size, const QString& title,

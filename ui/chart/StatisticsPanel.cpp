@@ -32,7 +32,7 @@ StatisticsPanel::StatisticsPanel(QWidget* parent) : QWidget(parent) {
 }
 
 QString StatisticsPanel::heading() {
-    return QStringLiteral("Statistics");
+    return tr("Statistics");
 }
 
 void StatisticsPanel::setLines(std::vector<lexiquant::FigureLine> lines) {

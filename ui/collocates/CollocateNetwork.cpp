@@ -14,8 +14,6 @@ namespace {
 /// A little room around a word, so that its dot's neighbours do not touch it.
 constexpr double kLabelPad = 2;
 
-const QString kHint = QStringLiteral("Click a collocate, or press Return on it, to list its lines");
-
 } // namespace
 
 std::vector<NetworkItem> NetworkItemsOf(const std::vector<NetworkEntry>& entries,
@@ -112,7 +110,8 @@ void CollocateNetwork::paintEvent(QPaintEvent*) {
     }
     // How to use it, below the picture.
     painter.setPen(colours.faintText);
-    painter.drawText(rect().adjusted(8, 0, -8, -3), Qt::AlignLeft | Qt::AlignBottom, kHint);
+    painter.drawText(rect().adjusted(8, 0, -8, -3), Qt::AlignLeft | Qt::AlignBottom,
+                     tr("Click a collocate, or press Return on it, to list its lines"));
     NetworkMarks marks = marks_;
     if (!hasFocus())
         marks.current = -1;
@@ -233,13 +232,13 @@ bool CollocateNetwork::event(QEvent* event) {
             return true;
         }
         const NetworkEntry& entry = entries_[static_cast<std::size_t>(index)];
+        //: A collocate's word, its measure's name and value, its co-occurrences (O11) on both
+        //: sides and its frequency in the text (f(c))
         QToolTip::showText(help->globalPos(),
-                           QStringLiteral("%1\n%2: %3\nO11: %4 (left %5, right %6)\nf(c): %7")
-                               .arg(entry.word, measureName_, entry.measure)
-                               .arg(entry.total)
-                               .arg(entry.left)
-                               .arg(entry.right)
-                               .arg(entry.frequency),
+                           tr("%1\n%2: %3\nO11: %4 (left %5, right %6)\nf(c): %7")
+                               .arg(entry.word, measureName_, entry.measure,
+                                    QString::number(entry.total), QString::number(entry.left),
+                                    QString::number(entry.right), QString::number(entry.frequency)),
                            this);
         return true;
     }

@@ -5,6 +5,7 @@
 
 #include "analysis/collocates/collocate_measures.h"
 #include "platform/collation.h"
+#include "ui/collocates/ShownMeasureName.h"
 
 namespace {
 
@@ -123,23 +124,27 @@ QVariant CollocatesModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal)
         return {};
     if (role == Qt::DisplayRole) {
-        static const char* const kCaptions[] = {"Collocate", "O11 left", "O11 right", "O11",
-                                                "f(c)"};
+        // O11 (the observed co-occurrences) and f(c) (the collocate's frequency) are the
+        // measures' usual notation.
+        static const char* const kCaptions[] = {QT_TRANSLATE_NOOP("CollocatesModel", "Collocate"),
+                                                QT_TRANSLATE_NOOP("CollocatesModel", "O11 left"),
+                                                QT_TRANSLATE_NOOP("CollocatesModel", "O11 right"),
+                                                QT_TRANSLATE_NOOP("CollocatesModel", "O11"),
+                                                QT_TRANSLATE_NOOP("CollocatesModel", "f(c)")};
         if (section == MeasureColumn)
-            return FromUtf8(std::string(lexiquant::MeasureName(measure_)));
-        return section >= 0 && section < MeasureColumn ? QString::fromLatin1(kCaptions[section])
-                                                       : QVariant();
+            return ShownMeasureName(measure_);
+        return section >= 0 && section < MeasureColumn ? tr(kCaptions[section]) : QVariant();
     }
     if (role == Qt::ToolTipRole) {
         static const char* const kTips[] = {
-            "The word that keeps company with the node",
-            "Times it stands in a span on the node's left",
-            "Times it stands in a span on the node's right",
-            "Times it stands in a span: its co-occurrences with the node",
-            "Its count in the whole text",
-            "Its association with the node by the measure"};
-        return section >= 0 && section <= MeasureColumn ? QString::fromLatin1(kTips[section])
-                                                        : QVariant();
+            QT_TRANSLATE_NOOP("CollocatesModel", "The word that keeps company with the node"),
+            QT_TRANSLATE_NOOP("CollocatesModel", "Times it stands in a span on the node's left"),
+            QT_TRANSLATE_NOOP("CollocatesModel", "Times it stands in a span on the node's right"),
+            QT_TRANSLATE_NOOP("CollocatesModel",
+                              "Times it stands in a span: its co-occurrences with the node"),
+            QT_TRANSLATE_NOOP("CollocatesModel", "Its count in the whole text"),
+            QT_TRANSLATE_NOOP("CollocatesModel", "Its association with the node by the measure")};
+        return section >= 0 && section <= MeasureColumn ? tr(kTips[section]) : QVariant();
     }
     return {};
 }

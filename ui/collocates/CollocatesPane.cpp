@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,6 +31,7 @@
 #include "ui/collocates/CollocateNetwork.h"
 #include "ui/collocates/CollocatesModel.h"
 #include "ui/collocates/NetworkPicture.h"
+#include "ui/collocates/ShownMeasureName.h"
 #include "ui/common/CsvFileDialog.h"
 #include "ui/common/UserLocale.h"
 #include "ui/common/WaitCursor.h"
@@ -53,14 +55,20 @@ QSpinBox* NewSpinBox(QWidget* parent, const QString& name, int lowest, int highe
     box->setValue(value);
     // A number typed counts once it is in (Return, or the focus leaving), not at each digit.
     box->setKeyboardTracking(false);
-    // Room for the numbers that matter, not for the highest one taken.
-    box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("99999999 right")) +
+    // Room for the numbers that matter, not for the highest one taken, with the longer of the
+    // span's suffixes.
+    const QString left = QCoreApplication::translate("CollocatesPane", " left");
+    const QString right = QCoreApplication::translate("CollocatesPane", " right");
+    const QFontMetrics metrics = box->fontMetrics();
+    box->setMaximumWidth(std::max(metrics.horizontalAdvance(QStringLiteral("99999999") + left),
+                                  metrics.horizontalAdvance(QStringLiteral("99999999") + right)) +
                          40);
     return box;
 }
 
 QString QuotedNode(const QString& node) {
-    return QStringLiteral("\u201c%1\u201d").arg(node);
+    //: The node word in the quotation marks of the language
+    return QCoreApplication::translate("CollocatesPane", "\u201c%1\u201d").arg(node);
 }
 
 } // namespace
@@ -110,40 +118,42 @@ CollocatesPane::~CollocatesPane() = default;
 
 void CollocatesPane::createChoices() {
     auto* row = new QHBoxLayout;
-    auto* spanLabel = new QLabel(QStringLiteral("&Span:"), this);
+    auto* spanLabel = new QLabel(tr("&Span:"), this);
     leftSpan_ = NewSpinBox(this, QStringLiteral("LeftSpan"), 0, lexiquant::kMaxCollocateSpan,
                            lexiquant::kDefaultCollocateSpan);
-    leftSpan_->setAccessibleName(QStringLiteral("Words of the span on the left"));
-    leftSpan_->setSuffix(QStringLiteral(" left"));
+    leftSpan_->setAccessibleName(tr("Words of the span on the left"));
+    //: After the number of words of the span on the node's left: "5 left"
+    leftSpan_->setSuffix(tr(" left"));
     rightSpan_ = NewSpinBox(this, QStringLiteral("RightSpan"), 0, lexiquant::kMaxCollocateSpan,
                             lexiquant::kDefaultCollocateSpan);
-    rightSpan_->setAccessibleName(QStringLiteral("Words of the span on the right"));
-    rightSpan_->setSuffix(QStringLiteral(" right"));
+    rightSpan_->setAccessibleName(tr("Words of the span on the right"));
+    //: After the number of words of the span on the node's right: "5 right"
+    rightSpan_->setSuffix(tr(" right"));
     spanLabel->setBuddy(leftSpan_);
 
-    auto* measureLabel = new QLabel(QStringLiteral("&Measure:"), this);
+    auto* measureLabel = new QLabel(tr("&Measure:"), this);
     measure_ = new QComboBox(this);
     measure_->setObjectName(QStringLiteral("Measure"));
     for (lexiquant::CollocateMeasure measure : lexiquant::kCollocateMeasures)
-        measure_->addItem(FromUtf8(lexiquant::MeasureName(measure)), static_cast<int>(measure));
+        measure_->addItem(ShownMeasureName(measure), static_cast<int>(measure));
     measure_->setCurrentIndex(
         measure_->findData(static_cast<int>(lexiquant::kDefaultCollocateMeasure)));
     measureLabel->setBuddy(measure_);
-    measure_->view()->setAccessibleName(QStringLiteral("Measures"));
+    measure_->view()->setAccessibleName(tr("Measures"));
 
-    auto* cooccurrenceLabel = new QLabel(QStringLiteral("Minimum &co-occurrence:"), this);
+    auto* cooccurrenceLabel = new QLabel(tr("Minimum &co-occurrence:"), this);
     minimumCooccurrence_ =
         NewSpinBox(this, QStringLiteral("MinimumCooccurrence"), 1, kHighestMinimum,
                    static_cast<int>(lexiquant::kDefaultMinimumCooccurrence));
     cooccurrenceLabel->setBuddy(minimumCooccurrence_);
-    auto* frequencyLabel = new QLabel(QStringLiteral("Minimum &frequency:"), this);
+    auto* frequencyLabel = new QLabel(tr("Minimum &frequency:"), this);
     minimumFrequency_ = NewSpinBox(this, QStringLiteral("MinimumFrequency"), 1, kHighestMinimum,
                                    static_cast<int>(lexiquant::kDefaultMinimumFrequency));
     frequencyLabel->setBuddy(minimumFrequency_);
-    stopAtLineEnds_ = new QCheckBox(QStringLiteral("Stop at &line ends"), this);
+    stopAtLineEnds_ = new QCheckBox(tr("Stop at &line ends"), this);
     stopAtLineEnds_->setObjectName(QStringLiteral("StopAtLineEnds"));
-    stopAtLineEnds_->setToolTip(QStringLiteral(
-        "A span ends where a line of the text ends (not where the editor wraps a row)"));
+    stopAtLineEnds_->setToolTip(
+        tr("A span ends where a line of the text ends (not where the editor wraps a row)"));
 
     // Two rows, so that the tab asks no more width than the lines do.
     row->addWidget(spanLabel);
@@ -180,11 +190,11 @@ void CollocatesPane::createButtons() {
     progress_->setRange(0, kProgressSteps);
     progress_->setMaximumWidth(160);
     progress_->setTextVisible(false);
-    progress_->setAccessibleName(QStringLiteral("Progress"));
+    progress_->setAccessibleName(tr("Progress"));
     progress_->hide();
-    saveCsv_ = new QPushButton(QStringLiteral("Save as CS&V ..."), this);
+    saveCsv_ = new QPushButton(tr("Save as CS&V ..."), this);
     saveCsv_->setObjectName(QStringLiteral("SaveCollocatesCsv"));
-    savePicture_ = new QPushButton(QStringLiteral("Save &picture ..."), this);
+    savePicture_ = new QPushButton(tr("Save &picture ..."), this);
     savePicture_->setObjectName(QStringLiteral("SaveNetworkPicture"));
     row->addWidget(status_, 1);
     row->addWidget(progress_);
@@ -201,7 +211,7 @@ void CollocatesPane::createTable() {
     model_ = new CollocatesModel(this);
     table_ = new QTableView(split_);
     table_->setObjectName(QStringLiteral("CollocatesTable"));
-    table_->setAccessibleName(QStringLiteral("Collocates"));
+    table_->setAccessibleName(tr("Collocates"));
     table_->setModel(model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -306,8 +316,7 @@ void CollocatesPane::refresh() {
         return;
     wanted_ = wanted;
     linesWork_->cancel();
-    status_->setText(
-        QStringLiteral("Finding the collocates of %1 \u2026").arg(QuotedNode(node_->shown)));
+    status_->setText(tr("Finding the collocates of %1 \u2026").arg(QuotedNode(node_->shown)));
     work_->start<Ranked>(
         // The text is read once for a node; another span or measure is tallied from its spans.
         [node = node_, spans = spans_, wanted](lexiquant::OperationProgress& progress) {
@@ -334,12 +343,12 @@ void CollocatesPane::showRanked(const Shown& shown, Ranked& ranked) {
     fitTable();
     const QString node = QuotedNode(node_->shown);
     if (count == 0) {
-        const QString none = QStringLiteral("No collocate of %1 reaches the minimums.").arg(node);
+        const QString none = tr("No collocate of %1 reaches the minimums.").arg(node);
         status_->setText(none);
         network_->setMessage(none);
     } else {
-        status_->setText(count == 1 ? QStringLiteral("1 collocate of %1").arg(node)
-                                    : QStringLiteral("%1 collocates of %2").arg(count).arg(node));
+        status_->setText(count == 1 ? tr("1 collocate of %1").arg(node)
+                                    : tr("%1 collocates of %2").arg(QString::number(count), node));
         std::vector<NetworkEntry> entries;
         const std::size_t shownCount = std::min(count, kNetworkCollocates);
         for (std::size_t rank = 0; rank < shownCount; ++rank) {
@@ -353,7 +362,7 @@ void CollocatesPane::showRanked(const Shown& shown, Ranked& ranked) {
                     .toString()});
         }
         network_->setNetwork(node_->shown, std::move(entries),
-                             FromUtf8(lexiquant::MeasureName(shown.selection.measure)));
+                             ShownMeasureName(shown.selection.measure));
     }
     saveCsv_->setEnabled(true);
     savePicture_->setEnabled(true);
@@ -459,12 +468,13 @@ void CollocatesPane::saveCsv() {
 
 QString CollocatesPane::pictureHeading() const {
     const lexiquant::CollocateSpan span = shown_ ? shown_->span : this->span();
-    return QStringLiteral("Collocates of %1 by %2, span %3 left and %4 right%5")
-        .arg(QuotedNode(node_ ? node_->shown : QString()),
-             FromUtf8(lexiquant::MeasureName(model_->measure())))
-        .arg(span.left)
-        .arg(span.right)
-        .arg(span.stopAtLineEnds ? QStringLiteral(", stopping at line ends") : QString());
+    const QString heading =
+        span.stopAtLineEnds
+            ? tr("Collocates of %1 by %2, span %3 left and %4 right, stopping at line ends")
+            : tr("Collocates of %1 by %2, span %3 left and %4 right");
+    return heading.arg(QuotedNode(node_ ? node_->shown : QString()),
+                       ShownMeasureName(model_->measure()), QString::number(span.left),
+                       QString::number(span.right));
 }
 
 void CollocatesPane::savePicture() {

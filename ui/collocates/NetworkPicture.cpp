@@ -1,6 +1,7 @@
 #include "ui/collocates/NetworkPicture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -21,9 +22,12 @@ constexpr int kMargin = 24;
 constexpr int kPngScale = 2;
 
 /// How to read the picture, below it: a saved file has no tooltips.
-const QString kLegend = QStringLiteral(
-    "Nearer the node: the stronger collocates. Larger dots: words more frequent in the text.\n"
-    "On its left: those seen more often before it than after it; on its right: the others.");
+QString Legend() {
+    return QCoreApplication::translate(
+        "NetworkPicture",
+        "Nearer the node: the stronger collocates. Larger dots: words more frequent in the text.\n"
+        "On its left: those seen more often before it than after it; on its right: the others.");
+}
 
 /// The picture's fonts in pixels, so that it looks the same whatever the screen's resolution.
 QFont TextFont() {
@@ -95,7 +99,7 @@ void PaintNetworkPicture(QPainter& painter, const NetworkPicture& picture) {
     painter.setPen(colours.faintText);
     painter.drawText(
         QRectF(kMargin, kHeight - kMargin - legendHeight, kWidth - 2 * kMargin, legendHeight),
-        Qt::AlignLeft | Qt::AlignBottom, kLegend);
+        Qt::AlignLeft | Qt::AlignBottom, Legend());
     const QRectF area(kMargin, kMargin + headingHeight, kWidth - 2 * kMargin,
                       kHeight - 2 * kMargin - headingHeight - legendHeight);
     // Without a collocate the node stands alone; the heading says why.

@@ -116,14 +116,16 @@ QVariant ByTextModel::headerData(int section, Qt::Orientation orientation, int r
     if (role != Qt::DisplayRole)
         return {};
     if (section == 0)
-        return result_.phraseLength > 1 ? QStringLiteral("Phrases") : QStringLiteral("Words");
+        return result_.phraseLength > 1 ? tr("Phrases") : tr("Words");
     if (textColumn)
         return names_[section - 1];
     if (section == totalColumn())
-        return QStringLiteral("Total");
+        return tr("Total");
     if (section == rangeColumn())
-        return QStringLiteral("Range");
+        return tr("Range");
+    //: Gries's deviation of proportions, a measure of dispersion
     if (section == dpColumn())
-        return QStringLiteral("DP");
-    return QStringLiteral("DP_norm");
+        return tr("DP");
+    //: The deviation of proportions normalized to 0 ... 1
+    return tr("DP_norm");
 }

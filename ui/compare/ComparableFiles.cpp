@@ -1,5 +1,6 @@
 #include "ui/compare/ComparableFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -70,21 +71,28 @@ bool IsComparableFileName(const QString& name) {
 }
 
 QStringList ComparableFileFilters() {
-    return {QStringLiteral("Texts and documents (*.txt *.log *.html *.htm *.xhtml *.pdf *.docx "
-                           "*.odt *.epub *.md *.markdown *.counts)"),
-            QStringLiteral("Text Files (*.txt)"),
-            QStringLiteral("Text file logs (*.log)"),
-            QStringLiteral("Documents (*.html *.htm *.xhtml *.pdf *.docx *.odt *.epub *.md "
-                           "*.markdown)"),
-            QStringLiteral("Counts files (*.counts)"),
-            QStringLiteral("All files (*)")};
+    // The types' names in the user's language, their patterns as they are.
+    const auto filter = [](const QString& name, const char* patterns) {
+        return name + QStringLiteral(" (") + QLatin1String(patterns) + QLatin1Char(')');
+    };
+    return {filter(QCoreApplication::translate("CompareWindow", "Texts and documents"),
+                   "*.txt *.log *.html *.htm *.xhtml *.pdf *.docx *.odt *.epub *.md *.markdown "
+                   "*.counts"),
+            filter(QCoreApplication::translate("CompareWindow", "Text Files"), "*.txt"),
+            filter(QCoreApplication::translate("CompareWindow", "Text file logs"), "*.log"),
+            filter(QCoreApplication::translate("CompareWindow", "Documents"),
+                   "*.html *.htm *.xhtml *.pdf *.docx *.odt *.epub *.md *.markdown"),
+            filter(QCoreApplication::translate("CompareWindow", "Counts files"), "*.counts"),
+            filter(QCoreApplication::translate("CompareWindow", "All files"), "*")};
 }
 
 QStringList ComparableFilesInFolder(const QString& folder) {
     const QDir dir(folder);
     if (!dir.exists() || !dir.isReadable())
-        throw lexiquant::Error("Cannot open folder \"" +
-                               QFileInfo(folder).absoluteFilePath().toStdString() + "\".");
+        throw lexiquant::Error(
+            QCoreApplication::translate("CompareWindow", "Cannot open folder \"%1\".")
+                .arg(QFileInfo(folder).absoluteFilePath())
+                .toStdString());
     // Unreadable files too: counting them names them, where leaving them out would hide them.
     QFileInfoList entries = dir.entryInfoList(QDir::Files);
     std::stable_sort(entries.begin(), entries.end(),

@@ -1,5 +1,8 @@
 #include "ui/compare/CompareCounting.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <filesystem>
 #include <fstream>
 
@@ -50,13 +53,20 @@ TextCount CountRows(const lexiquant::TextSnapshot& text, const CountChoices& cho
 TextCount ReadPartialCount(const std::string& path, const CountChoices& choices) {
     lexiquant::PartialCountReader reader(path, "compare");
     if (reader.phraseLength() != choices.phraseLength)
-        reader.refuseLength("it counts " + lexiquant::LengthText(reader.phraseLength()) + ", not " +
-                            lexiquant::LengthText(choices.phraseLength));
+        reader.refuseLength(
+            //: Why a partial count cannot be compared: "it counts words, not phrases of 2 words"
+            QCoreApplication::translate("CompareWindow", "it counts %1, not %2")
+                .arg(QString::fromStdString(lexiquant::LengthText(reader.phraseLength())),
+                     QString::fromStdString(lexiquant::LengthText(choices.phraseLength)))
+                .toStdString());
     const lexiquant::CountedForms wanted = lexiquant::CountedFormsOf(choices.forms);
     if (reader.forms() != wanted)
-        reader.refuseForms("it counts words " + lexiquant::FormsDescription(reader.forms()) +
-                           ", but the View menu counts them " +
-                           lexiquant::FormsDescription(wanted));
+        reader.refuseForms(
+            QCoreApplication::translate("CompareWindow",
+                                        "it counts words %1, but the View menu counts them %2")
+                .arg(QString::fromStdString(lexiquant::FormsDescription(reader.forms())),
+                     QString::fromStdString(lexiquant::FormsDescription(wanted)))
+                .toStdString());
     lexiquant::PartialCount read = reader.readEntries(choices.forms);
     TextCount count;
     count.words = std::move(read.words);

@@ -24,8 +24,12 @@
 
 namespace {
 
-const QStringList kCountsFilters{QStringLiteral("Counts files (*.counts)"),
-                                 QStringLiteral("All files (*)")};
+/// The file types of Add Counts File: their names in the user's language, their patterns as
+/// they are.
+QStringList CountsFilters() {
+    return {CompareWindow::tr("Counts files") + QStringLiteral(" (*.counts)"),
+            CompareWindow::tr("All files") + QStringLiteral(" (*)")};
+}
 
 /// The caption under the keywords: how many passed, and the log-likelihood they reached.
 QString KeywordsCaption(const lexiquant::KeywordSelection& selection,
@@ -35,23 +39,33 @@ QString KeywordsCaption(const lexiquant::KeywordSelection& selection,
     for (const lexiquant::Keyword& keyword : selection.keywords)
         negative += keyword.measures.sign == lexiquant::KeywordSign::Negative;
     const std::size_t positive = selection.keywords.size() - negative;
-    const QString things = phrases ? QStringLiteral("key phrases") : QStringLiteral("keywords");
-    QString caption = QStringLiteral("%1 positive").arg(positive);
+    const QString level = QString::fromUtf8(lexiquant::SignificanceText(options.significance));
+    //: The significance level the keywords passed: "p < 0.05"
+    const QString significance = options.bonferroni
+                                     ? CompareWindow::tr("p < %1 with Bonferroni's correction")
+                                     : CompareWindow::tr("p < %1");
+    QString caption;
     if (options.negative)
-        caption += QStringLiteral(" and %1 negative").arg(negative);
-    caption +=
-        QStringLiteral(" %1 at p < %2%3: log-likelihood at least %4")
-            .arg(things, QString::fromUtf8(lexiquant::SignificanceText(options.significance)),
-                 options.bonferroni ? QStringLiteral(" with Bonferroni's correction") : QString(),
-                 QString::fromStdString(lexiquant::RoundedDecimalText(
-                     selection.criticalValue, lexiquant::kMeasureDecimals, decimalSeparator)));
-    return caption;
+        caption = phrases ? CompareWindow::tr("%1 positive and %2 negative key phrases at %3: "
+                                              "log-likelihood at least %4")
+                          : CompareWindow::tr("%1 positive and %2 negative keywords at %3: "
+                                              "log-likelihood at least %4");
+    else
+        caption =
+            phrases ? CompareWindow::tr("%1 positive key phrases at %2: log-likelihood at least %3")
+                    : CompareWindow::tr("%1 positive keywords at %2: log-likelihood at least %3");
+    const QString criticalValue = QString::fromStdString(lexiquant::RoundedDecimalText(
+        selection.criticalValue, lexiquant::kMeasureDecimals, decimalSeparator));
+    return options.negative
+               ? caption.arg(QString::number(positive), QString::number(negative),
+                             significance.arg(level), criticalValue)
+               : caption.arg(QString::number(positive), significance.arg(level), criticalValue);
 }
 
 } // namespace
 
 void CompareWindow::AddCountsFile1Click() {
-    const QStringList files = chooseFiles(this, kCountsFilters);
+    const QStringList files = chooseFiles(this, CountsFilters());
     if (!files.isEmpty())
         addPaths(files);
 }
@@ -60,9 +74,9 @@ void CompareWindow::FindKeywords1Click() {
     const std::vector<std::size_t> target = texts_->texts().withRole(KeywordRole::Target);
     const std::vector<std::size_t> reference = texts_->texts().withRole(KeywordRole::Reference);
     if (target.empty())
-        throw lexiquant::Error("Check the texts of the target");
+        throw lexiquant::Error(tr("Check the texts of the target").toStdString());
     if (reference.empty())
-        throw lexiquant::Error("Check the texts of the reference");
+        throw lexiquant::Error(tr("Check the texts of the reference").toStdString());
     const std::vector<TextToCount> targetTexts = textsToCount(target);
     const std::vector<TextToCount> referenceTexts = textsToCount(reference);
     const CountChoices choices = source_.choices();

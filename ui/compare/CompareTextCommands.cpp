@@ -104,7 +104,8 @@ bool CompareWindow::countEditorTextTotal() {
 void CompareWindow::Compare1Click() {
     const std::size_t count = texts_->texts().size();
     if (count < 2)
-        throw lexiquant::Error("Compare at least two texts: add files to the list");
+        throw lexiquant::Error(
+            tr("Compare at least two texts: add files to the list").toStdString());
     std::vector<std::size_t> which(count);
     for (std::size_t i = 0; i < count; ++i)
         which[i] = i;
@@ -124,7 +125,7 @@ void CompareWindow::Compare1Click() {
     std::vector<std::string> savedNames;
     for (std::size_t i = 0; i < count; ++i) {
         names.append(texts_->texts().shownName(i));
-        tips.append(texts_->texts().savedName(i));
+        tips.append(texts_->texts().fullName(i));
         savedNames.push_back(QFile::encodeName(texts_->texts().savedName(i)).toStdString());
     }
     texts_->setPhraseTotals(choices.phraseLength > 1);
@@ -132,11 +133,10 @@ void CompareWindow::Compare1Click() {
     byTextCounted_ = editorText;
     byTextNames_ = std::move(savedNames);
     byText_->setResult(std::move(*counted), names, tips, locale_->decimalSeparator());
+    const QString caption =
+        choices.phraseLength > 1 ? tr("%1 phrases in %2 texts") : tr("%1 words in %2 texts");
     textsPane_->tableCaption()->setText(
-        QStringLiteral("%1 %2 in %3 texts")
-            .arg(byText_->rowCount())
-            .arg(choices.phraseLength > 1 ? QStringLiteral("phrases") : QStringLiteral("words"))
-            .arg(count));
+        caption.arg(QString::number(byText_->rowCount()), QString::number(count)));
     // The count's order is the words' order.
     ShowSortColumn(*textsPane_->table(), 0);
     FitColumns(*textsPane_->table(), 4); // the totals, range and dispersion

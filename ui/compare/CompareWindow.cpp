@@ -39,7 +39,7 @@ namespace {
 constexpr QSize kDefaultSize(1040, 680);
 
 QStringList AskFilesToAdd(QWidget* parent, const QStringList& filters) {
-    QFileDialog dialog(parent, QStringLiteral("Add Files"));
+    QFileDialog dialog(parent, CompareWindow::tr("Add Files"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setNameFilters(filters);
@@ -49,7 +49,7 @@ QStringList AskFilesToAdd(QWidget* parent, const QStringList& filters) {
 }
 
 QString AskFolder(QWidget* parent) {
-    return QFileDialog::getExistingDirectory(parent, QStringLiteral("Add Folder"));
+    return QFileDialog::getExistingDirectory(parent, CompareWindow::tr("Add Folder"));
 }
 
 /// The local files and folders of a drop, as a file manager hands them over.
@@ -86,7 +86,7 @@ CompareWindow::CompareWindow(QWidget* mainWindow, const UserLocale* locale, Comp
     : QWidget(mainWindow, Qt::Tool), locale_(locale), source_(std::move(source)) {
     setObjectName(QStringLiteral("frmCompare"));
     OfferAsWindow(this);
-    setWindowTitle(QStringLiteral("Compare Texts"));
+    setWindowTitle(tr("Compare Texts"));
     setAcceptDrops(true);
     chooseFiles = &AskFilesToAdd;
     chooseFolder = &AskFolder;
@@ -127,7 +127,7 @@ void CompareWindow::createMenu() {
     menuBar_ = new QMenuBar(this);
     menuStyle_ = new MenuShortcutStyle;
     menuStyle_->setParent(this);
-    fileMenu_ = menuBar_->addMenu(QStringLiteral("File"));
+    fileMenu_ = menuBar_->addMenu(tr("File"));
     fileMenu_->setObjectName(QStringLiteral("File1"));
     fileMenu_->setStyle(menuStyle_);
     const auto item = [this](const QString& name, const QString& caption, const QKeySequence& key,
@@ -142,21 +142,19 @@ void CompareWindow::createMenu() {
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    item(QStringLiteral("AddFiles1"), QStringLiteral("Add Files ..."),
-         QKeySequence(Qt::CTRL | Qt::Key_O), &CompareWindow::AddFiles1Click);
-    item(QStringLiteral("AddFolder1"), QStringLiteral("Add Folder ..."), {},
-         &CompareWindow::AddFolder1Click);
-    addEditorText_ = item(QStringLiteral("AddEditorText1"), QStringLiteral("Add the Editor's Text"),
-                          {}, &CompareWindow::AddEditorText1Click);
-    remove_ =
-        item(QStringLiteral("Remove1"), QStringLiteral("Remove"), {}, &CompareWindow::Remove1Click);
+    item(QStringLiteral("AddFiles1"), tr("Add Files ..."), QKeySequence(Qt::CTRL | Qt::Key_O),
+         &CompareWindow::AddFiles1Click);
+    item(QStringLiteral("AddFolder1"), tr("Add Folder ..."), {}, &CompareWindow::AddFolder1Click);
+    addEditorText_ = item(QStringLiteral("AddEditorText1"), tr("Add the Editor's Text"), {},
+                          &CompareWindow::AddEditorText1Click);
+    remove_ = item(QStringLiteral("Remove1"), tr("Remove"), {}, &CompareWindow::Remove1Click);
     fileMenu_->addSeparator();
-    item(QStringLiteral("SaveTable1"), QStringLiteral("Save as CSV ..."),
-         QKeySequence(Qt::CTRL | Qt::Key_S), &CompareWindow::SaveTable1Click);
-    item(QStringLiteral("SavePicture1"), QStringLiteral("Save picture ..."), {},
+    item(QStringLiteral("SaveTable1"), tr("Save as CSV ..."), QKeySequence(Qt::CTRL | Qt::Key_S),
+         &CompareWindow::SaveTable1Click);
+    item(QStringLiteral("SavePicture1"), tr("Save picture ..."), {},
          &CompareWindow::SavePicture1Click);
     fileMenu_->addSeparator();
-    QAction* close = fileMenu_->addAction(QStringLiteral("Close"));
+    QAction* close = fileMenu_->addAction(tr("Close"));
     close->setObjectName(QStringLiteral("Close1"));
     connect(close, &QAction::triggered, this, &QWidget::close);
 }
@@ -169,8 +167,8 @@ void CompareWindow::createTabs() {
     tabs_->setObjectName(QStringLiteral("CompareTabs"));
     textsPane_ = new TextsPane(texts_, byText_);
     keywordsPane_ = new KeywordsPane(texts_, keywords_);
-    tabs_->addTab(textsPane_, QStringLiteral("Texts"));
-    tabs_->addTab(keywordsPane_, QStringLiteral("Keywords"));
+    tabs_->addTab(textsPane_, tr("Texts"));
+    tabs_->addTab(keywordsPane_, tr("Keywords"));
 }
 
 void CompareWindow::createProgressLine() {
@@ -181,7 +179,7 @@ void CompareWindow::createProgressLine() {
     row->setContentsMargins(8, 2, 8, 4);
     progressBar_ = new QProgressBar;
     progressBar_->setObjectName(QStringLiteral("CompareProgress"));
-    progressBar_->setAccessibleName(QStringLiteral("Progress"));
+    progressBar_->setAccessibleName(tr("Progress"));
     progressBar_->setFixedWidth(240);
     row->addStretch(1);
     row->addWidget(progressBar_);

@@ -1,5 +1,6 @@
 #include "ui/compare/ComparedTexts.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSet>
 
@@ -7,6 +8,10 @@
 #include <stdexcept>
 
 QString ComparedTexts::EditorTextName() {
+    return QCoreApplication::translate("CompareWindow", "The editor's text");
+}
+
+QString ComparedTexts::SavedEditorTextName() {
     return QStringLiteral("The editor's text");
 }
 
@@ -20,6 +25,11 @@ QString ComparedTexts::shownName(std::size_t i) const {
 }
 
 QString ComparedTexts::savedName(std::size_t i) const {
+    const ComparedText& text = at(i);
+    return text.isEditorText() ? SavedEditorTextName() : text.path;
+}
+
+QString ComparedTexts::fullName(std::size_t i) const {
     const ComparedText& text = at(i);
     return text.isEditorText() ? EditorTextName() : text.path;
 }

@@ -25,8 +25,10 @@ struct ComparedText {
 
 class ComparedTexts {
 public:
-    /// The caption of the editor's text, in the list, the table and the CSV header.
+    /// The caption of the editor's text in the list and the table, in the user's language.
     static QString EditorTextName();
+    /// Its caption in a saved table's header, the same in every language.
+    static QString SavedEditorTextName();
 
     /// The editor's text alone, the target of a keyword comparison.
     ComparedTexts();
@@ -38,8 +40,12 @@ public:
     /// What a text is called in the list and the table's heading: "The editor's text", or the
     /// file's name without its folder.
     QString shownName(std::size_t i) const;
-    /// What it is called in a saved table: "The editor's text", or its absolute path.
+    /// What it is called in a saved table: "The editor's text" (in English), or its absolute
+    /// path.
     QString savedName(std::size_t i) const;
+    /// What it is called where the whole name shows (a tooltip): the editor's text as the list
+    /// calls it, or the file's absolute path.
+    QString fullName(std::size_t i) const;
 
     /// The absolute paths of `paths` that the list does not hold yet, each once, in order.
     QStringList newFiles(const QStringList& paths) const;

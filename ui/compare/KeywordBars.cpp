@@ -1,5 +1,8 @@
 #include "ui/compare/KeywordBars.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <algorithm>
 
 namespace {
@@ -37,21 +40,43 @@ std::vector<KeywordBar> StrongestKeywords(std::span<const lexiquant::Keyword> ke
 
 std::string KeywordPictureHeading(const std::vector<KeywordBar>& bars, bool phrases) {
     if (bars.empty())
-        return phrases ? "No key phrases" : "No keywords";
+        return (phrases ? QCoreApplication::translate("KeywordChart", "No key phrases")
+                        : QCoreApplication::translate("KeywordChart", "No keywords"))
+            .toStdString();
     const auto negative = static_cast<std::size_t>(std::count_if(
         bars.begin(), bars.end(), [](const KeywordBar& bar) { return bar.negative; }));
     const std::size_t positive = bars.size() - negative;
-    const std::string things = phrases ? "key phrases" : "keywords";
-    const auto part = [&](std::size_t count, const std::string& sign) {
-        return std::to_string(count) + " " + sign + " " +
-               (count == 1 ? things.substr(0, things.size() - 1) : things);
-    };
-    std::string heading = "The strongest " + things + " by Log Ratio: ";
-    if (positive > 0)
-        heading += part(positive, "positive");
-    if (positive > 0 && negative > 0)
-        heading += ", ";
-    if (negative > 0)
-        heading += part(negative, "negative");
-    return heading;
+    QString positivePart, negativePart;
+    if (phrases) {
+        positivePart = positive == 1
+                           ? QCoreApplication::translate("KeywordChart", "1 positive key phrase")
+                           : QCoreApplication::translate("KeywordChart", "%1 positive key phrases");
+        negativePart = negative == 1
+                           ? QCoreApplication::translate("KeywordChart", "1 negative key phrase")
+                           : QCoreApplication::translate("KeywordChart", "%1 negative key phrases");
+    } else {
+        positivePart = positive == 1
+                           ? QCoreApplication::translate("KeywordChart", "1 positive keyword")
+                           : QCoreApplication::translate("KeywordChart", "%1 positive keywords");
+        negativePart = negative == 1
+                           ? QCoreApplication::translate("KeywordChart", "1 negative keyword")
+                           : QCoreApplication::translate("KeywordChart", "%1 negative keywords");
+    }
+    if (positive != 1)
+        positivePart = positivePart.arg(QString::number(positive));
+    if (negative != 1)
+        negativePart = negativePart.arg(QString::number(negative));
+    //: The positive and the negative keywords of the picture: "20 positive keywords, 3 negative
+    //: keywords"
+    const QString parts =
+        positive > 0 && negative > 0
+            ? QCoreApplication::translate("KeywordChart", "%1, %2").arg(positivePart, negativePart)
+        : positive > 0 ? positivePart
+                       : negativePart;
+    const QString heading =
+        phrases ? QCoreApplication::translate("KeywordChart",
+                                              "The strongest key phrases by Log Ratio: %1")
+                : QCoreApplication::translate("KeywordChart",
+                                              "The strongest keywords by Log Ratio: %1");
+    return heading.arg(parts).toStdString();
 }

@@ -27,5 +27,6 @@ struct KeywordBar {
 std::vector<KeywordBar> StrongestKeywords(std::span<const lexiquant::Keyword> keywords,
                                           std::size_t perSign = kKeywordBarsPerSign);
 
-/// The picture's heading: "The 20 strongest keywords by Log Ratio", "No keywords" for none.
+/// The picture's heading in the user's language (UTF-8): "The strongest keywords by Log Ratio:
+/// 20 positive keywords, 3 negative keywords", "No keywords" for none.
 std::string KeywordPictureHeading(const std::vector<KeywordBar>& bars, bool phrases);

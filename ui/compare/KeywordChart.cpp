@@ -21,10 +21,10 @@ constexpr int kMargin = 10;
 KeywordChart::KeywordChart(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("KeywordChart"));
     InstallAccessibleItems();
-    setAccessibleName(QStringLiteral("Keyword bars"));
+    setAccessibleName(tr("Keyword bars"));
     setAccessibleDescription(
-        QStringLiteral("The strongest positive and negative keywords by Log Ratio; Return picks "
-                       "a bar's row in the table"));
+        tr("The strongest positive and negative keywords by Log Ratio; Return picks a bar's row "
+           "in the table"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -105,10 +105,11 @@ QString KeywordChart::toolTipAt(const QPoint& point) const {
 
 QString KeywordChart::barText(std::size_t i) const {
     const KeywordBar& shown = bars_[i];
-    return QString::fromStdString(
-        shown.word + ": Log Ratio " +
-        lexiquant::WithDecimalSeparator(shown.logRatioText, decimalSeparator_) +
-        (shown.negative ? ", a negative keyword" : ", a positive keyword"));
+    const QString tip = shown.negative ? tr("%1: Log Ratio %2, a negative keyword")
+                                       : tr("%1: Log Ratio %2, a positive keyword");
+    return tip.arg(QString::fromStdString(shown.word),
+                   QString::fromStdString(
+                       lexiquant::WithDecimalSeparator(shown.logRatioText, decimalSeparator_)));
 }
 
 QSize KeywordChart::minimumSizeHint() const {

@@ -1,5 +1,6 @@
 #include "ui/compare/KeywordChartDrawing.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
@@ -16,8 +17,14 @@ constexpr double kGap = 8;           ///< between a word and the plot, a bar and
 constexpr double kBarShare = 0.7;    ///< of a slot's height, for its bar
 constexpr double kSwatch = 10;       ///< the side of a legend's colour square
 
-const QString kPositiveLegend = QStringLiteral("more frequent in the target");
-const QString kNegativeLegend = QStringLiteral("less frequent in the target");
+/// The legend's captions of the positive keywords' colour and the negative ones'.
+QString PositiveLegend() {
+    return QCoreApplication::translate("KeywordChart", "more frequent in the target");
+}
+
+QString NegativeLegend() {
+    return QCoreApplication::translate("KeywordChart", "less frequent in the target");
+}
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -25,8 +32,8 @@ QString Text(const std::string& text) {
 
 /// The width of the legend on one line: each item's square and caption, and the gap between.
 double LegendWidth(const QFontMetricsF& metrics) {
-    return 2 * (kSwatch + kGap / 2) + metrics.horizontalAdvance(kPositiveLegend) +
-           metrics.horizontalAdvance(kNegativeLegend) + 3 * kGap;
+    return 2 * (kSwatch + kGap / 2) + metrics.horizontalAdvance(PositiveLegend()) +
+           metrics.horizontalAdvance(NegativeLegend()) + 3 * kGap;
 }
 
 /// The legend's lines, and the room under them before the bars.
@@ -103,7 +110,7 @@ QPointF KeywordBarLayout::legendItem(std::size_t item) const {
         return QPointF(area_.left(), middle);
     if (legendOnTwoLines_)
         return QPointF(area_.left(), middle + metrics.height());
-    return QPointF(area_.left() + kSwatch + kGap / 2 + metrics.horizontalAdvance(kPositiveLegend) +
+    return QPointF(area_.left() + kSwatch + kGap / 2 + metrics.horizontalAdvance(PositiveLegend()) +
                        3 * kGap,
                    middle);
 }
@@ -156,8 +163,8 @@ void DrawKeywordBars(QPainter& painter, const KeywordBarLayout& layout,
     const QFontMetricsF metrics(painter.font());
     // The legend: a square of each colour and what it stands for.
     std::size_t item = 0;
-    for (const auto& [colour, caption] : {std::pair{colours.chart.bar, kPositiveLegend},
-                                          std::pair{colours.negativeBar, kNegativeLegend}}) {
+    for (const auto& [colour, caption] : {std::pair{colours.chart.bar, PositiveLegend()},
+                                          std::pair{colours.negativeBar, NegativeLegend()}}) {
         const QPointF start = layout.legendItem(item++);
         painter.fillRect(QRectF(start.x(), std::round(start.y() - kSwatch / 2), kSwatch, kSwatch),
                          colour);

@@ -132,8 +132,8 @@ QVariant KeywordModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
         if (index.column() != WordColumn)
             return {};
-        return negative ? QStringLiteral("Negative keyword: less frequent in the target")
-                        : QStringLiteral("Positive keyword: more frequent in the target");
+        return negative ? tr("Negative keyword: less frequent in the target")
+                        : tr("Positive keyword: more frequent in the target");
     default:
         return {};
     }
@@ -149,19 +149,19 @@ QVariant KeywordModel::headerData(int section, Qt::Orientation orientation, int 
         return {};
     switch (section) {
     case WordColumn:
-        return table_.phraseLength > 1 ? QStringLiteral("Phrase") : QStringLiteral("Word");
+        return table_.phraseLength > 1 ? tr("Phrase") : tr("Word");
     case CountColumn:
-        return QStringLiteral("Count");
+        return tr("Count");
     case PerMillionColumn:
-        return QStringLiteral("Per million");
+        return tr("Per million");
     case ReferenceCountColumn:
-        return QStringLiteral("Reference count");
+        return tr("Reference count");
     case ReferencePerMillionColumn:
-        return QStringLiteral("Reference per million");
+        return tr("Reference per million");
     case LogLikelihoodColumn:
-        return QStringLiteral("Log-likelihood");
+        return tr("Log-likelihood");
     case LogRatioColumn:
-        return QStringLiteral("Log Ratio");
+        return tr("Log Ratio");
     default:
         return {};
     }

@@ -46,7 +46,7 @@ KeywordsPane::KeywordsPane(TextListModel* texts, QAbstractItemModel* table, QWid
     setObjectName(QStringLiteral("KeywordsPane"));
     roles_ = new QTableView;
     roles_->setObjectName(QStringLiteral("RoleList"));
-    roles_->setAccessibleName(QStringLiteral("Target and reference texts"));
+    roles_->setAccessibleName(tr("Target and reference texts"));
     roles_->setModel(texts);
     LookAsList(*roles_);
     roles_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -55,10 +55,10 @@ KeywordsPane::KeywordsPane(TextListModel* texts, QAbstractItemModel* table, QWid
     for (int column : {int(TextListModel::TargetColumn), int(TextListModel::ReferenceColumn)})
         header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     FollowTotalsWidth(*roles_);
-    roles_->setToolTip(QStringLiteral(
-        "Check the texts of the target and of the reference (Space checks the current cell)"));
+    roles_->setToolTip(
+        tr("Check the texts of the target and of the reference (Space checks the current cell)"));
 
-    addCounts_ = Button(QStringLiteral("AddCountsFile"), QStringLiteral("&Add Counts File ..."));
+    addCounts_ = Button(QStringLiteral("AddCountsFile"), tr("&Add Counts File ..."));
     auto* roleButtons = new QVBoxLayout;
     roleButtons->setContentsMargins(0, 0, 0, 0);
     roleButtons->addWidget(addCounts_);
@@ -73,7 +73,7 @@ KeywordsPane::KeywordsPane(TextListModel* texts, QAbstractItemModel* table, QWid
 
     table_ = new QTableView;
     table_->setObjectName(QStringLiteral("KeywordTable"));
-    table_->setAccessibleName(QStringLiteral("Keywords"));
+    table_->setAccessibleName(tr("Keywords"));
     table_->setModel(table);
     LookAsResults(*table_);
     chart_ = new KeywordChart;
@@ -92,13 +92,11 @@ KeywordsPane::KeywordsPane(TextListModel* texts, QAbstractItemModel* table, QWid
     results_->setStretchFactor(0, 3);
     results_->setStretchFactor(1, 2);
 
-    caption_ = new QLabel(QStringLiteral("Find the keywords of the target against the reference."));
+    caption_ = new QLabel(tr("Find the keywords of the target against the reference."));
     caption_->setObjectName(QStringLiteral("KeywordsCaption"));
-    showInContext_ =
-        Button(QStringLiteral("ShowKeywordInContext"), QStringLiteral("Show in conte&xt"));
-    save_ = Button(QStringLiteral("SaveKeywords"), QStringLiteral("&Save as CSV ..."));
-    savePicture_ =
-        Button(QStringLiteral("SaveKeywordPicture"), QStringLiteral("Save &picture ..."));
+    showInContext_ = Button(QStringLiteral("ShowKeywordInContext"), tr("Show in conte&xt"));
+    save_ = Button(QStringLiteral("SaveKeywords"), tr("&Save as CSV ..."));
+    savePicture_ = Button(QStringLiteral("SaveKeywordPicture"), tr("Save &picture ..."));
     auto* bottom = new QHBoxLayout;
     bottom->setContentsMargins(0, 0, 0, 0);
     bottom->addWidget(caption_, 1);
@@ -136,30 +134,31 @@ KeywordsPane::KeywordsPane(TextListModel* texts, QAbstractItemModel* table, QWid
 
 QWidget* KeywordsPane::createChoices() {
     significance_ = new QComboBox;
-    significance_->view()->setAccessibleName(QStringLiteral("Significance levels"));
+    significance_->view()->setAccessibleName(tr("Significance levels"));
     significance_->setObjectName(QStringLiteral("Significance"));
     for (lexiquant::Significance level : kLevels)
+        //: A significance level: "p < 0.05"
         significance_->addItem(
-            QStringLiteral("p < %1").arg(QString::fromUtf8(lexiquant::SignificanceText(level))),
+            tr("p < %1").arg(QString::fromUtf8(lexiquant::SignificanceText(level))),
             static_cast<int>(level));
     significance_->setCurrentIndex(
         significance_->findData(static_cast<int>(lexiquant::KeywordOptions{}.significance)));
-    bonferroni_ = new QCheckBox(QStringLiteral("Bonferroni's &correction"));
+    bonferroni_ = new QCheckBox(tr("Bonferroni's &correction"));
     bonferroni_->setObjectName(QStringLiteral("Bonferroni"));
     minimumCount_ = new QSpinBox;
     minimumCount_->setObjectName(QStringLiteral("MinimumCount"));
     minimumCount_->setRange(0, std::numeric_limits<int>::max());
     minimumCount_->setValue(static_cast<int>(lexiquant::KeywordOptions{}.minimumCount));
-    negative_ = new QCheckBox(QStringLiteral("&Negative keywords too"));
+    negative_ = new QCheckBox(tr("&Negative keywords too"));
     negative_->setObjectName(QStringLiteral("NegativeKeywords"));
-    find_ = Button(QStringLiteral("FindKeywords"), QStringLiteral("&Find Keywords"));
+    find_ = Button(QStringLiteral("FindKeywords"), tr("&Find Keywords"));
 
     auto* choices = new QWidget;
     auto* form = new QFormLayout(choices);
     form->setContentsMargins(0, 0, 0, 0);
-    auto* significanceLabel = new QLabel(QStringLiteral("Si&gnificance:"));
+    auto* significanceLabel = new QLabel(tr("Si&gnificance:"));
     significanceLabel->setBuddy(significance_);
-    auto* minimumLabel = new QLabel(QStringLiteral("&Minimum count:"));
+    auto* minimumLabel = new QLabel(tr("&Minimum count:"));
     minimumLabel->setBuddy(minimumCount_);
     form->addRow(significanceLabel, significance_);
     form->addRow(bonferroni_);

@@ -67,7 +67,7 @@ QVariant TextListModel::data(const QModelIndex& index, int role) const {
         if (role == Qt::DisplayRole)
             return texts_.shownName(row);
         if (role == Qt::ToolTipRole)
-            return text.isEditorText() ? texts_.shownName(row) : text.path;
+            return texts_.fullName(row);
         break;
     case WordsColumn:
         if (role == Qt::DisplayRole)
@@ -99,13 +99,13 @@ QVariant TextListModel::headerData(int section, Qt::Orientation orientation, int
         return {};
     switch (section) {
     case NameColumn:
-        return QStringLiteral("Text");
+        return tr("Text");
     case WordsColumn:
-        return phraseTotals_ ? QStringLiteral("Phrases") : QStringLiteral("Words");
+        return phraseTotals_ ? tr("Phrases") : tr("Words");
     case TargetColumn:
-        return QStringLiteral("Target");
+        return tr("Target");
     case ReferenceColumn:
-        return QStringLiteral("Reference");
+        return tr("Reference");
     default:
         return {};
     }

@@ -29,7 +29,7 @@ TextsPane::TextsPane(TextListModel* texts, QAbstractItemModel* table, QWidget* p
     setObjectName(QStringLiteral("TextsPane"));
     textList_ = new QTableView;
     textList_->setObjectName(QStringLiteral("TextList"));
-    textList_->setAccessibleName(QStringLiteral("Texts"));
+    textList_->setAccessibleName(tr("Texts"));
     textList_->setModel(texts);
     LookAsList(*textList_);
     textList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -39,10 +39,10 @@ TextsPane::TextsPane(TextListModel* texts, QAbstractItemModel* table, QWidget* p
                                                         QHeaderView::Stretch);
     FollowTotalsWidth(*textList_);
 
-    addFiles_ = Button(QStringLiteral("AddFiles"), QStringLiteral("&Add Files ..."));
-    addFolder_ = Button(QStringLiteral("AddFolder"), QStringLiteral("Add F&older ..."));
-    remove_ = Button(QStringLiteral("RemoveTexts"), QStringLiteral("&Remove"));
-    compare_ = Button(QStringLiteral("CompareTexts"), QStringLiteral("&Compare"));
+    addFiles_ = Button(QStringLiteral("AddFiles"), tr("&Add Files ..."));
+    addFolder_ = Button(QStringLiteral("AddFolder"), tr("Add F&older ..."));
+    remove_ = Button(QStringLiteral("RemoveTexts"), tr("&Remove"));
+    compare_ = Button(QStringLiteral("CompareTexts"), tr("&Compare"));
     auto* buttons = new QVBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);
     for (QPushButton* button : {addFiles_, addFolder_, remove_})
@@ -56,16 +56,16 @@ TextsPane::TextsPane(TextListModel* texts, QAbstractItemModel* table, QWidget* p
     listLayout->addWidget(textList_, 1);
     listLayout->addLayout(buttons);
 
-    caption_ = new QLabel(QStringLiteral("Compare the texts to see each word's count in each."));
+    caption_ = new QLabel(tr("Compare the texts to see each word's count in each."));
     caption_->setObjectName(QStringLiteral("TableCaption"));
     table_ = new QTableView;
     table_->setObjectName(QStringLiteral("ByTextTable"));
-    table_->setAccessibleName(QStringLiteral("Words by text"));
+    table_->setAccessibleName(tr("Words by text"));
     table_->setModel(table);
     LookAsResults(*table_);
 
-    showInContext_ = Button(QStringLiteral("ShowInContext"), QStringLiteral("Show in conte&xt"));
-    save_ = Button(QStringLiteral("SaveByText"), QStringLiteral("&Save as CSV ..."));
+    showInContext_ = Button(QStringLiteral("ShowInContext"), tr("Show in conte&xt"));
+    save_ = Button(QStringLiteral("SaveByText"), tr("&Save as CSV ..."));
     auto* tableButtons = new QHBoxLayout;
     tableButtons->setContentsMargins(0, 0, 0, 0);
     tableButtons->addWidget(caption_, 1);

@@ -125,6 +125,8 @@ QVariant ContextModel::data(const QModelIndex& index, int role) const {
 QVariant ContextModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char* const kCaptions[] = {"Row", "Left", "Word", "Right"};
-    return section >= 0 && section < 4 ? QString::fromLatin1(kCaptions[section]) : QVariant();
+    static const char* const kCaptions[] = {
+        QT_TRANSLATE_NOOP("ContextModel", "Row"), QT_TRANSLATE_NOOP("ContextModel", "Left"),
+        QT_TRANSLATE_NOOP("ContextModel", "Word"), QT_TRANSLATE_NOOP("ContextModel", "Right")};
+    return section >= 0 && section < 4 ? tr(kCaptions[section]) : QVariant();
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -38,11 +39,17 @@
 
 namespace {
 
-const QString kTextChanged = QStringLiteral("The text has changed since this count.");
+QString TextChangedNote() {
+    return QCoreApplication::translate("ContextWindow", "The text has changed since this count.");
+}
 
 QString AskListFileName(QWidget* parent, const QString& proposed) {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Save as"), proposed,
-                                        QStringLiteral("Text File (*.txt);;All Files (*)"));
+    // The patterns stay as they are in every language.
+    const QString filters = QStringLiteral("%1 (*.txt);;%2 (*)")
+                                .arg(QCoreApplication::translate("ContextWindow", "Text File"),
+                                     QCoreApplication::translate("ContextWindow", "All Files"));
+    return QFileDialog::getSaveFileName(
+        parent, QCoreApplication::translate("ContextWindow", "Save as"), proposed, filters);
 }
 
 /// The window's first width makes room for a row number and a word of this many characters
@@ -66,7 +73,7 @@ ContextWindow::ContextWindow(QWidget* mainWindow, const UserLocale* locale)
     : QWidget(mainWindow, Qt::Tool), locale_(locale) {
     setObjectName(QStringLiteral("frmContext"));
     OfferAsWindow(this);
-    setWindowTitle(QStringLiteral("Context"));
+    setWindowTitle(tr("Context"));
     chooser_ = [this](QWidget* parent) { return AskListFileName(parent, lastSaveName_); };
 
     auto* column = new QVBoxLayout(this);
@@ -90,10 +97,10 @@ void ContextWindow::createMenu() {
     menuBar_ = new QMenuBar(this);
     menuStyle_ = new MenuShortcutStyle;
     menuStyle_->setParent(this);
-    fileMenu_ = menuBar_->addMenu(QStringLiteral("File"));
+    fileMenu_ = menuBar_->addMenu(tr("File"));
     fileMenu_->setObjectName(QStringLiteral("File1"));
     fileMenu_->setStyle(menuStyle_);
-    QAction* saveAs = fileMenu_->addAction(QStringLiteral("Save as ..."));
+    QAction* saveAs = fileMenu_->addAction(tr("Save as ..."));
     saveAs->setObjectName(QStringLiteral("Saveas1"));
     QList<QKeySequence> saveKeys{QKeySequence(Qt::CTRL | Qt::Key_S)};
     for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::SaveAs))
@@ -104,7 +111,7 @@ void ContextWindow::createMenu() {
     addAction(saveAs); // heard while the menu is closed too
     connect(saveAs, &QAction::triggered, this, &ContextWindow::Saveas1Click);
     fileMenu_->addSeparator();
-    QAction* close = fileMenu_->addAction(QStringLiteral("Close"));
+    QAction* close = fileMenu_->addAction(tr("Close"));
     close->setObjectName(QStringLiteral("Close1"));
     connect(close, &QAction::triggered, this, &QWidget::close);
 }
@@ -128,7 +135,7 @@ void ContextWindow::createTabs() {
     keptRow->setContentsMargins(0, 0, 0, 0);
     kept_ = new QLabel(keptBar_);
     kept_->setObjectName(QStringLiteral("KeptLines"));
-    showAll_ = new QPushButton(QStringLiteral("Show &all lines"), keptBar_);
+    showAll_ = new QPushButton(tr("Show &all lines"), keptBar_);
     showAll_->setObjectName(QStringLiteral("ShowAllLines"));
     keptRow->addWidget(kept_, 1);
     keptRow->addWidget(showAll_);
@@ -136,10 +143,10 @@ void ContextWindow::createTabs() {
     column->addWidget(keptBar_);
     createList();
     column->addWidget(list_, 1);
-    tabs_->addTab(lines, QStringLiteral("Lines"));
+    tabs_->addTab(lines, tr("Lines"));
 
     collocates_ = new CollocatesPane(locale_, tabs_);
-    tabs_->addTab(collocates_, QStringLiteral("Collocates"));
+    tabs_->addTab(collocates_, tr("Collocates"));
     connect(collocates_, &CollocatesPane::linesChosen, this, &ContextWindow::keepLinesHolding);
     connect(showAll_, &QPushButton::clicked, this, &ContextWindow::showAllLines);
 }
@@ -148,11 +155,10 @@ void ContextWindow::createList() {
     model_ = new ContextModel(this);
     list_ = new QTableView(strip_->parentWidget());
     list_->setObjectName(QStringLiteral("OccurrenceList"));
-    list_->setAccessibleName(QStringLiteral("Occurrences"));
+    list_->setAccessibleName(tr("Occurrences"));
     list_->setAccessibleDescription(
-        QStringLiteral("Each occurrence in its line. Return shows it in the Words tab; Ctrl+1, "
-                       "Ctrl+2 and Ctrl+4 order the lines by Row, Left and Right, as a click on "
-                       "the heading does"));
+        tr("Each occurrence in its line. Return shows it in the Words tab; Ctrl+1, Ctrl+2 and "
+           "Ctrl+4 order the lines by Row, Left and Right, as a click on the heading does"));
     AddHeadingKeys(list_);
     list_->setModel(model_);
     list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -273,9 +279,9 @@ void ContextWindow::showOccurrences(const QString& rowText,
     collocates_->setNode(CollocatesNode{rowText, model_->sharedOccurrences(), length, forms,
                                         std::move(filter), locale_->collator().localeName()});
     sizeColumns();
-    setWindowTitle(count == 1 ? QStringLiteral("%1 - 1 occurrence").arg(rowText)
-                              : QStringLiteral("%1 - %2 occurrences").arg(rowText).arg(count));
-    status_->setText(textChanged ? kTextChanged : QString());
+    setWindowTitle(count == 1 ? tr("%1 - 1 occurrence").arg(rowText)
+                              : tr("%1 - %2 occurrences").arg(rowText, QString::number(count)));
+    status_->setText(textChanged ? TextChangedNote() : QString());
     if (count > 0)
         list_->setCurrentIndex(model_->index(0, ContextModel::WordColumn));
 }
@@ -334,11 +340,11 @@ void ContextWindow::closeEvent(QCloseEvent* event) {
 }
 
 void ContextWindow::markTextChanged() {
-    status_->setText(kTextChanged);
+    status_->setText(TextChangedNote());
 }
 
 void ContextWindow::refuseJump() {
-    status_->setText(kTextChanged);
+    status_->setText(TextChangedNote());
 }
 
 QString ContextWindow::statusText() const {
@@ -379,10 +385,9 @@ void ContextWindow::keepLinesHolding(const QString& collocate,
                                      const std::vector<std::size_t>& kept) {
     model_->keepOnly(kept);
     const std::size_t all = model_->occurrences().size();
-    kept_->setText(QStringLiteral("%1 of %2 lines: those whose span holds \u201c%3\u201d")
-                       .arg(kept.size())
-                       .arg(all)
-                       .arg(collocate));
+    //: %3 is the collocate, in the quotation marks of the language
+    kept_->setText(tr("%1 of %2 lines: those whose span holds \u201c%3\u201d")
+                       .arg(QString::number(kept.size()), QString::number(all), collocate));
     keptBar_->show();
     showListedInStrip();
     tabs_->setCurrentIndex(0);

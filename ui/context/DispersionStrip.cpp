@@ -20,13 +20,13 @@ constexpr int kHeight = 30;
 DispersionStrip::DispersionStrip(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("DispersionStrip"));
     InstallAccessibleItems();
-    setAccessibleName(QStringLiteral("Dispersion"));
-    setAccessibleDescription(QStringLiteral(
-        "Where the occurrences stand in the text; Return shows the marked one in the list"));
+    setAccessibleName(tr("Dispersion"));
+    setAccessibleDescription(
+        tr("Where the occurrences stand in the text; Return shows the marked one in the list"));
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setToolTip(QStringLiteral("Where the occurrences stand in the text, from its first row to its "
-                              "last; click to pick the nearest one"));
+    setToolTip(tr("Where the occurrences stand in the text, from its first row to its last; click "
+                  "to pick the nearest one"));
 }
 
 void DispersionStrip::setOccurrences(const std::vector<lexiquant::OccurrencePlace>* occurrences,
