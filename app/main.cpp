@@ -1,13 +1,15 @@
 // Start-up: the command line (help and version need no display), the application object with
-// its title and icon, the three windows in order, the files given loaded into the editor, and
-// the message loop until the main window closes.
+// its title and icon, the user's language, the three windows in order, the files given loaded
+// into the editor, and the message loop until the main window closes.
 #include <QStringList>
 #include <cstdio>
+#include <memory>
 
 #include "platform/errors.h"
 #include "platform/file_writer.h"
 #include "ui/Application.h"
 #include "ui/CommandLine.h"
+#include "ui/ProgramTranslation.h"
 #include "ui/Startup.h"
 #include "ui/main/Unit1.h"
 
@@ -55,6 +57,8 @@ int main(int argc, char** argv) {
     if (!asked.error.isEmpty())
         return UsageError(asked.error);
     Application app(argc, argv); // takes Qt's own options (-platform ...) out
+    // Before the first window, whose texts are translated as it is made.
+    const std::unique_ptr<ProgramTranslation> translation = ProgramTranslation::ForEnvironment();
     const lexiquant::ProgramArguments arguments =
         lexiquant::ParseProgramArguments(QCoreApplication::arguments());
     if (!arguments.error.isEmpty())

@@ -17,6 +17,7 @@
 #include "cli/context_search.h"
 #include "cli/count_input.h"
 #include "cli/count_options.h"
+#include "cli/message_module.h"
 #include "cli/parallel_count.h"
 #include "cli/partial_count.h"
 #include "output/collocates_csv.h"
@@ -336,5 +337,6 @@ int Run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    UseCounterTranslation(); // loads nothing yet: the first message translated does
     return Run(argc, argv);
 }
