@@ -14,6 +14,10 @@ void SetMessageTranslator(MessageTranslator translator) {
     installed_translator.store(translator, std::memory_order_release);
 }
 
+MessageTranslator InstalledMessageTranslator() {
+    return installed_translator.load(std::memory_order_acquire);
+}
+
 std::string Translate(const char* context, const char* text) {
     MessageTranslator translator = installed_translator.load(std::memory_order_acquire);
     return translator ? translator(context, text) : std::string(text);

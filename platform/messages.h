@@ -19,6 +19,10 @@ using MessageTranslator = std::string (*)(const char* context, const char* text)
 /// thread that may report an error begins.
 void SetMessageTranslator(MessageTranslator translator);
 
+/// The lookup installed by SetMessageTranslator (nullptr: English): a module with an engine of
+/// its own (the document readers') is handed it, so that its messages speak the same language.
+MessageTranslator InstalledMessageTranslator();
+
 /// The user's-language text of `text` in `context`: the texts are those the message extractor
 /// finds in calls of this function, so both arguments are literals.
 std::string Translate(const char* context, const char* text);

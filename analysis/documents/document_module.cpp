@@ -45,6 +45,9 @@ const detail::DocumentModuleTable& Module() {
             failure = path + " is not this program's document module";
             table = nullptr;
         }
+        // The module's engine is a copy of its own: its messages are told the language too.
+        if (table)
+            table->setMessageTranslator(InstalledMessageTranslator());
     });
     if (!table)
         throw Error("The document readers cannot be loaded (" + failure + ")");

@@ -9,6 +9,7 @@
 
 #include "analysis/documents/document_readers.h"
 #include "analysis/documents/web_page.h"
+#include "platform/messages.h"
 
 namespace lexiquant {
 
@@ -28,7 +29,7 @@ namespace detail {
 
 /// What the module hands over: its functions, which throw nothing across the boundary.
 struct DocumentModuleTable {
-    static constexpr int kVersion = 2;
+    static constexpr int kVersion = 3;
 
     enum class Outcome { Done, Cancelled, DocumentFailed, Failed };
     struct Read {
@@ -45,6 +46,8 @@ struct DocumentModuleTable {
     Read (*readDocument)(DocumentFormat format, const DocumentInput& input) = nullptr;
     DocumentFormat (*zipArchiveFormat)(std::string_view bytes) = nullptr;
     Fetch (*fetchAddress)(const std::string& address, const ReadProgress& progress) = nullptr;
+    /// Makes the module's messages use the loading program's translation (nullptr: English).
+    void (*setMessageTranslator)(MessageTranslator translator) = nullptr;
 };
 
 } // namespace detail

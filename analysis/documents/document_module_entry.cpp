@@ -44,6 +44,7 @@ DocumentModuleTable::Fetch FetchInModule(const std::string& address,
 extern "C" __attribute__((visibility("default"))) const DocumentModuleTable*
 lexiquant_document_module() {
     static const DocumentModuleTable table{DocumentModuleTable::kVersion, &ReadInModule,
-                                           &lexiquant::ZipArchiveFormat, &FetchInModule};
+                                           &lexiquant::ZipArchiveFormat, &FetchInModule,
+                                           &lexiquant::SetMessageTranslator};
     return &table;
 }
