@@ -1,6 +1,7 @@
 // Start-up: the command line (help and version need no display), the application object with
 // its title and icon, the user's language, the three windows in order, the files given loaded
 // into the editor, and the message loop until the main window closes.
+#include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
 #include <memory>
@@ -39,9 +40,24 @@ int WriteAndExit(const QString& text) {
 
 /// Says why the command line cannot be understood.
 int UsageError(const QString& error) {
-    std::fprintf(stderr, "lexiquant: %s\nTry 'lexiquant --help' for more information.\n",
-                 qPrintable(error));
+    const QString hint =
+        QCoreApplication::translate("CommandLine", "Try 'lexiquant --help' for more information.");
+    std::fprintf(stderr, "lexiquant: %s\n%s\n", qPrintable(error), qPrintable(hint));
     return kUsage;
+}
+
+/// Writes the help, the version or the usage error that `arguments` ask for, in the user's
+/// language: a core application of its own carries the translation, as no display is needed.
+int AnswerWithoutWindow(char* program, const QStringList& arguments) {
+    int coreArgc = 1;
+    char* coreArgv[] = {program, nullptr};
+    QCoreApplication core(coreArgc, coreArgv);
+    const std::unique_ptr<ProgramTranslation> translation = ProgramTranslation::ForEnvironment();
+    const lexiquant::ProgramArguments asked = lexiquant::ParseProgramArguments(arguments);
+    if (asked.help || asked.version)
+        return WriteAndExit(asked.help ? lexiquant::ProgramHelpText()
+                                       : lexiquant::ProgramVersionText());
+    return UsageError(asked.error);
 }
 
 } // namespace
@@ -49,13 +65,10 @@ int UsageError(const QString& error) {
 int main(int argc, char** argv) {
     // Read before the application object, which needs a display: help, version and usage
     // errors need none.
-    const lexiquant::ProgramArguments asked =
-        lexiquant::ParseProgramArguments(lexiquant::WithoutQtOptions(RawArguments(argc, argv)));
-    if (asked.help || asked.version)
-        return WriteAndExit(asked.help ? lexiquant::ProgramHelpText()
-                                       : lexiquant::ProgramVersionText());
-    if (!asked.error.isEmpty())
-        return UsageError(asked.error);
+    const QStringList rawArguments = lexiquant::WithoutQtOptions(RawArguments(argc, argv));
+    if (const lexiquant::ProgramArguments asked = lexiquant::ParseProgramArguments(rawArguments);
+        asked.help || asked.version || !asked.error.isEmpty())
+        return AnswerWithoutWindow(argv[0], rawArguments);
     Application app(argc, argv); // takes Qt's own options (-platform ...) out
     // Before the first window, whose texts are translated as it is made.
     const std::unique_ptr<ProgramTranslation> translation = ProgramTranslation::ForEnvironment();

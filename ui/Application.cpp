@@ -41,7 +41,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& error) {
         showError(error.what());
     } catch (...) {
-        showError("An unexpected error stopped the command");
+        showError(tr("An unexpected error stopped the command").toStdString());
     }
     return true;
 }

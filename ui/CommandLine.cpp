@@ -1,6 +1,7 @@
 #include "ui/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace lexiquant {
 
@@ -77,22 +78,32 @@ bool AsksForHelpOrVersion(const QStringList& arguments) {
 }
 
 QString ProgramHelpText() {
-    return QStringLiteral(
-        "Usage: lexiquant [OPTION]... [FILE]...\n"
-        "Measure word density: bring text into the editor, press Count Words, and see every\n"
-        "distinct word with its count and its share of all words.\n"
-        "The FILEs are loaded into the editor one after the other, as dropping them on it\n"
-        "would: the last one stays; a FILE that cannot be read is named in an error box and\n"
-        "ends the loading.\n"
-        "\n"
-        "  -h, --help     show this help and exit\n"
-        "      --version  show the version and exit\n"
-        "  --             end the options: every argument after it is a FILE\n"
-        "\n"
-        "Exit status:\n"
-        "  0  the window was closed\n"
-        "  2  bad usage\n"
-        "  3  the help or the version cannot be written\n");
+    // A translation for each paragraph; the option names, "lexiquant" and the exit numbers stay.
+    //: "lexiquant" is the program's name and stays; OPTION and FILE may be translated.
+    return QCoreApplication::translate("CommandLine", "Usage: lexiquant [OPTION]... [FILE]...\n") +
+           //: FILE as in the usage line.
+           QCoreApplication::translate(
+               "CommandLine",
+               "Measure word density: bring text into the editor, press Count Words, and see "
+               "every\n"
+               "distinct word with its count and its share of all words.\n"
+               "The FILEs are loaded into the editor one after the other, as dropping them on it\n"
+               "would: the last one stays; a FILE that cannot be read is named in an error box "
+               "and\n"
+               "ends the loading.\n") +
+           QStringLiteral("\n") +
+           //: The option names stay; each description starts in one column.
+           QCoreApplication::translate(
+               "CommandLine",
+               "  -h, --help     show this help and exit\n"
+               "      --version  show the version and exit\n"
+               "  --             end the options: every argument after it is a FILE\n") +
+           QStringLiteral("\n") +
+           QCoreApplication::translate("CommandLine",
+                                       "Exit status:\n"
+                                       "  0  the window was closed\n"
+                                       "  2  bad usage\n"
+                                       "  3  the help or the version cannot be written\n");
 }
 
 QString ProgramVersionText() {

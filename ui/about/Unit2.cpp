@@ -49,8 +49,8 @@ QString WebPage() {
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
-    setAccessibleDescription(QStringLiteral("Lexiquant, its version and its maker"));
+    setWindowTitle(tr("About"));
+    setAccessibleDescription(tr("Lexiquant, its version and its maker"));
     // A fixed dialog frame: a close box, nothing to resize, minimise or maximise, no icon.
     setFixedSize(kClientSize);
     MakeCloseOnlyDialogFrame(*this);
@@ -70,7 +70,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     linkFont.setUnderline(true);
     link->setFont(linkFont);
     lexiquant::SetReadableTextColour(link, Qt::blue, palette().color(QPalette::Window));
-    link->setAccessibleDescription(QStringLiteral("Opens the maker's web page in the browser"));
+    link->setAccessibleDescription(tr("Opens the maker's web page in the browser"));
     link->move(48, 184);
     link->adjustSize();
     connect(link, &LinkLabel::clicked, this, &TAboutBox::Label1Click);
@@ -78,8 +78,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 
     // The design's 270 pixels hold this sentence on one line; a font at hand that is a little
     // wider may take up to the window's right margin, so that no second line runs into the link.
-    const QString checkWebsite =
-        QStringLiteral("Check the website for updates and additional information.");
+    const QString checkWebsite = tr("Check the website for updates and additional information.");
     const int oneLine = QFontMetrics(font()).horizontalAdvance(checkWebsite) + 1;
     addWrappedLabel(QStringLiteral("Label2"), checkWebsite, QPoint(16, 168),
                     std::clamp(oneLine, 270, kClientSize.width() - 2 * 16 + 14));
@@ -88,9 +87,10 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
                     QString::fromUtf8(lexiquant::maker::kNameAndPlace), QPoint(48, 80), 227);
     addLabel(QStringLiteral("MakerYearsLabel"), QString::fromUtf8(lexiquant::maker::kNameAndYears),
              QPoint(48, 64));
-    QLabel* email = addLabel(
-        QStringLiteral("Label4"),
-        QStringLiteral("Email: ") + QString::fromUtf8(lexiquant::maker::kEmail), QPoint(48, 120));
+    QLabel* email =
+        addLabel(QStringLiteral("Label4"),
+                 //: %1 is the maker's e-mail address.
+                 tr("Email: %1").arg(QString::fromUtf8(lexiquant::maker::kEmail)), QPoint(48, 120));
     email->setFont(SansFont(10, true));
     email->adjustSize();
 
@@ -102,7 +102,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     white.setColor(QPalette::Window, Qt::white);
     band->setPalette(white);
 
-    Version = addLabel(QStringLiteral("Version"), QStringLiteral("Version 1.02"), QPoint(90, 26));
+    Version = addLabel(QStringLiteral("Version"), tr("Version %1").arg(QStringLiteral("1.02")),
+                       QPoint(90, 26));
     Version->setFont(SansFont(8, true));
     Version->adjustSize();
     ProductName =
@@ -126,9 +127,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(QIcon(QStringLiteral(":/pictures/lexiquant.svg")).pixmap(QSize(32, 32)));
     Image1->setGeometry(45, 5, 32, 32);
-    Image1->setAccessibleName(QStringLiteral("Lexiquant icon"));
+    Image1->setAccessibleName(tr("Lexiquant icon"));
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(111, 306, 75, 25);
     OKButton->setDefault(true);

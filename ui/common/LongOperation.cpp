@@ -70,7 +70,7 @@ LongOperation::~LongOperation() = default;
 
 bool LongOperation::run(const Work& work) {
     if (isRunning())
-        throw lexiquant::Error("Another command is still at work");
+        throw lexiquant::Error(tr("Another command is still at work").toStdString());
 
     WaitCursor hourglass;
     lexiquant::OperationProgress progress(stepHook_);

@@ -31,11 +31,15 @@ QString RunOpenDialog(QWidget* parent) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile); // a typed name need not exist
-    dialog.setNameFilters(
-        {QStringLiteral("Text Files (*.txt)"), QStringLiteral("Text file logs (*.log)"),
-         QStringLiteral("Documents (*.html *.htm *.xhtml *.pdf *.docx *.odt *.epub *.md "
-                        "*.markdown)"),
-         QStringLiteral("All files (*)")});
+    // The file types of Open File; %1 is each one's file name patterns, which stay.
+    const auto type = [](const char* name, const char* patterns) {
+        return QCoreApplication::translate("TAdvMemo", name).arg(QLatin1String(patterns));
+    };
+    dialog.setNameFilters({type(QT_TRANSLATE_NOOP("TAdvMemo", "Text Files (%1)"), "*.txt"),
+                           type(QT_TRANSLATE_NOOP("TAdvMemo", "Text file logs (%1)"), "*.log"),
+                           type(QT_TRANSLATE_NOOP("TAdvMemo", "Documents (%1)"),
+                                "*.html *.htm *.xhtml *.pdf *.docx *.odt *.epub *.md *.markdown"),
+                           type(QT_TRANSLATE_NOOP("TAdvMemo", "All files (%1)"), "*")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -342,18 +346,19 @@ QMenu* TAdvMemo::createContextMenu(QWidget* parent) {
     const bool selected = hasSelection();
     const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
     auto* menu = new QMenu(parent);
-    menu->addAction(QStringLiteral("Undo"), this, &TAdvMemo::undoStep)->setEnabled(canUndo());
-    menu->addAction(QStringLiteral("Redo"), this, &TAdvMemo::redoStep)->setEnabled(canRedo());
+    menu->addAction(tr("Undo"), this, &TAdvMemo::undoStep)->setEnabled(canUndo());
+    menu->addAction(tr("Redo"), this, &TAdvMemo::redoStep)->setEnabled(canRedo());
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Copy\tCtrl-C"), this, &TAdvMemo::copyToClipboard)
-        ->setEnabled(selected);
-    menu->addAction(QStringLiteral("Cut\tCtrl-X"), this, &TAdvMemo::cutToClipboard)
-        ->setEnabled(selected);
-    menu->addAction(QStringLiteral("Paste\tCtrl-V"), this, &TAdvMemo::pasteFromClipboard)
+    //: The item, a tab, and its key as this menu names it.
+    menu->addAction(tr("Copy\tCtrl-C"), this, &TAdvMemo::copyToClipboard)->setEnabled(selected);
+    //: The item, a tab, and its key as this menu names it.
+    menu->addAction(tr("Cut\tCtrl-X"), this, &TAdvMemo::cutToClipboard)->setEnabled(selected);
+    //: The item, a tab, and its key as this menu names it.
+    menu->addAction(tr("Paste\tCtrl-V"), this, &TAdvMemo::pasteFromClipboard)
         ->setEnabled(clip && clip->hasText());
-    menu->addAction(QStringLiteral("Delete"), this, &TAdvMemo::removeSelection)
-        ->setEnabled(selected);
+    menu->addAction(tr("Delete"), this, &TAdvMemo::removeSelection)->setEnabled(selected);
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Select All\tCtrl-A"), this, &TAdvMemo::selectAllText);
+    //: The item, a tab, and its key as this menu names it.
+    menu->addAction(tr("Select All\tCtrl-A"), this, &TAdvMemo::selectAllText);
     return menu;
 }

@@ -1,6 +1,7 @@
 #include "ui/editor/AdvMemoAccessible.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <algorithm>
 #include <climits>
 
@@ -61,7 +62,8 @@ QString AdvMemoAccessible::text(QAccessible::Text type) const {
     switch (type) {
     case QAccessible::Name: {
         const QString name = widget()->accessibleName();
-        return name.isEmpty() ? QStringLiteral("Text") : name;
+        //: What a screen reader calls the editor that has no name of its own.
+        return name.isEmpty() ? QCoreApplication::translate("TAdvMemo", "Text") : name;
     }
     case QAccessible::Value:
         return {}; // read through the text interface, a range at a time

@@ -1,5 +1,6 @@
 #include "ui/filter/FilterFile.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -40,5 +41,6 @@ void WriteFilterFile(const std::string& path, std::string_view bytes) {
     if (::close(fd) != 0 && errno != EINTR)
         complete = false;
     if (!complete)
-        throw lexiquant::Error("Stream write error");
+        throw lexiquant::Error(
+            QCoreApplication::translate("TfrmFilter", "Stream write error").toStdString());
 }

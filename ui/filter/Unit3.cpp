@@ -1,6 +1,7 @@
 #include "ui/filter/Unit3.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -45,7 +46,9 @@ QColor DarkestBandColour() {
 /// The platform's file dialog, offering "Text File (*.TXT)" and starting with `lastName`.
 QString AskForFileName(QWidget* parent, TfrmFilter::FileDialogKind kind, const QString& lastName) {
     QFileDialog dialog(parent);
-    dialog.setNameFilter(QStringLiteral("Text File (*.TXT)"));
+    //: %1 is the file name pattern.
+    dialog.setNameFilter(
+        QCoreApplication::translate("TfrmFilter", "Text File (%1)").arg(QStringLiteral("*.TXT")));
     if (kind == TfrmFilter::FileDialogKind::Open) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         // A typed name of a missing file is accepted; opening it then reports why it failed.
@@ -68,8 +71,8 @@ TfrmFilter::TfrmFilter(QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmFilter"));
-    setWindowTitle(QStringLiteral("Filter"));
-    setAccessibleDescription(QStringLiteral("The words that Count Words leaves out, one a line"));
+    setWindowTitle(tr("Filter"));
+    setAccessibleDescription(tr("The words that Count Words leaves out, one a line"));
     // No icon in the title bar.
     setWindowIcon(NoWindowIcon());
     setFixedSize(kClientWidth, kClientHeight);
@@ -91,33 +94,33 @@ TfrmFilter::TfrmFilter(QWidget* mainWindow)
 }
 
 void TfrmFilter::createMenuBand() {
-    fileMenu_ = new QMenu(QStringLiteral("File"), this);
+    fileMenu_ = new QMenu(tr("File"), this);
     fileMenu_->setObjectName(QStringLiteral("File1"));
-    QAction* open1 = fileMenu_->addAction(QStringLiteral("Open"));
+    QAction* open1 = fileMenu_->addAction(tr("Open"));
     open1->setObjectName(QStringLiteral("open1"));
     connect(open1, &QAction::triggered, this, &TfrmFilter::open1Click);
     fileMenu_->addMenu(createStopListMenu());
-    QAction* saveas1 = fileMenu_->addAction(QStringLiteral("Save as ..."));
+    QAction* saveas1 = fileMenu_->addAction(tr("Save as ..."));
     saveas1->setObjectName(QStringLiteral("Saveas1"));
     connect(saveas1, &QAction::triggered, this, &TfrmFilter::Saveas1Click);
     fileMenu_->addSeparator();
-    QAction* close1 = fileMenu_->addAction(QStringLiteral("Close"));
+    QAction* close1 = fileMenu_->addAction(tr("Close"));
     close1->setObjectName(QStringLiteral("Close1"));
     connect(close1, &QAction::triggered, this, &TfrmFilter::Close1Click);
 
-    editMenu_ = new QMenu(QStringLiteral("Edit"), this);
+    editMenu_ = new QMenu(tr("Edit"), this);
     editMenu_->setObjectName(QStringLiteral("Edit1"));
-    QAction* cut1 = editMenu_->addAction(QStringLiteral("Cut"));
+    QAction* cut1 = editMenu_->addAction(tr("Cut"));
     cut1->setObjectName(QStringLiteral("Cut1"));
     connect(cut1, &QAction::triggered, this, &TfrmFilter::Cut1Click);
-    QAction* copy1 = editMenu_->addAction(QStringLiteral("Copy"));
+    QAction* copy1 = editMenu_->addAction(tr("Copy"));
     copy1->setObjectName(QStringLiteral("Copy1"));
     connect(copy1, &QAction::triggered, this, &TfrmFilter::Copy1Click);
-    QAction* paste1 = editMenu_->addAction(QStringLiteral("Paste"));
+    QAction* paste1 = editMenu_->addAction(tr("Paste"));
     paste1->setObjectName(QStringLiteral("Paste1"));
     connect(paste1, &QAction::triggered, this, &TfrmFilter::Paste1Click);
     editMenu_->addSeparator();
-    QAction* selectAll1 = editMenu_->addAction(QStringLiteral("Select All"));
+    QAction* selectAll1 = editMenu_->addAction(tr("Select All"));
     selectAll1->setObjectName(QStringLiteral("SelectAll1"));
     connect(selectAll1, &QAction::triggered, this, &TfrmFilter::SelectAll1Click);
 
@@ -141,14 +144,14 @@ void TfrmFilter::createMenuBand() {
     for (FilterMenuButton* button : {toolButton1, toolButton2})
         lexiquant::SetReadableTextColour(button, button->palette().color(QPalette::ButtonText),
                                          DarkestBandColour());
-    coolBar1->setAccessibleName(QStringLiteral("Menu"));
+    coolBar1->setAccessibleName(tr("Menu"));
     coolBar1->setAccessibleDescription(
-        QStringLiteral("F10 opens the menus; Left and Right move from one to the next"));
+        tr("F10 opens the menus; Left and Right move from one to the next"));
     new MenuButtonKeys(this, {toolButton1, toolButton2});
 }
 
 QMenu* TfrmFilter::createStopListMenu() {
-    auto* menu = new QMenu(QStringLiteral("Load stop list"), fileMenu_);
+    auto* menu = new QMenu(tr("Load stop list"), fileMenu_);
     menu->setObjectName(QStringLiteral("Loadstoplist1"));
     for (const lexiquant::StopListLanguage& language : lexiquant::StopListLanguages()) {
         const QString code =
@@ -166,7 +169,7 @@ void TfrmFilter::createHeadingBand() {
     panel1->setObjectName(QStringLiteral("Panel1"));
     panel1->setFrameStyle(QFrame::NoFrame);
     panel1->setGeometry(0, kMenuBandHeight, kClientWidth, kHeadingBandHeight);
-    auto* label1 = new QLabel(QStringLiteral("Filter words from the results display"), panel1);
+    auto* label1 = new QLabel(tr("Filter words from the results display"), panel1);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setFont(QFont(QStringLiteral("Verdana"), 9));
     // Drawn in the button text's colour, as the window's background is the buttons' colour.
@@ -184,9 +187,8 @@ void TfrmFilter::createTextBox() {
                      lexiquant::ReadableColour(Qt::black, colours.color(QPalette::Base),
                                                colours.color(QPalette::Text)));
     Memo1->setPalette(colours);
-    Memo1->setAccessibleName(QStringLiteral("Filter list"));
-    Memo1->setAccessibleDescription(
-        QStringLiteral("One word a line; Tab moves to OK, F10 opens the menus"));
+    Memo1->setAccessibleName(tr("Filter list"));
+    Memo1->setAccessibleDescription(tr("One word a line; Tab moves to OK, F10 opens the menus"));
     Memo1->setGeometry(0, kMemoTop, kClientWidth, kMemoBottom - kMemoTop);
 }
 
@@ -196,7 +198,7 @@ void TfrmFilter::createButtonBand() {
     panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel2->setLineWidth(1);
     panel2->setGeometry(0, kMemoBottom, kClientWidth, kButtonBandHeight);
-    BitBtn1 = new QPushButton(FilterOkGlyph(), QStringLiteral("OK"), panel2);
+    BitBtn1 = new QPushButton(FilterOkGlyph(), tr("OK"), panel2);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(136, 8, 75, 25);
     BitBtn1->setDefault(true);
@@ -264,7 +266,7 @@ void TfrmFilter::open1Click() {
     try {
         Memo1->replaceText(QString::fromStdString(text));
     } catch (const std::bad_alloc&) {
-        throw lexiquant::Error("Text exceeds memo capacity");
+        throw lexiquant::Error(tr("Text exceeds memo capacity").toStdString());
     }
 }
 

@@ -34,12 +34,12 @@ public:
 
 ResultsListView::ResultsListView(QWidget* parent) : QTableView(parent) {
     setObjectName(QStringLiteral("ListView1"));
-    setAccessibleName(QStringLiteral("Results"));
+    setAccessibleName(tr("Results"));
     setAccessibleDescription(
-        QStringLiteral("The words or phrases counted, with their counts and percentages. Ctrl+1, "
-                       "Ctrl+2 and Ctrl+3 sort by the first, second and third column, as a click "
-                       "on its heading does; F2 edits the selected word; the menu key opens its "
-                       "menu"));
+        tr("The words or phrases counted, with their counts and percentages. Ctrl+1, "
+           "Ctrl+2 and Ctrl+3 sort by the first, second and third column, as a click "
+           "on its heading does; F2 edits the selected word; the menu key opens its "
+           "menu"));
     AddHeadingKeys(this);
     QFont font(QStringLiteral("Verdana"));
     font.setPixelSize(11);

@@ -6,6 +6,19 @@
 #include "analysis/words/result_ordering.h"
 #include "output/report_lines.h"
 
+namespace {
+
+// The headings in the user's language: captions() are the printed report's, which stay English,
+// and the list shows each of them translated.
+[[maybe_unused]] constexpr const char* kShownCaptions[] = {
+    QT_TRANSLATE_NOOP("ResultsModel", "Words"),
+    QT_TRANSLATE_NOOP("ResultsModel", "Phrases"),
+    QT_TRANSLATE_NOOP("ResultsModel", "Count"),
+    QT_TRANSLATE_NOOP("ResultsModel", "Percentage"),
+};
+
+} // namespace
+
 void ResultsModel::setRows(std::vector<lexiquant::ResultRow> rows) {
     beginResetModel();
     rows_ = std::move(rows);
@@ -103,7 +116,7 @@ QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation != Qt::Horizontal || section < 0 || section > 2)
         return {};
     if (role == Qt::DisplayRole)
-        return QString::fromStdString(captions()[static_cast<std::size_t>(section)]);
+        return tr(captions()[static_cast<std::size_t>(section)].c_str());
     if (role == Qt::TextAlignmentRole)
         return section == 0 ? int(Qt::AlignLeft | Qt::AlignVCenter)
                             : int(Qt::AlignRight | Qt::AlignVCenter);

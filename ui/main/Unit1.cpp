@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -56,33 +57,40 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
 }
 
 /// A menu item whose shortcut text is shown after a tab, right-aligned in the list, and is not
-/// bound to the key: the editor handles its own keys.
+/// bound to the key: the editor handles its own keys. The key is named as the desktop names it
+/// in the user's language ("Ctrl+X", "Strg+X").
 QAction* AddMenuItem(QMenu* menu, const QString& name, const QString& caption,
-                     const QString& shortcutText = {}) {
-    QAction* action = menu->addAction(
-        shortcutText.isEmpty() ? caption : caption + QLatin1Char('\t') + shortcutText);
+                     const QKeySequence& shortcut = {}) {
+    QAction* action =
+        menu->addAction(shortcut.isEmpty() ? caption
+                                           : caption + QLatin1Char('\t') +
+                                                 shortcut.toString(QKeySequence::NativeText));
     action->setObjectName(name);
     return action;
 }
 
 /// What a screen reader reads beside each tool button's caption.
 QString ToolDescription(const QString& name) {
-    static const QHash<QString, QString> descriptions{
+    static const QHash<QString, const char*> descriptions{
         {QStringLiteral("ToolButton1"),
-         QStringLiteral("Opens a text file or a document in the Words tab")},
+         QT_TRANSLATE_NOOP("TForm1", "Opens a text file or a document in the Words tab")},
         {QStringLiteral("ToolButton6"),
-         QStringLiteral("Saves the Results tab's table as a CSV file")},
+         QT_TRANSLATE_NOOP("TForm1", "Saves the Results tab's table as a CSV file")},
         {QStringLiteral("ToolButton2"),
-         QStringLiteral("Pastes the clipboard's text into the Words tab")},
+         QT_TRANSLATE_NOOP("TForm1", "Pastes the clipboard's text into the Words tab")},
         {QStringLiteral("ToolButton11"),
-         QStringLiteral("Opens the list of words that Count Words leaves out")},
+         QT_TRANSLATE_NOOP("TForm1", "Opens the list of words that Count Words leaves out")},
         {QStringLiteral("ToolButton9"),
-         QStringLiteral("Counts the words of the Words tab and lists them in the Results tab")},
-        {QStringLiteral("ToolButton8"), QStringLiteral("Prints the Results tab's table")},
-        {QStringLiteral("ToolButton3"), QStringLiteral("Shows the program's version and maker")},
-        {QStringLiteral("ToolButton5"), QStringLiteral("Closes the program")},
+         QT_TRANSLATE_NOOP("TForm1",
+                           "Counts the words of the Words tab and lists them in the Results tab")},
+        {QStringLiteral("ToolButton8"),
+         QT_TRANSLATE_NOOP("TForm1", "Prints the Results tab's table")},
+        {QStringLiteral("ToolButton3"),
+         QT_TRANSLATE_NOOP("TForm1", "Shows the program's version and maker")},
+        {QStringLiteral("ToolButton5"), QT_TRANSLATE_NOOP("TForm1", "Closes the program")},
     };
-    return descriptions.value(name);
+    const char* description = descriptions.value(name);
+    return description ? QCoreApplication::translate("TForm1", description) : QString();
 }
 
 QWidget* TabPage(PictureBand* band) {
@@ -129,36 +137,34 @@ void TForm1::setUpFrame() {
 }
 
 void TForm1::createMenus() {
-    File1 = new QMenu(QStringLiteral("File"), this);
+    File1 = new QMenu(tr("File"), this);
     File1->setObjectName(QStringLiteral("File1"));
-    OpenAddress1 =
-        AddMenuItem(File1, QStringLiteral("OpenAddress1"), QStringLiteral("Open Address ..."));
+    OpenAddress1 = AddMenuItem(File1, QStringLiteral("OpenAddress1"), tr("Open Address ..."));
     connect(OpenAddress1, &QAction::triggered, this, &TForm1::OpenAddress1Click);
-    CompareTexts1 =
-        AddMenuItem(File1, QStringLiteral("CompareTexts1"), QStringLiteral("Compare Texts ..."));
+    CompareTexts1 = AddMenuItem(File1, QStringLiteral("CompareTexts1"), tr("Compare Texts ..."));
     // Bound in the whole window: the editor leaves Ctrl+T to it.
     CompareTexts1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     CompareTexts1->setShortcutContext(Qt::WindowShortcut);
     addAction(CompareTexts1);
     connect(CompareTexts1, &QAction::triggered, this, &TForm1::CompareTexts1Click);
     File1->addSeparator();
-    Exit1 = AddMenuItem(File1, QStringLiteral("Exit1"), QStringLiteral("Exit"));
+    Exit1 = AddMenuItem(File1, QStringLiteral("Exit1"), tr("Exit"));
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
 
-    Edit1 = new QMenu(QStringLiteral("Edit"), this);
+    Edit1 = new QMenu(tr("Edit"), this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Cut1 =
-        AddMenuItem(Edit1, QStringLiteral("Cut1"), QStringLiteral("Cut"), QStringLiteral("Ctrl+X"));
-    Copy1 = AddMenuItem(Edit1, QStringLiteral("Copy1"), QStringLiteral("Copy"),
-                        QStringLiteral("Ctrl+C"));
-    Paste1 = AddMenuItem(Edit1, QStringLiteral("Paste1"), QStringLiteral("Paste"),
-                         QStringLiteral("Ctrl+V"));
-    Delete1 = AddMenuItem(Edit1, QStringLiteral("Delete1"), QStringLiteral("Delete"),
-                          QStringLiteral("Ctrl+Del"));
-    SelectAll1 = AddMenuItem(Edit1, QStringLiteral("SelectAll1"), QStringLiteral("Select All"),
-                             QStringLiteral("Ctrl+A"));
-    DeleteLine1 = AddMenuItem(Edit1, QStringLiteral("DeleteLine1"), QStringLiteral("Delete Line"),
-                              QStringLiteral("Ctrl+Y"));
+    Cut1 = AddMenuItem(Edit1, QStringLiteral("Cut1"), tr("Cut"),
+                       QKeySequence(QStringLiteral("Ctrl+X")));
+    Copy1 = AddMenuItem(Edit1, QStringLiteral("Copy1"), tr("Copy"),
+                        QKeySequence(QStringLiteral("Ctrl+C")));
+    Paste1 = AddMenuItem(Edit1, QStringLiteral("Paste1"), tr("Paste"),
+                         QKeySequence(QStringLiteral("Ctrl+V")));
+    Delete1 = AddMenuItem(Edit1, QStringLiteral("Delete1"), tr("Delete"),
+                          QKeySequence(QStringLiteral("Ctrl+Del")));
+    SelectAll1 = AddMenuItem(Edit1, QStringLiteral("SelectAll1"), tr("Select All"),
+                             QKeySequence(QStringLiteral("Ctrl+A")));
+    DeleteLine1 = AddMenuItem(Edit1, QStringLiteral("DeleteLine1"), tr("Delete Line"),
+                              QKeySequence(QStringLiteral("Ctrl+Y")));
     connect(Cut1, &QAction::triggered, this, &TForm1::Cut1Click);
     connect(Copy1, &QAction::triggered, this, &TForm1::Copy1Click);
     connect(Paste1, &QAction::triggered, this, &TForm1::Paste1Click);
@@ -166,9 +172,9 @@ void TForm1::createMenus() {
     connect(SelectAll1, &QAction::triggered, this, &TForm1::SelectAll1Click);
     connect(DeleteLine1, &QAction::triggered, this, &TForm1::DeleteLine1Click);
 
-    View1 = new QMenu(QStringLiteral("View"), this);
+    View1 = new QMenu(tr("View"), this);
     View1->setObjectName(QStringLiteral("View1"));
-    WordWrap1 = AddMenuItem(View1, QStringLiteral("WordWrap1"), QStringLiteral("Word Wrap"));
+    WordWrap1 = AddMenuItem(View1, QStringLiteral("WordWrap1"), tr("Word Wrap"));
     WordWrap1->setCheckable(true);
     WordWrap1->setChecked(true);
     connect(WordWrap1, &QAction::toggled, this, &TForm1::keepWordWrapChecked);
@@ -177,8 +183,7 @@ void TForm1::createMenus() {
     auto* countModes = new QActionGroup(this);
     countModes->setExclusive(true);
     for (int length = 1; length <= static_cast<int>(CountMode.size()); ++length) {
-        const QString caption = length == 1 ? QStringLiteral("Words")
-                                            : QStringLiteral("Phrases of %1 Words").arg(length);
+        const QString caption = length == 1 ? tr("Words") : tr("Phrases of %1 Words").arg(length);
         QAction* item = AddMenuItem(View1, QStringLiteral("CountMode%1").arg(length), caption);
         item->setCheckable(true);
         item->setChecked(length == 1);
@@ -189,18 +194,18 @@ void TForm1::createMenus() {
     View1->addSeparator();
     createWordFormsMenu();
 
-    Help1 = new QMenu(QStringLiteral("Help"), this);
+    Help1 = new QMenu(tr("Help"), this);
     Help1->setObjectName(QStringLiteral("Help1"));
-    About1 = AddMenuItem(Help1, QStringLiteral("About1"), QStringLiteral("About"));
+    About1 = AddMenuItem(Help1, QStringLiteral("About1"), tr("About"));
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);
 }
 
 void TForm1::createMenuBand() {
     ToolBar2 = new MenuBand(QStringLiteral(":/pictures/menu-band.svg"), kMenuBandHeight);
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
-    ToolBar2->setAccessibleName(QStringLiteral("Menu"));
+    ToolBar2->setAccessibleName(tr("Menu"));
     ToolBar2->setAccessibleDescription(
-        QStringLiteral("F10 or Alt opens the menus; Left and Right move from one to the next"));
+        tr("F10 or Alt opens the menus; Left and Right move from one to the next"));
     ToolBar2->setDrawnEdges(Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
     const QFont font = DesignFont(QStringLiteral("Verdana"), 8);
     for (QMenu* menu : {File1, Edit1, View1, Help1})
@@ -210,32 +215,32 @@ void TForm1::createMenuBand() {
 void TForm1::createToolBand() {
     ToolBar1 = new PictureBand(QStringLiteral(":/pictures/tool-band.svg"), kToolBandHeight);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setAccessibleName(QStringLiteral("Tools"));
+    ToolBar1->setAccessibleName(tr("Tools"));
     ToolBar1->setDrawnEdges(Qt::RightEdge | Qt::BottomEdge);
     auto* row = new QHBoxLayout(ToolBar1);
     row->setContentsMargins(2, 3, 2, 4);
     row->setSpacing(0);
 
-    ToolButton1 = addToolButton(QStringLiteral("ToolButton1"), QStringLiteral("Open File"),
+    ToolButton1 = addToolButton(QStringLiteral("ToolButton1"), tr("Open File"),
                                 QStringLiteral("open-file"), &TForm1::ToolButton1Click);
-    ToolButton6 = addToolButton(QStringLiteral("ToolButton6"), QStringLiteral("Save results"),
+    ToolButton6 = addToolButton(QStringLiteral("ToolButton6"), tr("Save results"),
                                 QStringLiteral("save-results"), &TForm1::ToolButton6Click);
-    ToolButton2 = addToolButton(QStringLiteral("ToolButton2"), QStringLiteral("Paste"),
-                                QStringLiteral("paste"), &TForm1::ToolButton2Click);
+    ToolButton2 = addToolButton(QStringLiteral("ToolButton2"), tr("Paste"), QStringLiteral("paste"),
+                                &TForm1::ToolButton2Click);
     addToolSeparator();
-    ToolButton11 = addToolButton(QStringLiteral("ToolButton11"), QStringLiteral("Word Filter"),
+    ToolButton11 = addToolButton(QStringLiteral("ToolButton11"), tr("Word Filter"),
                                  QStringLiteral("word-filter"), &TForm1::ToolButton11Click);
-    ToolButton9 = addToolButton(QStringLiteral("ToolButton9"), QStringLiteral("Count Words"),
+    ToolButton9 = addToolButton(QStringLiteral("ToolButton9"), tr("Count Words"),
                                 QStringLiteral("count-words"), &TForm1::ToolButton9Click);
     addToolSeparator();
-    ToolButton8 = addToolButton(QStringLiteral("ToolButton8"), QStringLiteral("Print"),
-                                QStringLiteral("print"), &TForm1::ToolButton8Click);
+    ToolButton8 = addToolButton(QStringLiteral("ToolButton8"), tr("Print"), QStringLiteral("print"),
+                                &TForm1::ToolButton8Click);
     addToolSeparator();
-    ToolButton3 = addToolButton(QStringLiteral("ToolButton3"), QStringLiteral("About"),
-                                QStringLiteral("about"), &TForm1::ToolButton3Click);
+    ToolButton3 = addToolButton(QStringLiteral("ToolButton3"), tr("About"), QStringLiteral("about"),
+                                &TForm1::ToolButton3Click);
     addToolSeparator();
-    ToolButton5 = addToolButton(QStringLiteral("ToolButton5"), QStringLiteral("Exit"),
-                                QStringLiteral("exit"), &TForm1::ToolButton5Click);
+    ToolButton5 = addToolButton(QStringLiteral("ToolButton5"), tr("Exit"), QStringLiteral("exit"),
+                                &TForm1::ToolButton5Click);
     row->addStretch(1);
 }
 
@@ -285,19 +290,19 @@ void TForm1::createPageControl() {
     Panel3->setObjectName(QStringLiteral("Panel3"));
     QWidget* words = TabPage(Panel3);
     words->setObjectName(QStringLiteral("TabSheet1"));
-    PageControl1->addTab(words, QStringLiteral("Words"));
+    PageControl1->addTab(words, tr("Words"));
 
     Panel4 = new PictureBand(QStringLiteral(":/pictures/tab-band.svg"), kTabBandHeight);
     Panel4->setObjectName(QStringLiteral("Panel4"));
     QWidget* results = TabPage(Panel4);
     results->setObjectName(QStringLiteral("TabSheet2"));
-    PageControl1->addTab(results, QStringLiteral("Results"));
+    PageControl1->addTab(results, tr("Results"));
 
     Panel5 = new PictureBand(QStringLiteral(":/pictures/tab-band.svg"), kTabBandHeight);
     Panel5->setObjectName(QStringLiteral("Panel5"));
     QWidget* chart = TabPage(Panel5);
     chart->setObjectName(QStringLiteral("TabSheet3"));
-    PageControl1->addTab(chart, QStringLiteral("Chart"));
+    PageControl1->addTab(chart, tr("Chart"));
 
     // Navy captions, unless the theme's tabs are too dark for them.
     QTabBar* tabs = PageControl1->tabBar();
@@ -332,14 +337,14 @@ void TForm1::createTabKeys() {
 void TForm1::createStatusBand() {
     Panel2 = new PictureBand(QStringLiteral(":/pictures/status-band.svg"), kStatusBandHeight);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setAccessibleName(QStringLiteral("Status"));
+    Panel2->setAccessibleName(tr("Status"));
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel2->setLineWidth(1);
 
     const QFont totalsFont = DesignFont(QStringLiteral("Tahoma"), 8, true);
-    Label4 = new QLabel(QStringLiteral("Total Word Count: "));
+    Label4 = new QLabel(tr("Total Word Count: "));
     Label4->setObjectName(QStringLiteral("Label4"));
-    Label1 = new QLabel(QStringLiteral("Total Unique Words: "));
+    Label1 = new QLabel(tr("Total Unique Words: "));
     Label1->setObjectName(QStringLiteral("Label1"));
     for (QLabel* total : {Label4, Label1}) {
         total->setFont(totalsFont);
@@ -355,16 +360,16 @@ void TForm1::createStatusBand() {
     linkFont.setUnderline(true);
     link->setFont(linkFont);
     SetTextColour(link, kNavy);
-    link->setAccessibleDescription(QStringLiteral("Opens the maker's web page in the browser"));
+    link->setAccessibleDescription(tr("Opens the maker's web page in the browser"));
     connect(link, &LinkLabel::clicked, this, &TForm1::Label2Click);
     Label2 = link;
     Panel2->placeFromRight(Label2, 10, kLinkRightGap);
 
     ProgressBar1 = new StatusProgressBar(Panel2, {Label4, Label1}, Label2);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setAccessibleName(QStringLiteral("Progress"));
+    ProgressBar1->setAccessibleName(tr("Progress"));
     ProgressBar1->setAccessibleDescription(
-        QStringLiteral("How much of the file is read or of the text counted; Escape cancels"));
+        tr("How much of the file is read or of the text counted; Escape cancels"));
     ProgressBar1->setFont(totalsFont);
     longOperation = new LongOperation(this, ProgressBar1);
 }

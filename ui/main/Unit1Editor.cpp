@@ -31,10 +31,9 @@ void TForm1::setupEditorPane(QWidget* tab) {
     });
     chooseAddress = [this](const QString& proposed) {
         bool chosen = false;
-        const QString address =
-            QInputDialog::getText(this, QStringLiteral("Open Address"),
-                                  QStringLiteral("Web address (http:// or https://):"),
-                                  QLineEdit::Normal, proposed, &chosen);
+        const QString address = QInputDialog::getText(this, tr("Open Address"),
+                                                      tr("Web address (http:// or https://):"),
+                                                      QLineEdit::Normal, proposed, &chosen);
         return chosen ? address : QString();
     };
 }
@@ -55,8 +54,10 @@ void TForm1::OpenAddress1Click() {
     if (address.isEmpty())
         return;
     if (!lexiquant::IsWebAddress(address.toStdString()))
-        throw lexiquant::Error("\"" + address.toStdString() +
-                               "\" is no web address: it must start with http:// or https://");
+        throw lexiquant::Error(
+            tr("\"%1\" is no web address: it must start with http:// or https://")
+                .arg(address)
+                .toStdString());
     lastAddress_ = address;
     PaintNow(this);
     AdvMemo1->loadFromFile(address);

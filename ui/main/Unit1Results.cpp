@@ -1,5 +1,6 @@
 // The main window's results commands: Count Words, sorting by a heading, Add to filter list,
 // Save results and Print.
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -47,7 +48,9 @@ QString AskResultsFileName(QWidget* parent, const QString& proposed) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Text File (CSV) (*.CSV)"));
+    //: The file type of Save results; %1 is the file name pattern.
+    dialog.setNameFilter(
+        QCoreApplication::translate("TForm1", "Text File (CSV) (%1)").arg(QStringLiteral("*.CSV")));
     dialog.setDefaultSuffix(QStringLiteral("CSV"));
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!proposed.isEmpty())
@@ -74,10 +77,10 @@ void TForm1::setupResultsPane(QWidget* tab) {
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    QAction* addToFilter = PopupMenu1->addAction(QStringLiteral("Add to filter list"));
+    QAction* addToFilter = PopupMenu1->addAction(tr("Add to filter list"));
     addToFilter->setObjectName(QStringLiteral("Addtofilterlist1"));
     connect(addToFilter, &QAction::triggered, this, &TForm1::Addtofilterlist1Click);
-    QAction* showInContext = PopupMenu1->addAction(QStringLiteral("Show in context"));
+    QAction* showInContext = PopupMenu1->addAction(tr("Show in context"));
     showInContext->setObjectName(QStringLiteral("Showincontext1"));
     showInContext->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     showInContext->setShortcutContext(Qt::WidgetShortcut);
@@ -142,11 +145,9 @@ void TForm1::ToolButton9Click() {
         countedText_ = {text.byteCount(), fingerprint};
         showCountInChart(result);
     }
-    Label4->setText((phrases ? QStringLiteral("Total Phrase Count: %1")
-                             : QStringLiteral("Total Word Count: %1"))
+    Label4->setText((phrases ? tr("Total Phrase Count: %1") : tr("Total Word Count: %1"))
                         .arg(result.totals.totalWords));
-    Label1->setText((phrases ? QStringLiteral("Total Unique Phrases: %1")
-                             : QStringLiteral("Total Unique Words: %1"))
+    Label1->setText((phrases ? tr("Total Unique Phrases: %1") : tr("Total Unique Words: %1"))
                         .arg(result.totals.uniqueWords));
     PageControl1->setCurrentIndex(1);
 }

@@ -24,8 +24,12 @@ void TForm1::createWordFormsMenu() {
         lexiquant::DefaultStemLanguage(lexiquant::EnvironmentLocale("LC_COLLATE")));
     connect(wordFormsMenu, &WordFormsMenu::chosen, this, &TForm1::WordFormChoiceClick);
     chooseLemmaList = [this](const QString& proposed) {
-        return QFileDialog::getOpenFileName(this, QStringLiteral("Lemma List"), proposed,
-                                            QStringLiteral("Text files (*.txt);;All files (*)"));
+        //: %1 is a file name pattern.
+        const QString textFiles = tr("Text files (%1)").arg(QStringLiteral("*.txt"));
+        //: %1 is a file name pattern.
+        const QString allFiles = tr("All files (%1)").arg(QStringLiteral("*"));
+        return QFileDialog::getOpenFileName(this, tr("Lemma List"), proposed,
+                                            textFiles + QStringLiteral(";;") + allFiles);
     };
 }
 

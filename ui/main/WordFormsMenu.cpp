@@ -12,30 +12,29 @@ using lexiquant::WordFormItem;
 WordFormsMenu::WordFormsMenu(QMenu* view, const std::vector<std::string>& stemLanguages,
                              const std::string& defaultLanguage)
     : QObject(view), languages_(lexiquant::StemLanguagesForMenu(stemLanguages, defaultLanguage)) {
-    WordForms1 = view->addMenu(QStringLiteral("Word &Forms"));
+    WordForms1 = view->addMenu(tr("Word &Forms"));
     WordForms1->setObjectName(QStringLiteral("WordForms1"));
-    AsWritten1 = addCheckItem(WordForms1, QStringLiteral("AsWritten1"),
-                              QStringLiteral("&As written"), WordFormItem::AsWritten);
+    AsWritten1 = addCheckItem(WordForms1, QStringLiteral("AsWritten1"), tr("&As written"),
+                              WordFormItem::AsWritten);
     WordForms1->addSeparator();
-    KeepApostrophesHyphens1 = addCheckItem(WordForms1, QStringLiteral("KeepApostrophesHyphens1"),
-                                           QStringLiteral("&Keep Apostrophes and Hyphens"),
-                                           WordFormItem::KeepApostrophesHyphens);
-    Stems1 = WordForms1->addMenu(QStringLiteral("&Stems"));
+    KeepApostrophesHyphens1 =
+        addCheckItem(WordForms1, QStringLiteral("KeepApostrophesHyphens1"),
+                     tr("&Keep Apostrophes and Hyphens"), WordFormItem::KeepApostrophesHyphens);
+    Stems1 = WordForms1->addMenu(tr("&Stems"));
     Stems1->setObjectName(QStringLiteral("Stems1"));
     Stems1->menuAction()->setCheckable(true);
     addStemLanguages(defaultLanguage);
-    LemmaList1 = addCheckItem(WordForms1, QStringLiteral("LemmaList1"),
-                              QStringLiteral("&Lemma List ..."), WordFormItem::LemmaList);
+    LemmaList1 = addCheckItem(WordForms1, QStringLiteral("LemmaList1"), tr("&Lemma List ..."),
+                              WordFormItem::LemmaList);
 
-    LeaveOutNumbers1 =
-        addCheckItem(view, QStringLiteral("LeaveOutNumbers1"), QStringLiteral("Leave Out &Numbers"),
-                     WordFormItem::LeaveOutNumbers);
-    MatchCase1 = addCheckItem(view, QStringLiteral("MatchCase1"), QStringLiteral("&Match Case"),
+    LeaveOutNumbers1 = addCheckItem(view, QStringLiteral("LeaveOutNumbers1"),
+                                    tr("Leave Out &Numbers"), WordFormItem::LeaveOutNumbers);
+    MatchCase1 = addCheckItem(view, QStringLiteral("MatchCase1"), tr("&Match Case"),
                               WordFormItem::MatchCase);
     view->addSeparator();
-    FilterPhraseEdges1 = addCheckItem(view, QStringLiteral("FilterPhraseEdges1"),
-                                      QStringLiteral("Filter Phrases at Their &Edges"),
-                                      WordFormItem::FilterPhraseEdges);
+    FilterPhraseEdges1 =
+        addCheckItem(view, QStringLiteral("FilterPhraseEdges1"),
+                     tr("Filter Phrases at Their &Edges"), WordFormItem::FilterPhraseEdges);
     showChecks(lexiquant::ChecksOf({}));
 }
 
