@@ -5,6 +5,7 @@
 
 #include "cli/count_options.h"
 #include "cli/long_options.h"
+#include "platform/messages.h"
 
 namespace lexiquant {
 
@@ -18,13 +19,16 @@ std::int64_t MinimumCountOf(const std::string& value) {
         value.find_first_not_of("0123456789") == std::string::npos && error == std::errc() &&
         end == value.data() + value.size())
         return count;
-    throw UsageError{"invalid minimum count '" + value + "' (0 or more)"};
+    throw UsageError{FormatMessage(
+        Translate("CounterErrors", "invalid minimum count '%1' (0 or more)"), {value})};
 }
 
 Significance SignificanceOf(const std::string& value) {
     if (const std::optional<Significance> level = SignificanceNamed(value))
         return *level;
-    throw UsageError{"invalid significance level '" + value + "' (0.05, 0.01, 0.001 or 0.0001)"};
+    throw UsageError{FormatMessage(
+        Translate("CounterErrors", "invalid significance level '%1' (0.05, 0.01, 0.001 or 0.0001)"),
+        {value})};
 }
 
 /// The comparison the options ask for, as its option is named.
@@ -74,9 +78,11 @@ void ReadCompareOption(int option, const std::string& value, CompareOptions& com
 void CheckCompareOptions(CountOptions& options, const OtherOptionsGiven& given) {
     CompareOptions& compare = options.compare;
     if (compare.byText && compare.keywords)
-        throw UsageError{"options '--by-text' and '--keywords' do not go together"};
+        throw UsageError{
+            Translate("CounterErrors", "options '--by-text' and '--keywords' do not go together")};
     if (!compare.keywords && !compare.keywordOptionGiven.empty())
-        throw UsageError{"option '" + compare.keywordOptionGiven + "' needs '--keywords'"};
+        throw UsageError{FormatMessage(Translate("CounterErrors", "option '%1' needs '--keywords'"),
+                                       {compare.keywordOptionGiven})};
     compare.mode = compare.byText     ? CompareOptions::Mode::ByText
                    : compare.keywords ? CompareOptions::Mode::Keywords
                                       : CompareOptions::Mode::None;
@@ -84,33 +90,46 @@ void CheckCompareOptions(CountOptions& options, const OtherOptionsGiven& given) 
         return;
     const std::string mode = ModeName(compare);
     if (options.stats)
-        throw UsageError{"options " + mode + " and '--stats' do not go together"};
+        throw UsageError{FormatMessage(
+            Translate("CounterErrors", "options %1 and '--stats' do not go together"), {mode})};
     if (options.contextWord)
-        throw UsageError{"options " + mode + " and '--context' do not go together"};
+        throw UsageError{FormatMessage(
+            Translate("CounterErrors", "options %1 and '--context' do not go together"), {mode})};
     if (options.collocatesWord)
-        throw UsageError{"options " + mode + " and '--collocates' do not go together"};
+        throw UsageError{FormatMessage(
+            Translate("CounterErrors", "options %1 and '--collocates' do not go together"),
+            {mode})};
     if (options.merge)
-        throw UsageError{"option " + mode +
-                         " takes no '--merge': a FILE that is a partial count is read as one"};
+        throw UsageError{FormatMessage(
+            Translate(
+                "CounterErrors",
+                "option %1 takes no '--merge': a FILE that is a partial count is read as one"),
+            {mode})};
     if (options.format == CountOptions::Format::Counts)
-        throw UsageError{"option " + mode + " takes no '--format counts'"};
+        throw UsageError{FormatMessage(
+            Translate("CounterErrors", "option %1 takes no '--format counts'"), {mode})};
     const auto standardInput = [](const std::vector<std::string>& files) {
         return std::find(files.begin(), files.end(), "-") != files.end();
     };
     if (standardInput(options.files) || standardInput(compare.references))
-        throw UsageError{"option " + mode + " reads named files, not standard input"};
+        throw UsageError{FormatMessage(
+            Translate("CounterErrors", "option %1 reads named files, not standard input"), {mode})};
     if (compare.mode == CompareOptions::Mode::ByText) {
         if (options.files.size() < 2)
-            throw UsageError{"option '--by-text' compares two FILEs or more"};
+            throw UsageError{
+                Translate("CounterErrors", "option '--by-text' compares two FILEs or more")};
         return;
     }
     if (given.sort || options.totals)
-        throw UsageError{"option '--keywords' orders the keywords by log-likelihood: it takes no "
-                         "'--sort' or '--totals'"};
+        throw UsageError{
+            Translate("CounterErrors",
+                      "option '--keywords' orders the keywords by log-likelihood: it takes no "
+                      "'--sort' or '--totals'")};
     if (compare.references.empty())
-        throw UsageError{"option '--keywords' needs a '--reference'"};
+        throw UsageError{Translate("CounterErrors", "option '--keywords' needs a '--reference'")};
     if (options.files.empty())
-        throw UsageError{"option '--keywords' needs the FILEs of the target"};
+        throw UsageError{
+            Translate("CounterErrors", "option '--keywords' needs the FILEs of the target")};
 }
 
 } // namespace lexiquant

@@ -14,6 +14,7 @@
 #include "output/partial_count_reader.h"
 #include "platform/file_reader.h"
 #include "platform/locale_env.h"
+#include "platform/messages.h"
 
 namespace lexiquant {
 
@@ -34,12 +35,15 @@ void CountOne(const std::string& path, const CountOptions& options, int jobs, Ta
     if (IsPartialCountFile(path)) {
         PartialCountReader reader(path, "compare");
         if (reader.phraseLength() != options.phraseLength)
-            reader.refuseLength("it counts " + LengthText(reader.phraseLength()) + ", not " +
-                                LengthText(options.phraseLength));
+            reader.refuseLength(FormatMessage(
+                Translate("PartialCountErrors", "it counts %1, not %2"),
+                {LengthText(reader.phraseLength()), LengthText(options.phraseLength)}));
         const CountedForms forms = CountedFormsOf(options.forms);
         if (reader.forms() != forms)
-            reader.refuseForms("it counts words " + FormsDescription(reader.forms()) +
-                               ", but the options count them " + FormsDescription(forms));
+            reader.refuseForms(
+                FormatMessage(Translate("PartialCountErrors",
+                                        "it counts words %1, but the options count them %2"),
+                              {FormsDescription(reader.forms()), FormsDescription(forms)}));
         PartialCount count = reader.readEntries(options.forms);
         if (count.words)
             take(std::move(*count.words));

@@ -68,7 +68,4 @@ CountOptions ParseCountOptions(int argc, char** argv);
 /// words and phrases alike.
 int CountJobsOf(const CountOptions& options, int cores);
 
-/// The --help text.
-const char* CountUsageText();
-
 } // namespace lexiquant

@@ -4,6 +4,8 @@
 #include <array>
 #include <iterator>
 
+#include "platform/messages.h"
+
 namespace lexiquant {
 
 namespace {
@@ -115,21 +117,25 @@ std::string RefusedOptionMessage(std::string_view argument, int optionChar) {
             }
         }
         if (matches > 1)
-            return "option '" + std::string(argument) +
-                   "' is ambiguous; possibilities:" + possibilities;
-        return "unrecognized option '" + std::string(argument) + "'";
+            return FormatMessage(
+                Translate("CounterErrors", "option '%1' is ambiguous; possibilities:%2"),
+                {argument, possibilities});
+        return FormatMessage(Translate("CounterErrors", "unrecognized option '%1'"), {argument});
     }
     // A known option refused can only be a long one given a value it does not take.
     if (IsKnownOption(optionChar) && argument.starts_with("--"))
-        return "option '" + FullName(TypedName(argument), optionChar) +
-               "' doesn't allow an argument";
-    return "invalid option -- '" + std::string(1, static_cast<char>(optionChar)) + "'";
+        return FormatMessage(Translate("CounterErrors", "option '%1' doesn't allow an argument"),
+                             {FullName(TypedName(argument), optionChar)});
+    return FormatMessage(Translate("CounterErrors", "invalid option -- '%1'"),
+                         {std::string(1, static_cast<char>(optionChar))});
 }
 
 std::string MissingValueMessage(std::string_view argument, int optionChar) {
     if (argument.starts_with("--"))
-        return "option '" + FullName(TypedName(argument), optionChar) + "' requires an argument";
-    return "option requires an argument -- '" + std::string(1, static_cast<char>(optionChar)) + "'";
+        return FormatMessage(Translate("CounterErrors", "option '%1' requires an argument"),
+                             {FullName(TypedName(argument), optionChar)});
+    return FormatMessage(Translate("CounterErrors", "option requires an argument -- '%1'"),
+                         {std::string(1, static_cast<char>(optionChar))});
 }
 
 } // namespace lexiquant

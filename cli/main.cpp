@@ -15,6 +15,7 @@
 #include "analysis/words/word_count.h"
 #include "cli/compare_texts.h"
 #include "cli/context_search.h"
+#include "cli/count_help.h"
 #include "cli/count_input.h"
 #include "cli/count_options.h"
 #include "cli/message_module.h"
@@ -35,6 +36,7 @@
 #include "platform/file_reader.h"
 #include "platform/file_writer.h"
 #include "platform/locale_env.h"
+#include "platform/messages.h"
 
 using namespace lexiquant;
 
@@ -64,7 +66,9 @@ template <class Write> void WriteOutput(const CountOptions& options, Write write
         write(writer);
         writer.close();
     } catch (const FileError& error) {
-        throw Error(*options.outputFile + ": " + error.what());
+        //: the output file as given, then what went wrong with it
+        throw Error(FormatMessage(Translate("CounterErrors", "%1: %2"),
+                                  {*options.outputFile, error.what()}));
     }
 }
 
@@ -231,7 +235,10 @@ int ListContext(const CountOptions& options, const WordCollator& collator) {
         throw NoTextError();
     if (search.lines().empty()) {
         std::cout.flush();
-        std::cerr << "lexiquant-count: no occurrence of " << options.contextWordGiven << '\n';
+        std::cerr << "lexiquant-count: "
+                  << FormatMessage(Translate("CounterErrors", "no occurrence of %1"),
+                                   {options.contextWordGiven})
+                  << '\n';
         return kNoText;
     }
     WriteOutput(options, [&](FileWriter& writer) { writer.write(search.lines()); });
@@ -252,7 +259,10 @@ int ListCollocates(const CountOptions& options, const FilterList& filter,
         throw NoTextError();
     if (counter.nodeFrequency() == 0) {
         std::cout.flush();
-        std::cerr << "lexiquant-count: no occurrence of " << options.collocatesWordGiven << '\n';
+        std::cerr << "lexiquant-count: "
+                  << FormatMessage(Translate("CounterErrors", "no occurrence of %1"),
+                                   {options.collocatesWordGiven})
+                  << '\n';
         return kNoText;
     }
     const CollocateTally tally = counter.finish(filter);
@@ -293,7 +303,9 @@ int Run(int argc, char** argv) {
         options = ParseCountOptions(argc - 1, argv + 1);
     } catch (const UsageError& error) {
         std::cerr << "lexiquant-count: " << error.message << "\n"
-                  << "Try 'lexiquant-count --help' for more information.\n";
+                  << Translate("CounterErrors",
+                               "Try 'lexiquant-count --help' for more information.")
+                  << '\n';
         return kUsage;
     }
     try {
@@ -330,7 +342,7 @@ int Run(int argc, char** argv) {
     } catch (const Error& error) {
         return Fail(kFileFailure, error.what());
     } catch (const std::bad_alloc&) {
-        return Fail(kOutOfMemory, "Out of memory");
+        return Fail(kOutOfMemory, Translate("CounterErrors", "Out of memory"));
     }
 }
 

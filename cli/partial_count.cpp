@@ -7,6 +7,7 @@
 #include "output/partial_count_forms.h"
 #include "platform/errors.h"
 #include "platform/file_errors.h"
+#include "platform/messages.h"
 
 namespace lexiquant {
 
@@ -29,8 +30,9 @@ Error TooLargeError(const std::vector<std::string>& paths, std::size_t files) {
     std::string names;
     for (std::size_t i = 0; i < files; ++i)
         names += (i ? ", \"" : "\"") + AbsolutePath(paths[i]) + "\"";
-    return Error("Cannot merge " + names + ": the counts add up to more than " +
-                 std::to_string(std::numeric_limits<std::int64_t>::max()));
+    return Error(FormatMessage(
+        Translate("PartialCountErrors", "Cannot merge %1: the counts add up to more than %2"),
+        {names, std::to_string(std::numeric_limits<std::int64_t>::max())}));
 }
 
 template <class Counter> void MergeInto(Counter& into, const Counter& more) {
@@ -53,22 +55,29 @@ MergedCount MergePartialCounts(const std::vector<std::string>& paths, int phrase
         PartialCountReader reader(paths[i]);
         const int length = i == 0 ? phraseLength : merged.phraseLength;
         if (length && reader.phraseLength() != length)
-            reader.refuseLength("it counts " + LengthText(reader.phraseLength()) + ", not " +
-                                LengthText(length));
+            reader.refuseLength(
+                FormatMessage(Translate("PartialCountErrors", "it counts %1, not %2"),
+                              {LengthText(reader.phraseLength()), LengthText(length)}));
         if (i == 0) {
             if (givenForms && CountedFormsOf(*givenForms) != reader.forms())
-                reader.refuseForms("it counts words " + FormsDescription(reader.forms()) +
-                                   ", but the options count them " +
-                                   FormsDescription(CountedFormsOf(*givenForms)));
+                reader.refuseForms(
+                    FormatMessage(Translate("PartialCountErrors",
+                                            "it counts words %1, but the options count them %2"),
+                                  {FormsDescription(reader.forms()),
+                                   FormsDescription(CountedFormsOf(*givenForms))}));
             if (!givenForms && groups && !reader.forms().lemmasHash.empty())
-                reader.refuseForms("it counts words " + FormsDescription(reader.forms()) +
-                                   ": the lemma list must be given again with --lemmas");
+                reader.refuseForms(FormatMessage(
+                    Translate(
+                        "PartialCountErrors",
+                        "it counts words %1: the lemma list must be given again with --lemmas"),
+                    {FormsDescription(reader.forms())}));
             forms = givenForms ? *givenForms : WordFormsOf(reader.forms(), nullptr);
             forms.filterPhraseEdges = optionForms.filterPhraseEdges;
         } else if (reader.forms() != merged.forms) {
-            reader.refuseForms("it counts words " + FormsDescription(reader.forms()) + ", but \"" +
-                               AbsolutePath(paths[0]) + "\" counts them " +
-                               FormsDescription(merged.forms));
+            reader.refuseForms(FormatMessage(
+                Translate("PartialCountErrors", "it counts words %1, but \"%2\" counts them %3"),
+                {FormsDescription(reader.forms()), AbsolutePath(paths[0]),
+                 FormsDescription(merged.forms)}));
         }
         MergedCount next = reader.readEntries(forms);
         total += static_cast<unsigned __int128>(TotalOf(next));

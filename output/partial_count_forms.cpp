@@ -2,6 +2,7 @@
 
 #include "analysis/forms/lemma_list.h"
 #include "analysis/forms/stem_languages.h"
+#include "platform/messages.h"
 
 namespace lexiquant {
 
@@ -65,7 +66,7 @@ std::optional<CountedForms> ParseFormsLineValue(std::string_view value, std::str
     bool stem = false, lemmas = false;
     auto once = [&](bool& seen, std::string_view choice) {
         if (seen)
-            why = "'" + std::string(choice) + "' stands twice";
+            why = FormatMessage(Translate("PartialCountErrors", "'%1' stands twice"), {choice});
         seen = true;
         return why.empty();
     };
@@ -90,7 +91,8 @@ std::optional<CountedForms> ParseFormsLineValue(std::string_view value, std::str
             const std::string_view language = choice.substr(kStem.size());
             // libstemmer's own name, as written: no code, no other case.
             if (FindStemLanguage(language) != language) {
-                why = "no stems in '" + std::string(language) + "'";
+                why =
+                    FormatMessage(Translate("PartialCountErrors", "no stems in '%1'"), {language});
                 return std::nullopt;
             }
             forms.stemLanguage = language;
@@ -99,23 +101,28 @@ std::optional<CountedForms> ParseFormsLineValue(std::string_view value, std::str
                 return std::nullopt;
             forms.lemmasHash = choice.substr(kLemmas.size());
             if (!IsHexDigits(forms.lemmasHash)) {
-                why = "the lemma list's hash is not hexadecimal digits";
+                why = Translate("PartialCountErrors",
+                                "the lemma list's hash is not hexadecimal digits");
                 return std::nullopt;
             }
         } else {
-            why = "'" + std::string(choice) + "' is no choice of word forms";
+            why = FormatMessage(Translate("PartialCountErrors", "'%1' is no choice of word forms"),
+                                {choice});
             return std::nullopt;
         }
     } while (start <= value.size());
     if (forms.asWritten()) {
-        why = "no choice of word forms";
+        why = Translate("PartialCountErrors", "no choice of word forms");
         return std::nullopt;
     }
     return forms;
 }
 
 std::string FormsDescription(const CountedForms& forms) {
-    return forms.asWritten() ? std::string("as written") : "with " + FormsLineValue(forms);
+    //: how a partial count counts its words: "it counts words as written", "... with stem=english"
+    return forms.asWritten()
+               ? Translate("PartialCountErrors", "as written")
+               : FormatMessage(Translate("PartialCountErrors", "with %1"), {FormsLineValue(forms)});
 }
 
 } // namespace lexiquant

@@ -14,6 +14,7 @@
 #include "platform/errors.h"
 #include "platform/file_errors.h"
 #include "platform/file_reader.h"
+#include "platform/messages.h"
 
 namespace lexiquant {
 
@@ -39,7 +40,7 @@ public:
                 return true;
             }
             if (buffer_.size() - start_ > kLongestLine)
-                fail(number_ + 1, "a line is too long");
+                fail(number_ + 1, Translate("PartialCountErrors", "a line is too long"));
             buffer_.erase(0, start_);
             start_ = 0;
             const std::size_t kept = buffer_.size();
@@ -48,7 +49,8 @@ public:
             buffer_.resize(kept + got);
             if (got == 0) {
                 if (!buffer_.empty())
-                    fail(number_ + 1, "the last line has no line feed");
+                    fail(number_ + 1,
+                         Translate("PartialCountErrors", "the last line has no line feed"));
                 return false;
             }
         }
@@ -56,8 +58,18 @@ public:
 
     /// Throws the error for a file that is not a whole partial count.
     [[noreturn]] void fail(std::size_t lineNumber, const std::string& what) const {
-        throw Error("Cannot " + use_ + " \"" + AbsolutePath(file_.path()) + "\". Line " +
-                    std::to_string(lineNumber) + ": " + what);
+        const std::string path = AbsolutePath(file_.path());
+        const std::string line = std::to_string(lineNumber);
+        if (use_ == "merge")
+            throw Error(
+                FormatMessage(Translate("PartialCountErrors", "Cannot merge \"%1\". Line %2: %3"),
+                              {path, line, what}));
+        if (use_ == "compare")
+            throw Error(
+                FormatMessage(Translate("PartialCountErrors", "Cannot compare \"%1\". Line %2: %3"),
+                              {path, line, what}));
+        throw Error(FormatMessage(Translate("PartialCountErrors", "Cannot %1 \"%2\". Line %3: %4"),
+                                  {use_, path, line, what}));
     }
     [[noreturn]] void fail(const std::string& what) const { fail(number_, what); }
 
@@ -65,7 +77,7 @@ public:
     std::string_view expect() {
         std::string_view line;
         if (!next(line))
-            fail(number_ + 1, "the file ends too early");
+            fail(number_ + 1, Translate("PartialCountErrors", "the file ends too early"));
         return line;
     }
 
@@ -90,14 +102,14 @@ bool ParseNumber(std::string_view text, std::int64_t& value) {
 std::string_view HeaderValue(LineReader& reader, std::string_view key) {
     const std::string_view line = reader.expect();
     if (line.size() <= key.size() || !line.starts_with(key) || line[key.size()] != ' ')
-        reader.fail("'" + std::string(key) + " ...' expected");
+        reader.fail(FormatMessage(Translate("PartialCountErrors", "'%1 ...' expected"), {key}));
     return line.substr(key.size() + 1);
 }
 
 std::int64_t HeaderNumber(LineReader& reader, std::string_view key) {
     std::int64_t value = 0;
     if (!ParseNumber(HeaderValue(reader, key), value))
-        reader.fail("'" + std::string(key) + "' is not a number");
+        reader.fail(FormatMessage(Translate("PartialCountErrors", "'%1' is not a number"), {key}));
     return value;
 }
 
@@ -145,7 +157,7 @@ void ReadEntries(LineReader& reader, int length, const WordForms& forms, bool sa
                  std::int64_t total, std::size_t totalLine, std::int64_t entries,
                  Counter& counter) {
     if (!sawText && entries > 0)
-        reader.fail("entries of a text without words");
+        reader.fail(Translate("PartialCountErrors", "entries of a text without words"));
     std::int64_t sum = 0;
     std::string_view words[kMaxPhraseLength];
     for (std::int64_t entry = 0; entry < entries; ++entry) {
@@ -153,32 +165,38 @@ void ReadEntries(LineReader& reader, int length, const WordForms& forms, bool sa
         const std::size_t tab = line.find('\t');
         std::int64_t count = 0;
         if (tab == std::string_view::npos || !ParseNumber(line.substr(0, tab), count) || count == 0)
-            reader.fail("a count of 1 or more, a tab and an entry expected");
+            reader.fail(Translate("PartialCountErrors",
+                                  "a count of 1 or more, a tab and an entry expected"));
         std::string_view rest = line.substr(tab + 1);
         for (int k = 0; k < length; ++k) {
             const std::size_t blank = k + 1 < length ? rest.find(' ') : rest.size();
             words[k] = rest.substr(0, blank);
             if (blank == std::string_view::npos || !IsOneWord(words[k], forms))
-                reader.fail(length == 1 ? std::string("the entry is not one word")
-                                        : "the entry is not " + std::to_string(length) +
-                                              " words joined by blanks");
+                reader.fail(
+                    length == 1
+                        ? Translate("PartialCountErrors", "the entry is not one word")
+                        : FormatMessage(Translate("PartialCountErrors",
+                                                  "the entry is not %1 words joined by blanks"),
+                                        {std::to_string(length)}));
             rest.remove_prefix(std::min(rest.size(), blank + 1));
         }
         const std::size_t before = EntriesOf(counter);
         AddEntry(counter, words, count);
         if (EntriesOf(counter) == before)
-            reader.fail("the entry stands twice");
+            reader.fail(Translate("PartialCountErrors", "the entry stands twice"));
         if (count > std::numeric_limits<std::int64_t>::max() - sum)
-            reader.fail("the counts add up to more than the total");
+            reader.fail(
+                Translate("PartialCountErrors", "the counts add up to more than the total"));
         sum += count;
     }
     if (reader.expect() != "end")
-        reader.fail("'end' expected after the entries");
+        reader.fail(Translate("PartialCountErrors", "'end' expected after the entries"));
     std::string_view after;
     if (reader.next(after))
-        reader.fail("lines follow 'end'");
+        reader.fail(Translate("PartialCountErrors", "lines follow 'end'"));
     if (sum != total)
-        reader.fail(totalLine, "the counts do not add up to the total");
+        reader.fail(totalLine,
+                    Translate("PartialCountErrors", "the counts do not add up to the total"));
     if (sawText)
         counter.markText();
 }
@@ -201,11 +219,14 @@ PartialCountReader::PartialCountReader(const std::string& path, std::string_view
     : state_(std::make_unique<State>(path, use)) {
     LineReader& reader = state_->reader;
     if (reader.expect() != kPartialCountVersionLine)
-        reader.fail("not a partial count of lexiquant-count ('" +
-                    std::string(kPartialCountVersionLine) + "' expected)");
+        reader.fail(
+            FormatMessage(Translate("PartialCountErrors",
+                                    "not a partial count of lexiquant-count ('%1' expected)"),
+                          {kPartialCountVersionLine}));
     std::int64_t length = HeaderNumber(reader, "length");
     if (length < 1 || length > kMaxPhraseLength)
-        reader.fail("the length is not 1 to " + std::to_string(kMaxPhraseLength));
+        reader.fail(FormatMessage(Translate("PartialCountErrors", "the length is not 1 to %1"),
+                                  {std::to_string(kMaxPhraseLength)}));
     state_->phraseLength = static_cast<int>(length);
     std::string_view line = reader.expect();
     if (line.starts_with("forms ")) {
@@ -217,7 +238,7 @@ PartialCountReader::PartialCountReader(const std::string& path, std::string_view
         line = reader.expect();
     }
     if (line != "text yes" && line != "text no")
-        reader.fail("'text yes' or 'text no' expected");
+        reader.fail(Translate("PartialCountErrors", "'text yes' or 'text no' expected"));
     state_->sawText = line == "text yes";
     state_->total = HeaderNumber(reader, "total");
     state_->totalLine = state_->formsLine + (state_->forms.asWritten() ? 1 : 2);
@@ -259,14 +280,18 @@ PartialCount PartialCountReader::readEntries(const WordForms& forms) {
 }
 
 std::string LengthText(int length) {
-    return length == 1 ? std::string("words") : "phrases of " + std::to_string(length) + " words";
+    //: what a partial count counts: "it counts words, not phrases of 2 words"
+    return length == 1 ? Translate("PartialCountErrors", "words")
+                       : FormatMessage(Translate("PartialCountErrors", "phrases of %1 words"),
+                                       {std::to_string(length)});
 }
 
 PartialCount ReadPartialCount(const std::string& path, int phraseLength) {
     PartialCountReader reader(path);
     if (phraseLength && reader.phraseLength() != phraseLength)
-        reader.refuseLength("it counts " + LengthText(reader.phraseLength()) + ", not " +
-                            LengthText(phraseLength));
+        reader.refuseLength(
+            FormatMessage(Translate("PartialCountErrors", "it counts %1, not %2"),
+                          {LengthText(reader.phraseLength()), LengthText(phraseLength)}));
     return reader.readEntries(WordFormsOf(reader.forms(), nullptr));
 }
 

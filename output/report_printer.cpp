@@ -13,6 +13,7 @@
 #include "output/report_lines.h"
 #include "output/whole_report_dialog.h"
 #include "platform/errors.h"
+#include "platform/messages.h"
 
 namespace lexiquant {
 
@@ -146,12 +147,12 @@ QPrinter& ReportPrinter::printer() {
 void ReportPrinter::Print(QWidget* parent, const std::vector<std::string>& captions,
                           const std::vector<ResultRow>& rows) {
     if (rows.empty())
-        throw Error("No result to print!");
+        throw Error(Translate("PrintErrors", "No result to print!"));
     if (printing_) {
         QPrinter choice(QPrinter::HighResolution);
         CopyChoice(printer(), choice);
         if (dialog_(choice, parent))
-            throw Error("Printing in progress");
+            throw Error(Translate("PrintErrors", "Printing in progress"));
         return;
     }
     if (!dialog_(printer(), parent))
@@ -162,11 +163,11 @@ void ReportPrinter::Print(QWidget* parent, const std::vector<std::string>& capti
 
 void ReportPrinter::PrintLines(QPrinter& printer, const std::vector<ReportLine>& lines) {
     if (!printer.setPageOrientation(QPageLayout::Portrait))
-        throw Error("Operation not supported on selected printer");
+        throw Error(Translate("PrintErrors", "Operation not supported on selected printer"));
     printer.setDocName(QString::fromLatin1(kJobTitle));
     QPainter painter;
     if (!painter.begin(&printer))
-        throw Error("Printer selected is not valid");
+        throw Error(Translate("PrintErrors", "Printer selected is not valid"));
     JobGuard job(painter, printing_);
     painter.setFont(ReportFont());
     PainterReportSurface surface(painter, printer);

@@ -8,6 +8,7 @@
 
 #include "platform/errors.h"
 #include "platform/locale_env.h"
+#include "platform/messages.h"
 
 namespace lexiquant {
 
@@ -15,8 +16,9 @@ namespace {
 
 void Check(UErrorCode status, const char* what) {
     if (U_FAILURE(status))
-        throw Error(std::string("Cannot prepare the word comparison (") + what + ": " +
-                    u_errorName(status) + ")");
+        throw Error(
+            FormatMessage(Translate("CountErrors", "Cannot prepare the word comparison (%1: %2)"),
+                          {what, u_errorName(status)}));
 }
 
 UCollator* OpenCollator(const std::string& locale, UCollationStrength strength) {
@@ -68,7 +70,9 @@ template <class Bytes> void AppendKey(UCollator* collator, std::string_view utf8
     auto length = static_cast<std::size_t>(ucol_getSortKey(collator, text, textLength, shortKey,
                                                            static_cast<int32_t>(sizeof shortKey)));
     if (length == 0)
-        throw Error("Cannot prepare the word comparison (ucol_getSortKey)");
+        throw Error(
+            FormatMessage(Translate("CountErrors", "Cannot prepare the word comparison (%1)"),
+                          {"ucol_getSortKey"}));
     if (length <= sizeof shortKey) {
         const auto* key = reinterpret_cast<const char*>(shortKey);
         out.insert(out.end(), key, key + length - 1); // without the final zero
@@ -84,7 +88,8 @@ template <class Bytes> void AppendKey(UCollator* collator, std::string_view utf8
 } // namespace
 
 LocaleError::LocaleError(const std::string& localeName)
-    : Error("Cannot compare words in the locale \"" + localeName + "\"") {}
+    : Error(FormatMessage(Translate("CountErrors", "Cannot compare words in the locale \"%1\""),
+                          {localeName})) {}
 
 void WordCollator::Closer::operator()(UCollator* collator) const noexcept {
     ucol_close(collator);

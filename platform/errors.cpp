@@ -1,25 +1,27 @@
 #include "platform/errors.h"
 
+#include "platform/messages.h"
+
 namespace lexiquant {
 
 std::string InOutErrorMessage(int code) {
     switch (code) {
     case 2:
-        return "File not found";
+        return Translate("FileErrors", "File not found");
     case 3:
-        return "Invalid filename";
+        return Translate("FileErrors", "Invalid filename");
     case 4:
-        return "Too many open files";
+        return Translate("FileErrors", "Too many open files");
     case 5:
-        return "File access denied";
+        return Translate("FileErrors", "File access denied");
     case 100:
-        return "Read beyond end of file";
+        return Translate("FileErrors", "Read beyond end of file");
     case 101:
-        return "Disk full";
+        return Translate("FileErrors", "Disk full");
     case 106:
-        return "Invalid numeric input";
+        return Translate("FileErrors", "Invalid numeric input");
     default:
-        return "I/O error " + std::to_string(code);
+        return FormatMessage(Translate("FileErrors", "I/O error %1"), {std::to_string(code)});
     }
 }
 

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <sys/stat.h>
 
+#include "platform/messages.h"
+
 namespace lexiquant {
 
 namespace {
@@ -65,11 +67,13 @@ std::string AbsolutePath(std::string_view path) {
 }
 
 Error CannotOpenFileError(std::string_view path, int errnum) {
-    return Error("Cannot open file \"" + AbsolutePath(path) + "\". " + SystemReason(errnum));
+    return Error(FormatMessage(Translate("FileErrors", "Cannot open file \"%1\". %2"),
+                               {AbsolutePath(path), SystemReason(errnum)}));
 }
 
 Error CannotCreateFileError(std::string_view path, int errnum) {
-    return Error("Cannot create file \"" + AbsolutePath(path) + "\". " + SystemReason(errnum));
+    return Error(FormatMessage(Translate("FileErrors", "Cannot create file \"%1\". %2"),
+                               {AbsolutePath(path), SystemReason(errnum)}));
 }
 
 } // namespace lexiquant

@@ -6,13 +6,16 @@
 #include <unistd.h>
 
 #include "platform/errors.h"
+#include "platform/messages.h"
 
 namespace lexiquant {
 
 namespace {
 
 Error MemoryFileError(int errnum) {
-    return Error(std::string("Cannot hold a document's text in memory. ") + std::strerror(errnum));
+    return Error(
+        FormatMessage(Translate("FileErrors", "Cannot hold a document's text in memory. %1"),
+                      {std::strerror(errnum)}));
 }
 
 } // namespace

@@ -19,8 +19,8 @@ using MessageTranslator = std::string (*)(const char* context, const char* text)
 /// thread that may report an error begins.
 void SetMessageTranslator(MessageTranslator translator);
 
-/// The lookup installed by SetMessageTranslator (nullptr: English): a module with an engine of
-/// its own (the document readers') is handed it, so that its messages speak the same language.
+/// The lookup installed (nullptr: none), for handing on to a module that holds a copy of this
+/// unit of its own.
 MessageTranslator InstalledMessageTranslator();
 
 /// The user's-language text of `text` in `context`: the texts are those the message extractor

@@ -4,14 +4,16 @@
 
 #include "analysis/collocates/count_rows.h"
 #include "platform/errors.h"
+#include "platform/messages.h"
 
 namespace lexiquant {
 
 void CheckCollocateSpan(const CollocateSpan& span) {
     if (span.left < 0 || span.left > kMaxCollocateSpan || span.right < 0 ||
         span.right > kMaxCollocateSpan)
-        throw Error("A span looks at 0 to " + std::to_string(kMaxCollocateSpan) +
-                    " words on each side");
+        throw Error(FormatMessage(
+            Translate("CollocateErrors", "A span looks at 0 to %1 words on each side"),
+            {std::to_string(kMaxCollocateSpan)}));
 }
 
 CollocateCounts CountsOf(const CollocateTally& tally, const Collocate& collocate) noexcept {

@@ -4,6 +4,7 @@
 #include "analysis/words/form_keys.h"
 #include "platform/collation.h"
 #include "platform/errors.h"
+#include "platform/messages.h"
 
 namespace lexiquant::detail {
 
@@ -11,7 +12,8 @@ NodeMatcher::NodeMatcher(const std::vector<std::string>& nodeWords, const WordCo
                          const WordForms& forms)
     : collator_(collator) {
     if (nodeWords.empty() || nodeWords.size() > 5)
-        throw Error("A word or a phrase of up to five words is needed");
+        throw Error(
+            Translate("CollocateErrors", "A word or a phrase of up to five words is needed"));
     if (forms.anyFormChoice())
         formKeys_ = std::make_unique<FormKeys>(forms, collator_);
     if (forms.groupsForms())

@@ -6,6 +6,7 @@
 #include "analysis/context/listed_occurrences.h"
 #include "analysis/words/word_count.h"
 #include "platform/errors.h"
+#include "platform/messages.h"
 #include "platform/operation_progress.h"
 
 namespace lexiquant {
@@ -132,7 +133,8 @@ NodeSpans GatherNodeSpans(const ListedOccurrences& occurrences, std::size_t node
                           const WordCollator& collator, const WordForms& forms,
                           const FilterList& filter, OperationProgress& progress) {
     if (nodeLength < 1 || nodeLength > 5)
-        throw Error("A word or a phrase of up to five words is needed");
+        throw Error(
+            Translate("CollocateErrors", "A word or a phrase of up to five words is needed"));
     const TextSnapshot& text = occurrences.text();
     NodeSpans spans;
     spans.spanRows_.assign(occurrences.size() * NodeSpans::kSlots, 0);
@@ -180,7 +182,8 @@ NodeSpans GatherNodeSpans(const ListedOccurrences& occurrences, std::size_t node
     feed();
     collector.endFile();
     if (!finder.metAll() || collector.occurrences() != occurrences.size())
-        throw Error("An occurrence of the node is not in the text being read");
+        throw Error(Translate("CollocateErrors",
+                              "An occurrence of the node is not in the text being read"));
     progress.report(text.byteCount(), text.byteCount());
     progress.stopIfCancelled();
 

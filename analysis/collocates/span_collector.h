@@ -15,6 +15,7 @@
 #include "analysis/phrases/phrase_breaks.h"
 #include "analysis/words/word_count.h"
 #include "platform/errors.h"
+#include "platform/messages.h"
 
 namespace lexiquant::detail {
 
@@ -120,7 +121,8 @@ public:
     void endFile() {
         for (; pendingCount_ > 0; ++pendingStart_, --pendingCount_) {
             if (pendingFront().last >= position_)
-                throw Error("An occurrence of the node is not in the text being read");
+                throw Error(Translate("CollocateErrors",
+                                      "An occurrence of the node is not in the text being read"));
             emit(pendingFront());
         }
         emitAt_ = kNever;

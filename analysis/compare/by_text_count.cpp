@@ -7,6 +7,7 @@
 
 #include "analysis/phrases/count_entries.h"
 #include "platform/errors.h"
+#include "platform/messages.h"
 
 namespace lexiquant {
 
@@ -50,8 +51,12 @@ void ByTextCounter::checkRoom(std::int64_t more) const {
     if (textTotals_.empty())
         throw std::logic_error("A count is added to a text begun");
     if (more > std::numeric_limits<std::int64_t>::max() - total_)
-        throw Error(std::string("The texts hold more than 9223372036854775807 ") +
-                    (phraseLength_ == 1 ? "words" : "phrases") + " together");
+        throw Error(
+            phraseLength_ == 1
+                ? Translate("CompareErrors",
+                            "The texts hold more than 9223372036854775807 words together")
+                : Translate("CompareErrors",
+                            "The texts hold more than 9223372036854775807 phrases together"));
 }
 
 template <class Counter> void ByTextCounter::merge(const Counter& count) {

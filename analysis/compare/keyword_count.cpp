@@ -7,6 +7,7 @@
 
 #include "analysis/compare/by_text_count.h"
 #include "analysis/phrases/count_entries.h"
+#include "platform/messages.h"
 
 namespace lexiquant {
 
@@ -58,8 +59,10 @@ template <class Counter> void KeywordCounter::addTo(Side& side, Counter&& count)
         return;
     }
     if (TotalOf(count) > std::numeric_limits<std::int64_t>::max() - TotalOf(*held))
-        throw Error(std::string("A side holds more than 9223372036854775807 ") +
-                    (kWords ? "words" : "phrases"));
+        throw Error(
+            kWords
+                ? Translate("CompareErrors", "A side holds more than 9223372036854775807 words")
+                : Translate("CompareErrors", "A side holds more than 9223372036854775807 phrases"));
     CountEntries(count).addTo(*held, 0, EntriesOf(count));
     if (count.sawText())
         held->markText();
@@ -93,11 +96,13 @@ KeywordTable KeywordCounter::finish(const FilterList& filter, const WordCollator
         else if (side->phrases)
             both.add(*side->phrases);
     }
-    const char* what = phraseLength_ == 1 ? "words" : "phrases";
+    const bool words = phraseLength_ == 1;
     if (both.textTotal(0) == 0)
-        throw NoWordsError(std::string("The target has no ") + what);
+        throw NoWordsError(words ? Translate("CompareErrors", "The target has no words")
+                                 : Translate("CompareErrors", "The target has no phrases"));
     if (both.textTotal(1) == 0)
-        throw NoWordsError(std::string("The reference has no ") + what);
+        throw NoWordsError(words ? Translate("CompareErrors", "The reference has no words")
+                                 : Translate("CompareErrors", "The reference has no phrases"));
     const ByTextResult counted = both.countRows(filter, collator, decimalSeparator, threads);
 
     KeywordTable table;

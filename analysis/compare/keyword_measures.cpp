@@ -6,6 +6,7 @@
 
 #include "analysis/compare/decimal_rounding.h"
 #include "platform/errors.h"
+#include "platform/messages.h"
 
 namespace lexiquant {
 
@@ -78,12 +79,12 @@ void CheckKeywordTotals(const KeywordTotals& totals) {
     if (totals.target < 0 || totals.reference < 0)
         throw std::invalid_argument("A word total is negative");
     if (totals.target == 0)
-        throw Error("The target has no words");
+        throw Error(Translate("CompareErrors", "The target has no words"));
     if (totals.reference == 0)
-        throw Error("The reference has no words");
+        throw Error(Translate("CompareErrors", "The reference has no words"));
     if (totals.target > std::numeric_limits<std::int64_t>::max() - totals.reference)
-        throw Error("The target and the reference hold more than 9223372036854775807 words "
-                    "together");
+        throw Error(Translate("CompareErrors", "The target and the reference hold more than "
+                                               "9223372036854775807 words together"));
 }
 
 void CheckKeywordCounts(std::int64_t targetCount, std::int64_t referenceCount,

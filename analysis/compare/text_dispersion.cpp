@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/errors.h"
+#include "platform/messages.h"
 
 namespace lexiquant {
 
@@ -29,7 +30,8 @@ TextSizes::TextSizes(std::vector<std::int64_t> sizes) : sizes_(std::move(sizes))
             throw std::invalid_argument("A text's word total is negative");
         total += static_cast<Wide>(size);
         if (total > static_cast<Wide>(std::numeric_limits<std::int64_t>::max()))
-            throw Error("The texts hold more than 9223372036854775807 words together");
+            throw Error(Translate("CompareErrors",
+                                  "The texts hold more than 9223372036854775807 words together"));
     }
     total_ = static_cast<std::int64_t>(total);
     smallest_ = *std::min_element(sizes_.begin(), sizes_.end());

@@ -5,6 +5,7 @@
 
 #include "analysis/context/occurrence_search.h"
 #include "platform/errors.h"
+#include "platform/messages.h"
 #include "platform/operation_progress.h"
 
 namespace lexiquant {
@@ -94,7 +95,8 @@ private:
 /// Places are kept in 32 bits: every byte of a chunk must be within their reach.
 void CheckChunkSize(std::string_view chunk) {
     if (chunk.size() > std::numeric_limits<std::uint32_t>::max())
-        throw Error("A line of the text is too long to list its occurrences");
+        throw Error(
+            Translate("ContextErrors", "A line of the text is too long to list its occurrences"));
 }
 
 /// The pass over the text: rows fed in order, each line searched once it has ended, where it

@@ -9,6 +9,7 @@
 #include "analysis/words/split_words.h"
 #include "platform/collation.h"
 #include "platform/errors.h"
+#include "platform/messages.h"
 
 namespace lexiquant::detail {
 
@@ -26,7 +27,7 @@ OccurrenceSearch::OccurrenceSearch(std::vector<std::string> targetWords,
                                    const WordCollator& collator, const WordForms& forms)
     : collator_(collator), forms_(forms) {
     if (targetWords.empty() || targetWords.size() > 5)
-        throw Error("A word or a phrase of up to five words is needed");
+        throw Error(Translate("ContextErrors", "A word or a phrase of up to five words is needed"));
     if (forms_.anyFormChoice())
         formKeys_ = std::make_unique<FormKeys>(forms_, collator_);
     if (forms_.groupsForms())

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "analysis/documents/document_error.h"
+#include "platform/messages.h"
 #include "platform/operation_progress.h"
 
 namespace lexiquant {
@@ -42,15 +43,17 @@ const detail::DocumentModuleTable& Module() {
         auto entry = reinterpret_cast<Entry>(dlsym(handle, "lexiquant_document_module"));
         table = entry ? entry() : nullptr;
         if (!table || table->version != detail::DocumentModuleTable::kVersion) {
-            failure = path + " is not this program's document module";
+            failure = FormatMessage(
+                Translate("DocumentErrors", "%1 is not this program's document module"), {path});
             table = nullptr;
         }
-        // The module's engine is a copy of its own: its messages are told the language too.
-        if (table)
-            table->setMessageTranslator(InstalledMessageTranslator());
     });
     if (!table)
-        throw Error("The document readers cannot be loaded (" + failure + ")");
+        throw Error(FormatMessage(
+            Translate("DocumentErrors", "The document readers cannot be loaded (%1)"), {failure}));
+    // Its messages are made in the module, with its own copy of the lookup: it gets the
+    // program's, installed by now.
+    table->setMessageTranslator(InstalledMessageTranslator());
     return *table;
 }
 

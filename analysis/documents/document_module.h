@@ -46,7 +46,7 @@ struct DocumentModuleTable {
     Read (*readDocument)(DocumentFormat format, const DocumentInput& input) = nullptr;
     DocumentFormat (*zipArchiveFormat)(std::string_view bytes) = nullptr;
     Fetch (*fetchAddress)(const std::string& address, const ReadProgress& progress) = nullptr;
-    /// Makes the module's messages use the loading program's translation (nullptr: English).
+    /// Installs the program's message lookup in the module, whose messages are made there.
     void (*setMessageTranslator)(MessageTranslator translator) = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "analysis/documents/document_error.h"
 #include "analysis/documents/document_module.h"
 #include "analysis/documents/web_fetch.h"
+#include "platform/messages.h"
 #include "platform/operation_progress.h"
 
 namespace {
@@ -19,7 +20,8 @@ DocumentModuleTable::Read ReadInModule(lexiquant::DocumentFormat format,
         return {DocumentModuleTable::Outcome::DocumentFailed, error.problem()};
     } catch (const std::bad_alloc&) {
         return {DocumentModuleTable::Outcome::DocumentFailed,
-                "is too large to be read in the memory there is"};
+                lexiquant::Translate("DocumentErrors",
+                                     "is too large to be read in the memory there is")};
     } catch (const std::exception& error) {
         return {DocumentModuleTable::Outcome::Failed, error.what()};
     }
@@ -33,7 +35,12 @@ DocumentModuleTable::Fetch FetchInModule(const std::string& address,
     } catch (const lexiquant::OperationCancelled&) {
         return {Outcome::Cancelled, {}, {}};
     } catch (const std::bad_alloc&) {
-        return {Outcome::Failed, {}, "Cannot open " + address + ": there is not enough memory"};
+        return {
+            Outcome::Failed,
+            {},
+            lexiquant::FormatMessage(
+                lexiquant::Translate("DocumentErrors", "Cannot open %1: %2"),
+                {address, lexiquant::Translate("DocumentErrors", "there is not enough memory")})};
     } catch (const std::exception& error) {
         return {Outcome::Failed, {}, error.what()};
     }

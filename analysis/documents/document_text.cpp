@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "analysis/documents/document_error.h"
+#include "platform/messages.h"
 
 namespace lexiquant {
 
@@ -17,9 +18,10 @@ std::uint64_t DocumentTextLimit(std::uint64_t fileBytes) noexcept {
 
 void DocumentText::grow(std::size_t bytes) {
     if (text_.size() + bytes > limit_)
-        throw DocumentError("is too large: its text would be more than " +
-                            std::to_string(limit_ >> 20 > 0 ? limit_ >> 20 : 1) +
-                            " MiB, far more than a document of its size holds");
+        throw DocumentError(FormatMessage(
+            Translate("DocumentErrors", "is too large: its text would be more than %1 MiB, far "
+                                        "more than a document of its size holds"),
+            {std::to_string(limit_ >> 20 > 0 ? limit_ >> 20 : 1)}));
 }
 
 void DocumentText::append(std::string_view utf8) {

@@ -10,6 +10,7 @@
 #include "analysis/documents/document_text.h"
 #include "analysis/documents/xml_reader.h"
 #include "analysis/documents/zip_archive.h"
+#include "platform/messages.h"
 
 namespace lexiquant {
 
@@ -233,7 +234,8 @@ std::vector<std::string> TextParts(ZipArchive& archive) {
         package && (*package)[0])
         main = *(*package)[0];
     if (!archive.contains(main))
-        throw DocumentError("is damaged: " + main + " is missing");
+        throw DocumentError(
+            FormatMessage(Translate("DocumentErrors", "is damaged: %1 is missing"), {main}));
     std::vector<std::string> parts{main};
     if (const auto notes = RelatedParts(archive, main, {"footnotes", "endnotes"})) {
         for (const std::optional<std::string>& note : *notes)
@@ -263,8 +265,10 @@ std::string ReadDocxText(const DocumentInput& input) {
         WordPartText partText(text);
         ReadXmlEntry(archive, parts[i], partText);
         if (i == 0 && !partText.heldWord())
-            throw DocumentError("is not a Word document: its main part " + parts[i] +
-                                " holds no Word text");
+            throw DocumentError(FormatMessage(
+                Translate("DocumentErrors",
+                          "is not a Word document: its main part %1 holds no Word text"),
+                {parts[i]}));
         text.endBlock();
     }
     return text.take();

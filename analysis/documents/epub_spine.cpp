@@ -8,6 +8,7 @@
 #include "analysis/documents/document_error.h"
 #include "analysis/documents/xml_reader.h"
 #include "analysis/documents/zip_archive.h"
+#include "platform/messages.h"
 
 namespace lexiquant {
 
@@ -99,17 +100,20 @@ bool IsChapter(std::string_view mediaType) {
 
 std::vector<std::string> EpubSpine(ZipArchive& book) {
     if (!book.contains(kContainerPart))
-        throw DocumentError("is damaged: " + std::string(kContainerPart) + " is missing");
+        throw DocumentError(FormatMessage(Translate("DocumentErrors", "is damaged: %1 is missing"),
+                                          {kContainerPart}));
     ContainerRootfile container;
     ReadXmlEntry(book, kContainerPart, container);
     if (!container.path || container.path->empty())
-        throw DocumentError("is damaged: " + std::string(kContainerPart) +
-                            " names no package document");
+        throw DocumentError(
+            FormatMessage(Translate("DocumentErrors", "is damaged: %1 names no package document"),
+                          {kContainerPart}));
     std::string packagePart = *container.path;
     if (packagePart.front() == '/')
         packagePart.erase(0, 1);
     if (!book.contains(packagePart))
-        throw DocumentError("is damaged: the book's " + packagePart + " is missing");
+        throw DocumentError(FormatMessage(
+            Translate("DocumentErrors", "is damaged: the book's %1 is missing"), {packagePart}));
 
     PackageDocument package(packagePart);
     ReadXmlEntry(book, packagePart, package);
@@ -117,8 +121,11 @@ std::vector<std::string> EpubSpine(ZipArchive& book) {
     for (const std::string& id : package.spine) {
         auto item = package.manifest.find(id);
         if (item == package.manifest.end())
-            throw DocumentError("is damaged: the book's spine names \"" + id +
-                                "\", which its manifest does not list");
+            throw DocumentError(FormatMessage(
+                Translate(
+                    "DocumentErrors",
+                    "is damaged: the book's spine names \"%1\", which its manifest does not list"),
+                {id}));
         // A document of another kind stands in for its fallback, which a reader is shown.
         std::set<std::string_view> seen{item->first};
         while (!IsChapter(item->second.mediaType)) {
@@ -131,8 +138,9 @@ std::vector<std::string> EpubSpine(ZipArchive& book) {
             continue;
         const std::optional<std::string>& entry = item->second.entry;
         if (!entry || !book.contains(*entry))
-            throw DocumentError("is damaged: the book's " + entry.value_or(item->second.href) +
-                                " is missing");
+            throw DocumentError(
+                FormatMessage(Translate("DocumentErrors", "is damaged: the book's %1 is missing"),
+                              {entry.value_or(item->second.href)}));
         chapters.push_back(*entry);
     }
     return chapters;

@@ -15,6 +15,7 @@
 
 #include "platform/errors.h"
 #include "platform/file_errors.h"
+#include "platform/messages.h"
 
 extern char** environ;
 
@@ -43,9 +44,13 @@ private:
 
 /// Error "The helper program PROGRAM cannot be started (WHAT: REASON)".
 Error CannotStart(const std::string& program, int errnum, std::string_view what = {}) {
-    return Error("The helper program " + program + " cannot be started (" +
-                 (what.empty() ? std::string() : std::string(what) + ": ") + SystemReason(errnum) +
-                 ")");
+    if (what.empty())
+        return Error(FormatMessage(
+            Translate("DocumentErrors", "The helper program %1 cannot be started (%2)"),
+            {program, SystemReason(errnum)}));
+    return Error(FormatMessage(
+        Translate("DocumentErrors", "The helper program %1 cannot be started (%2: %3)"),
+        {program, what, SystemReason(errnum)}));
 }
 
 /// `fd` moved above the standard streams (a program that closed its standard input gets 0 for
@@ -64,17 +69,19 @@ int AboveStandardStreams(int fd) {
 Descriptor InputFile(const std::string& program, std::string_view input) {
     Descriptor file(AboveStandardStreams(memfd_create("lexiquant-helper-input", MFD_CLOEXEC)));
     if (file.get() < 0)
-        throw CannotStart(program, errno, "a file in memory for its input");
+        throw CannotStart(program, errno,
+                          Translate("DocumentErrors", "a file in memory for its input"));
     while (!input.empty()) {
         const ssize_t written = ::write(file.get(), input.data(), input.size());
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            throw CannotStart(program, written < 0 ? errno : ENOSPC, "its input");
+            throw CannotStart(program, written < 0 ? errno : ENOSPC,
+                              Translate("DocumentErrors", "its input"));
         input.remove_prefix(static_cast<std::size_t>(written));
     }
     if (lseek(file.get(), 0, SEEK_SET) != 0)
-        throw CannotStart(program, errno, "its input");
+        throw CannotStart(program, errno, Translate("DocumentErrors", "its input"));
     return file;
 }
 
@@ -115,13 +122,13 @@ HelperProcess::HelperProcess(const std::string& program, const std::vector<std::
     const Descriptor inputFile = InputFile(program, input);
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0)
-        throw CannotStart(program, errno, "a pipe for its output");
+        throw CannotStart(program, errno, Translate("DocumentErrors", "a pipe for its output"));
     Descriptor reading(ends[0]);
     Descriptor writing(ends[1]);
     reading.reset(AboveStandardStreams(reading.release()));
     writing.reset(AboveStandardStreams(writing.release()));
     if (reading.get() < 0 || writing.get() < 0)
-        throw CannotStart(program, errno, "a pipe for its output");
+        throw CannotStart(program, errno, Translate("DocumentErrors", "a pipe for its output"));
 
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
@@ -153,8 +160,9 @@ std::optional<std::size_t> HelperProcess::read(char* into, std::size_t size,
         if (polled < 0 && errno == EINTR)
             continue;
         if (polled < 0)
-            throw Error("The output of a helper program cannot be read (" + SystemReason(errno) +
-                        ")");
+            throw Error(FormatMessage(
+                Translate("DocumentErrors", "The output of a helper program cannot be read (%1)"),
+                {SystemReason(errno)}));
         if (polled == 0) {
             if (Clock::now() >= until)
                 return std::nullopt;
@@ -164,8 +172,9 @@ std::optional<std::size_t> HelperProcess::read(char* into, std::size_t size,
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            throw Error("The output of a helper program cannot be read (" + SystemReason(errno) +
-                        ")");
+            throw Error(FormatMessage(
+                Translate("DocumentErrors", "The output of a helper program cannot be read (%1)"),
+                {SystemReason(errno)}));
         return static_cast<std::size_t>(got);
     }
 }

@@ -10,6 +10,7 @@
 
 #include "analysis/documents/document_error.h"
 #include "platform/errors.h"
+#include "platform/messages.h"
 #include "platform/text_decoding.h"
 
 namespace lexiquant {
@@ -396,8 +397,10 @@ HtmlCharacters DecodeWithIcu(std::string_view bytes, const WebEncoding& encoding
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<UConverter, ConverterCloser> converter(ucnv_open(encoding.converter, &status));
     if (U_FAILURE(status))
-        throw Error("The character set " + std::string(encoding.name) +
-                    " cannot be read: ICU has no converter " + encoding.converter);
+        throw Error(
+            FormatMessage(Translate("DocumentErrors",
+                                    "The character set %1 cannot be read: ICU has no converter %2"),
+                          {encoding.name, encoding.converter}));
     ucnv_setToUCallBack(converter.get(), SubstituteReplacement, nullptr, nullptr, nullptr, &status);
     if (U_FAILURE(status))
         throw Error(std::string("ICU's converter cannot be set up: ") + u_errorName(status));
@@ -468,8 +471,10 @@ HtmlCharacters Decode(std::string_view bytes, const WebEncoding& encoding) {
     case WebDecoder::Replacement:
         break;
     }
-    throw DocumentError("is written in the character set " + std::string(encoding.name) +
-                        ", which web browsers do not read");
+    throw DocumentError(FormatMessage(
+        Translate("DocumentErrors",
+                  "is written in the character set %1, which web browsers do not read"),
+        {encoding.name}));
 }
 
 } // namespace

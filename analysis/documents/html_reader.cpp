@@ -16,6 +16,7 @@
 #include "analysis/documents/html_parse_cost.h"
 #include "analysis/documents/html_tags.h"
 #include "analysis/documents/html_text.h"
+#include "platform/messages.h"
 #include "platform/operation_progress.h"
 
 namespace lexiquant {
@@ -321,15 +322,17 @@ private:
 };
 
 DocumentError TreeTooLarge() {
-    return DocumentError("is too large: its markup would take more than " +
-                         std::to_string(kMaxTreeBytes >> 20) + " MiB to read");
+    return DocumentError(FormatMessage(
+        Translate("DocumentErrors", "is too large: its markup would take more than %1 MiB to read"),
+        {std::to_string(kMaxTreeBytes >> 20)}));
 }
 
 void AppendText(std::string_view bytes, std::string_view headerCharset, bool withTitle,
                 DocumentText& into, const ReadProgress& progress) {
     if (bytes.size() > kMaxHtmlBytes)
-        throw DocumentError("is too large: web pages of more than " +
-                            std::to_string(kMaxHtmlBytes >> 20) + " MiB are not read");
+        throw DocumentError(FormatMessage(
+            Translate("DocumentErrors", "is too large: web pages of more than %1 MiB are not read"),
+            {std::to_string(kMaxHtmlBytes >> 20)}));
     auto ask = [&](double fraction) {
         if (progress && !progress(fraction))
             throw OperationCancelled();
@@ -343,10 +346,13 @@ void AppendText(std::string_view bytes, std::string_view headerCharset, bool wit
     if (cost.stopped)
         throw cost.work <= kMaxParseWork ? TreeTooLarge()
         : cost.deepest >= 1000
-            ? DocumentError("is nested too deeply: its elements lie at least " +
-                            std::to_string(cost.deepest) +
-                            " inside one another, which would take minutes to read")
-            : DocumentError("is too complex: parsing its markup would take minutes");
+            ? DocumentError(
+                  FormatMessage(Translate("DocumentErrors",
+                                          "is nested too deeply: its elements lie at least %1 "
+                                          "inside one another, which would take minutes to read"),
+                                {std::to_string(cost.deepest)}))
+            : DocumentError(Translate("DocumentErrors",
+                                      "is too complex: parsing its markup would take minutes"));
     ask(0.1);
 
     // Gumbo is C: the arena stops the parse by throwing through it, which it survives as long

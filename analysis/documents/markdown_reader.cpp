@@ -12,6 +12,7 @@
 #include "analysis/documents/document_readers.h"
 #include "analysis/documents/document_text.h"
 #include "analysis/documents/html_entities.h"
+#include "platform/messages.h"
 #include "platform/operation_progress.h"
 #include "platform/text_decoding.h"
 
@@ -97,7 +98,8 @@ public:
         if (failure_)
             std::rethrow_exception(failure_);
         if (outcome != 0)
-            throw DocumentError("cannot be read: the Markdown parser ran out of memory");
+            throw DocumentError(Translate("DocumentErrors",
+                                          "cannot be read: the Markdown parser ran out of memory"));
         return text_.take();
     }
 
@@ -240,7 +242,8 @@ std::string ReadMarkdownText(const DocumentInput& input) {
     const auto refuseIfTooLarge = [](std::size_t size) {
         if (size >= kMaxMarkdownText)
             throw DocumentError(
-                "is too large: a Markdown document of 2 GiB or more cannot be read");
+                Translate("DocumentErrors",
+                          "is too large: a Markdown document of 2 GiB or more cannot be read"));
     };
     // Before decoding too, which may make the text larger than its bytes.
     refuseIfTooLarge(input.bytes.size());

@@ -9,6 +9,7 @@
 #include "analysis/documents/document_text.h"
 #include "analysis/documents/xml_reader.h"
 #include "analysis/documents/zip_archive.h"
+#include "platform/messages.h"
 
 namespace lexiquant {
 
@@ -218,7 +219,8 @@ private:
 std::string ReadOdtText(const DocumentInput& input) {
     ZipArchive archive(input.bytes, input.progress);
     if (!archive.contains(kContentPart))
-        throw DocumentError("is damaged: " + std::string(kContentPart) + " is missing");
+        throw DocumentError(FormatMessage(Translate("DocumentErrors", "is damaged: %1 is missing"),
+                                          {kContentPart}));
     archive.expectToUnpack(archive.declaredSize(kContentPart));
     const std::uint64_t limit = DocumentTextLimit(input.bytes.size());
     DocumentText text(limit);

@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "analysis/documents/document_error.h"
+#include "platform/messages.h"
 
 namespace lexiquant {
 
@@ -27,14 +28,15 @@ void SilencePoppler() {
 
 void ReadPdfPages(std::string_view bytes, const PdfPagesVisitor& visitor) {
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
-        throw DocumentError("is too large: a PDF document of 2 GiB or more cannot be read");
+        throw DocumentError(Translate(
+            "DocumentErrors", "is too large: a PDF document of 2 GiB or more cannot be read"));
     SilencePoppler();
     const std::unique_ptr<poppler::document> document(
         poppler::document::load_from_raw_data(bytes.data(), static_cast<int>(bytes.size())));
     if (!document)
-        throw DocumentError("is not a readable PDF document");
+        throw DocumentError(Translate("DocumentErrors", "is not a readable PDF document"));
     if (document->is_locked())
-        throw DocumentError("is protected by a password");
+        throw DocumentError(Translate("DocumentErrors", "is protected by a password"));
 
     const int pages = document->pages();
     visitor.opened(pages);

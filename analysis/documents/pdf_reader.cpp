@@ -23,6 +23,7 @@
 #include "analysis/documents/pdf_page_text.h"
 #include "analysis/documents/pdf_text_records.h"
 #include "platform/errors.h"
+#include "platform/messages.h"
 #include "platform/operation_progress.h"
 
 namespace lexiquant {
@@ -62,8 +63,9 @@ long long SecondsFor(std::size_t documentBytes) {
 }
 
 DocumentError TooCostly(long long seconds) {
-    return DocumentError("is too costly to read: its pages take more than " +
-                         std::to_string(seconds) + " seconds");
+    return DocumentError(FormatMessage(
+        Translate("DocumentErrors", "is too costly to read: its pages take more than %1 seconds"),
+        {std::to_string(seconds)}));
 }
 
 /// The helper's answer, record after record, within the document's time; the progress is asked
@@ -91,7 +93,10 @@ public:
         for (;;) {
             if (const std::optional<PdfTextRecord> record = records_.next()) {
                 if (record->kind == PdfTextRecordKind::DocumentProblem)
-                    throw DocumentError(std::string(record->payload));
+                    // The helper has no lookup of its own: its problems, marked there, are
+                    // translated here.
+                    throw DocumentError(
+                        Translate("DocumentErrors", std::string(record->payload).c_str()));
                 if (record->kind == PdfTextRecordKind::Failure)
                     throw Error(std::string(record->payload));
                 return *record;
@@ -130,14 +135,24 @@ private:
             if (end->code == SIGXCPU)
                 throw TooCostly(seconds_);
             const char* signal = sigdescr_np(end->code);
-            throw DocumentError("cannot be read: the PDF reader stopped on signal " +
-                                std::to_string(end->code) + (signal ? " (" : "") +
-                                (signal ? signal : "") + (signal ? ")" : ""));
+            throw signal
+                ? DocumentError(FormatMessage(
+                      Translate("DocumentErrors",
+                                "cannot be read: the PDF reader stopped on signal %1 (%2)"),
+                      {std::to_string(end->code), signal}))
+                : DocumentError(FormatMessage(
+                      Translate("DocumentErrors",
+                                "cannot be read: the PDF reader stopped on signal %1"),
+                      {std::to_string(end->code)}));
         }
-        std::string ended = "The PDF reader's helper " + path_ + " ended without an answer";
         if (end->how == HelperEnd::How::Exited)
-            ended += " (exit status " + std::to_string(end->code) + ")";
-        throw Error(ended);
+            throw Error(FormatMessage(
+                Translate("DocumentErrors",
+                          "The PDF reader's helper %1 ended without an answer (exit status %2)"),
+                {path_, std::to_string(end->code)}));
+        throw Error(FormatMessage(
+            Translate("DocumentErrors", "The PDF reader's helper %1 ended without an answer"),
+            {path_}));
     }
 
     HelperProcess& helper_;
@@ -151,7 +166,8 @@ private:
 };
 
 Error OutOfOrder(const std::string& path) {
-    return Error("The PDF reader's helper " + path + " answered out of order");
+    return Error(FormatMessage(
+        Translate("DocumentErrors", "The PDF reader's helper %1 answered out of order"), {path}));
 }
 
 } // namespace
@@ -159,7 +175,8 @@ Error OutOfOrder(const std::string& path) {
 std::string ReadPdfText(const DocumentInput& input) {
     // poppler takes the document's length as an int.
     if (input.bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
-        throw DocumentError("is too large: a PDF document of 2 GiB or more cannot be read");
+        throw DocumentError(Translate(
+            "DocumentErrors", "is too large: a PDF document of 2 GiB or more cannot be read"));
     const std::string path = HelperPath();
     const long long seconds = SecondsFor(input.bytes.size());
     HelperProcess helper(path,

@@ -28,6 +28,7 @@
 #include "analysis/documents/document_error.h"
 #include "analysis/documents/pdf_pages.h"
 #include "analysis/documents/pdf_text_records.h"
+#include "platform/messages.h"
 
 namespace {
 
@@ -176,11 +177,16 @@ std::string_view Document(std::string& read) {
 
 std::string MemoryProblem(rlim_t addressSpace) {
     if (!kAddressSpaceBounded || addressSpace == RLIM_INFINITY)
-        return "is too costly to read: its pages need more memory than there is";
+        return Translate("DocumentErrors",
+                         "is too costly to read: its pages need more memory than there is");
     const bool whole = addressSpace % (rlim_t{1} << 30) == 0;
-    return "is too costly to read: its pages need more than " +
-           std::to_string(whole ? addressSpace >> 30 : addressSpace >> 20) +
-           (whole ? " GiB" : " MiB") + " of memory";
+    return FormatMessage(
+        whole
+            ? Translate("DocumentErrors", "is too costly to read: its pages need more than %1 GiB "
+                                          "of memory")
+            : Translate("DocumentErrors", "is too costly to read: its pages need more than %1 MiB "
+                                          "of memory"),
+        {std::to_string(whole ? addressSpace >> 30 : addressSpace >> 20)});
 }
 
 } // namespace
@@ -191,23 +197,25 @@ int main(int argc, char** argv) {
     try {
         std::string read;
         const std::string_view document = Document(read);
-        ReadPdfPages(document,
-                     PdfPagesVisitor{
-                         [](int pages) {
-                             WriteRecord(PdfTextRecordKind::Opened,
-                                         detail::PdfPageCountPayload(
-                                             static_cast<std::uint32_t>(std::max(pages, 0))));
-                         },
-                         [](std::optional<std::string_view> text) {
-                             // Only without the limit of address space could a page hold more.
-                             if (text && text->size() > std::numeric_limits<std::uint32_t>::max())
-                                 throw DocumentError("is too large: the text of one of its pages "
-                                                     "would be more than 4 GiB");
-                             if (text)
-                                 WriteRecord(PdfTextRecordKind::Page, *text);
-                             else
-                                 WriteRecord(PdfTextRecordKind::MissingPage, {});
-                         }});
+        ReadPdfPages(
+            document,
+            PdfPagesVisitor{
+                [](int pages) {
+                    WriteRecord(PdfTextRecordKind::Opened,
+                                detail::PdfPageCountPayload(
+                                    static_cast<std::uint32_t>(std::max(pages, 0))));
+                },
+                [](std::optional<std::string_view> text) {
+                    // Only without the limit of address space could a page hold more.
+                    if (text && text->size() > std::numeric_limits<std::uint32_t>::max())
+                        throw DocumentError(Translate(
+                            "DocumentErrors",
+                            "is too large: the text of one of its pages would be more than 4 GiB"));
+                    if (text)
+                        WriteRecord(PdfTextRecordKind::Page, *text);
+                    else
+                        WriteRecord(PdfTextRecordKind::MissingPage, {});
+                }});
         WriteRecord(PdfTextRecordKind::Done, {});
     } catch (const DocumentError& error) {
         WriteRecord(PdfTextRecordKind::DocumentProblem, error.problem());

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/errors.h"
+#include "platform/messages.h"
 
 namespace lexiquant::detail {
 
@@ -61,7 +62,8 @@ std::optional<PdfTextRecord> PdfTextRecordReader::next() {
     if (waiting.empty())
         return std::nullopt;
     if (!IsKnownKind(waiting[0]))
-        throw Error("The PDF reader's helper wrote what is not a record of its answer");
+        throw Error(Translate("DocumentErrors",
+                              "The PDF reader's helper wrote what is not a record of its answer"));
     if (waiting.size() < kPdfTextRecordHeader)
         return std::nullopt;
     const std::size_t length = NumberAt(waiting.substr(1, 4));

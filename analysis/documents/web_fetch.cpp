@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/errors.h"
+#include "platform/messages.h"
 #include "platform/operation_progress.h"
 
 namespace lexiquant {
@@ -65,14 +66,17 @@ std::string SizeInWords(std::uint64_t bytes) {
     constexpr std::uint64_t kKiB = 1024;
     constexpr std::uint64_t kMiB = kKiB * 1024;
     if (bytes != 0 && bytes % kMiB == 0)
-        return std::to_string(bytes / kMiB) + " MiB";
+        return FormatMessage(Translate("DocumentErrors", "%1 MiB"), {std::to_string(bytes / kMiB)});
     if (bytes != 0 && bytes % kKiB == 0)
-        return std::to_string(bytes / kKiB) + " KiB";
-    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+        return FormatMessage(Translate("DocumentErrors", "%1 KiB"), {std::to_string(bytes / kKiB)});
+    return FormatMessage(bytes == 1 ? Translate("DocumentErrors", "%1 byte")
+                                    : Translate("DocumentErrors", "%1 bytes"),
+                         {std::to_string(bytes)});
 }
 
 std::string TooLarge(const FetchSettings& settings) {
-    return "the page is larger than " + SizeInWords(settings.maxBytes);
+    return FormatMessage(Translate("DocumentErrors", "the page is larger than %1"),
+                         {SizeInWords(settings.maxBytes)});
 }
 
 /// The standard reason phrases of the status codes that a page may end with, for answers that
@@ -124,13 +128,14 @@ constexpr std::array<std::pair<long, std::string_view>, 42> kReasonPhrases{{
 
 /// "the server answered 404 Not Found": the server's own phrase, else the standard one.
 std::string AnsweredStatus(long status, std::string_view reason) {
-    std::string words = "the server answered " + std::to_string(status);
+    std::string answer = std::to_string(status);
     for (const auto& [code, phrase] : kReasonPhrases)
         if (reason.empty() && code == status)
             reason = phrase;
     if (!reason.empty())
-        words += ' ' + std::string(reason);
-    return words;
+        answer += ' ' + std::string(reason);
+    //: %1 is the status code and the reason phrase as HTTP gives them: "404 Not Found"
+    return FormatMessage(Translate("DocumentErrors", "the server answered %1"), {answer});
 }
 
 /// The reason in words of a transfer that libcurl ended with `code`; `systemError` is the
@@ -138,44 +143,47 @@ std::string AnsweredStatus(long status, std::string_view reason) {
 std::string FailureReason(CURLcode code, long systemError, const FetchSettings& settings) {
     switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
-        return "the server cannot be found";
+        return Translate("DocumentErrors", "the server cannot be found");
     case CURLE_COULDNT_RESOLVE_PROXY:
-        return "the proxy server cannot be found";
+        return Translate("DocumentErrors", "the proxy server cannot be found");
     case CURLE_COULDNT_CONNECT:
-        return systemError == ECONNREFUSED ? "the connection was refused"
-                                           : "the server cannot be reached";
+        return systemError == ECONNREFUSED
+                   ? Translate("DocumentErrors", "the connection was refused")
+                   : Translate("DocumentErrors", "the server cannot be reached");
     case CURLE_OPERATION_TIMEDOUT:
-        return "no answer in " + std::to_string(settings.silenceSeconds) +
-               (settings.silenceSeconds == 1 ? " second" : " seconds");
+        return FormatMessage(settings.silenceSeconds == 1
+                                 ? Translate("DocumentErrors", "no answer in %1 second")
+                                 : Translate("DocumentErrors", "no answer in %1 seconds"),
+                             {std::to_string(settings.silenceSeconds)});
     case CURLE_PEER_FAILED_VERIFICATION:
-        return "the certificate is not trusted";
+        return Translate("DocumentErrors", "the certificate is not trusted");
     case CURLE_SSL_CACERT_BADFILE:
-        return "the trusted certificates cannot be read";
+        return Translate("DocumentErrors", "the trusted certificates cannot be read");
     case CURLE_SSL_CONNECT_ERROR:
-        return "no secure connection could be made";
+        return Translate("DocumentErrors", "no secure connection could be made");
     case CURLE_URL_MALFORMAT:
-        return "the address is not valid";
+        return Translate("DocumentErrors", "the address is not valid");
     case CURLE_UNSUPPORTED_PROTOCOL:
-        return "only http and https addresses can be opened";
+        return Translate("DocumentErrors", "only http and https addresses can be opened");
     case CURLE_GOT_NOTHING:
-        return "the server closed the connection without an answer";
+        return Translate("DocumentErrors", "the server closed the connection without an answer");
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR:
     case CURLE_HTTP2:
     case CURLE_HTTP2_STREAM:
-        return "the connection was broken off";
+        return Translate("DocumentErrors", "the connection was broken off");
     case CURLE_PARTIAL_FILE:
-        return "the page arrived incomplete";
+        return Translate("DocumentErrors", "the page arrived incomplete");
     case CURLE_BAD_CONTENT_ENCODING:
-        return "the page's compression is damaged";
+        return Translate("DocumentErrors", "the page's compression is damaged");
     case CURLE_WEIRD_SERVER_REPLY:
-        return "the server's answer is not HTTP";
+        return Translate("DocumentErrors", "the server's answer is not HTTP");
     case CURLE_FILESIZE_EXCEEDED:
         return TooLarge(settings);
     case CURLE_TOO_MANY_REDIRECTS:
-        return "too many redirects";
+        return Translate("DocumentErrors", "too many redirects");
     case CURLE_OUT_OF_MEMORY:
-        return "there is not enough memory";
+        return Translate("DocumentErrors", "there is not enough memory");
     default: {
         std::string words = curl_easy_strerror(code);
         if (!words.empty())
@@ -359,20 +367,21 @@ bool SetUp(CURL* curl, Transfer& transfer) {
 FetchedPage FetchAddress(const std::string& address, const ReadProgress& progress,
                          const FetchSettings& settings) {
     auto fail = [&](const std::string& reason) {
-        return Error("Cannot open " + Printable(address) + ": " + reason);
+        return Error(FormatMessage(Translate("DocumentErrors", "Cannot open %1: %2"),
+                                   {Printable(address), reason}));
     };
     if (!IsWebAddress(address))
-        throw fail("only http and https addresses can be opened");
+        throw fail(Translate("DocumentErrors", "only http and https addresses can be opened"));
     if (address.find('\0') != std::string::npos)
-        throw fail("the address is not valid");
+        throw fail(Translate("DocumentErrors", "the address is not valid"));
     EasyHandle curl(LibcurlStarted() ? curl_easy_init() : nullptr);
     if (!curl)
-        throw fail("the web library cannot be started");
+        throw fail(Translate("DocumentErrors", "the web library cannot be started"));
     Transfer transfer;
     transfer.progress = &progress;
     transfer.settings = &settings;
     if (!SetUp(curl.get(), transfer))
-        throw fail("this system's libcurl lacks what the fetch needs");
+        throw fail(Translate("DocumentErrors", "this system's libcurl lacks what the fetch needs"));
 
     std::string current = address;
     for (int redirects = 0;; ++redirects) {
@@ -381,7 +390,7 @@ FetchedPage FetchAddress(const std::string& address, const ReadProgress& progres
         transfer.redirectBytes = 0;
         transfer.bodyUnwanted = false;
         if (curl_easy_setopt(curl.get(), CURLOPT_URL, current.c_str()) != CURLE_OK)
-            throw fail("there is not enough memory");
+            throw fail(Translate("DocumentErrors", "there is not enough memory"));
         const CURLcode code = curl_easy_perform(curl.get());
         if (transfer.failure)
             std::rethrow_exception(transfer.failure);
@@ -411,11 +420,13 @@ FetchedPage FetchAddress(const std::string& address, const ReadProgress& progres
         curl_easy_getinfo(curl.get(), CURLINFO_REDIRECT_URL, &next);
         if (status >= 300 && status < 400 && status != 304 && next) {
             if (redirects == settings.maxRedirects)
-                throw fail("too many redirects");
+                throw fail(Translate("DocumentErrors", "too many redirects"));
             if (!IsWebAddress(next))
-                throw fail("it leads to an address that is not a web page");
+                throw fail(
+                    Translate("DocumentErrors", "it leads to an address that is not a web page"));
             if (IsSecure(current) && !IsSecure(next))
-                throw fail("a secure page may not lead to an insecure one");
+                throw fail(
+                    Translate("DocumentErrors", "a secure page may not lead to an insecure one"));
             current = next;
             continue;
         }

@@ -8,6 +8,7 @@
 
 #include "analysis/documents/document_error.h"
 #include "analysis/documents/zip_archive.h"
+#include "platform/messages.h"
 
 namespace lexiquant {
 
@@ -68,8 +69,10 @@ struct XmlReader::State {
     static void onStart(void* data, const char* name, const char** attributes) {
         guarded(data, [&](State& state) {
             if (++state.depth > kMaxXmlDepth)
-                throw DocumentError("is damaged: " + state.partName + " is nested more than " +
-                                    std::to_string(kMaxXmlDepth) + " elements deep");
+                throw DocumentError(
+                    FormatMessage(Translate("DocumentErrors",
+                                            "is damaged: %1 is nested more than %2 elements deep"),
+                                  {state.partName, std::to_string(kMaxXmlDepth)}));
             state.handler.startElement(SplitName(name), XmlAttributes(attributes));
         });
     }
@@ -89,8 +92,10 @@ struct XmlReader::State {
     static void onEntity(void* data, const char*, int, const char*, int, const char*, const char*,
                          const char*, const char*) {
         guarded(data, [](State& state) {
-            throw DocumentError("is damaged: " + state.partName +
-                                " declares XML entities, which this program does not read");
+            throw DocumentError(FormatMessage(
+                Translate("DocumentErrors",
+                          "is damaged: %1 declares XML entities, which this program does not read"),
+                {state.partName}));
         });
     }
     static void onUnparsedEntity(void* data, const char*, const char*, const char*, const char*,
@@ -134,9 +139,10 @@ void XmlReader::parse(std::string_view bytes, bool last) {
             const XML_Error error = XML_GetErrorCode(state.parser);
             if (error == XML_ERROR_NO_MEMORY)
                 throw std::bad_alloc();
-            throw DocumentError("is damaged: " + state.partName + " is not well-formed XML (line " +
-                                std::to_string(XML_GetCurrentLineNumber(state.parser)) + ": " +
-                                XML_ErrorString(error) + ")");
+            throw DocumentError(FormatMessage(
+                Translate("DocumentErrors", "is damaged: %1 is not well-formed XML (line %2: %3)"),
+                {state.partName, std::to_string(XML_GetCurrentLineNumber(state.parser)),
+                 XML_ErrorString(error)}));
         }
         bytes.remove_prefix(piece);
     } while (!bytes.empty());

@@ -7,6 +7,7 @@
 
 #include "analysis/documents/document_error.h"
 #include "analysis/documents/document_text.h"
+#include "platform/messages.h"
 #include "platform/operation_progress.h"
 #include "platform/text_decoding.h"
 
@@ -29,19 +30,23 @@ DocumentError EntryError(std::string_view name, const zip_error_t* error) {
     switch (code) {
     case ZIP_ER_NOPASSWD:
     case ZIP_ER_WRONGPASSWD:
-        return DocumentError("is protected by a password");
+        return DocumentError(Translate("DocumentErrors", "is protected by a password"));
     case ZIP_ER_ENCRNOTSUPP:
-        return DocumentError("is encrypted in a way this program cannot read");
+        return DocumentError(
+            Translate("DocumentErrors", "is encrypted in a way this program cannot read"));
     case ZIP_ER_COMPNOTSUPP:
-        return DocumentError("is damaged: " + std::string(name) +
-                             " is compressed in a way this program cannot read");
+        return DocumentError(FormatMessage(
+            Translate("DocumentErrors",
+                      "is damaged: %1 is compressed in a way this program cannot read"),
+            {name}));
     case ZIP_ER_MEMORY:
         throw std::bad_alloc();
     default:
         break;
     }
-    return DocumentError("is damaged: " + std::string(name) + " cannot be unpacked (" +
-                         zip_error_strerror(const_cast<zip_error_t*>(error)) + ")");
+    return DocumentError(
+        FormatMessage(Translate("DocumentErrors", "is damaged: %1 cannot be unpacked (%2)"),
+                      {name, zip_error_strerror(const_cast<zip_error_t*>(error))}));
 }
 
 struct ZipFileCloser {
@@ -54,7 +59,7 @@ ZipArchive::ZipArchive(std::string_view bytes, ReadProgress progress)
     : progress_(std::move(progress)), budget_(DocumentTextLimit(bytes.size())) {
     // libzip takes no bytes at all for a new, empty archive.
     if (bytes.empty())
-        throw DocumentError("is not a readable zip archive");
+        throw DocumentError(Translate("DocumentErrors", "is not a readable zip archive"));
     zip_error_t error;
     zip_error_init(&error);
     // The source reads the caller's bytes where they are; nothing is copied.
@@ -68,7 +73,7 @@ ZipArchive::ZipArchive(std::string_view bytes, ReadProgress progress)
             zip_source_free(source);
         if (outOfMemory)
             throw std::bad_alloc();
-        throw DocumentError("is not a readable zip archive");
+        throw DocumentError(Translate("DocumentErrors", "is not a readable zip archive"));
     }
 }
 
@@ -116,14 +121,16 @@ void ZipArchive::stream(std::string_view name, const std::function<void(std::str
     checkProgress();
     const std::optional<std::uint64_t> index = indexOf(name);
     if (!index)
-        throw DocumentError("is damaged: " + std::string(name) + " is missing");
+        throw DocumentError(
+            FormatMessage(Translate("DocumentErrors", "is damaged: %1 is missing"), {name}));
     zip_stat_t stat;
     if (zip_stat_index(archive_, *index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
         throw EntryError(name, zip_get_error(archive_));
     if (stat.size > budget_)
-        throw DocumentError("is too large: its parts would unpack to more than " +
-                            MebibytesOf(budget_ + unpacked_) +
-                            " MiB, far more than a document of its size holds");
+        throw DocumentError(FormatMessage(
+            Translate("DocumentErrors", "is too large: its parts would unpack to more than %1 MiB, "
+                                        "far more than a document of its size holds"),
+            {MebibytesOf(budget_ + unpacked_)}));
 
     std::unique_ptr<zip_file_t, ZipFileCloser> file(zip_fopen_index(archive_, *index, 0));
     if (!file)
@@ -145,8 +152,10 @@ void ZipArchive::stream(std::string_view name, const std::function<void(std::str
         const auto gotBytes = static_cast<std::uint64_t>(got);
         left -= gotBytes;
         if (left == 0)
-            throw DocumentError("is damaged: " + std::string(name) +
-                                " unpacks to more than its declared size");
+            throw DocumentError(
+                FormatMessage(Translate("DocumentErrors",
+                                        "is damaged: %1 unpacks to more than its declared size"),
+                              {name}));
         budget_ -= gotBytes;
         unpacked_ += gotBytes;
         sink(std::string_view(buffer_.data(), static_cast<std::size_t>(got)));
@@ -161,8 +170,9 @@ void ZipArchive::stream(std::string_view name, const std::function<void(std::str
 std::string ZipArchive::read(std::string_view name, std::uint64_t atMost) {
     const std::uint64_t size = declaredSize(name);
     if (size > atMost)
-        throw DocumentError("is too large: its " + std::string(name) + " is " + MebibytesOf(size) +
-                            " MiB");
+        throw DocumentError(
+            FormatMessage(Translate("DocumentErrors", "is too large: its %1 is %2 MiB"),
+                          {name, MebibytesOf(size)}));
     std::string bytes;
     if (size <= budget_)
         bytes.reserve(static_cast<std::size_t>(size));

@@ -7,19 +7,18 @@
 
 #include "platform/char_class.h"
 #include "platform/file_reader.h"
+#include "platform/messages.h"
 #include "platform/text_decoding.h"
 
 namespace lexiquant {
 
 namespace {
 
-std::string ListPrefix(const std::string& fileName) {
-    return "Cannot read the lemma list \"" + fileName + "\". ";
-}
-
 [[noreturn]] void FailAtLine(const std::string& fileName, std::size_t line,
                              const std::string& fault) {
-    throw LemmaListError(ListPrefix(fileName) + "Line " + std::to_string(line) + ": " + fault);
+    throw LemmaListError(
+        FormatMessage(Translate("FormErrors", "Cannot read the lemma list \"%1\". Line %2: %3"),
+                      {fileName, std::to_string(line), fault}));
 }
 
 bool IsBlankCharacter(detail::Utf8Char c) {
@@ -70,8 +69,8 @@ bool HasBlank(std::string_view text) {
 /// "64 MiB", or a number of bytes that is no whole number of MiB.
 std::string SizeText(std::uint64_t bytes) {
     if (bytes % (std::uint64_t{1} << 20) == 0)
-        return std::to_string(bytes >> 20) + " MiB";
-    return std::to_string(bytes) + " bytes";
+        return FormatMessage(Translate("FormErrors", "%1 MiB"), {std::to_string(bytes >> 20)});
+    return FormatMessage(Translate("FormErrors", "%1 bytes"), {std::to_string(bytes)});
 }
 
 constexpr std::string_view kArrow = "->";
@@ -85,17 +84,17 @@ std::optional<LemmaEntry> ParseLine(std::string_view line, std::size_t lineNumbe
         return std::nullopt;
     const std::size_t arrow = content.find(kArrow);
     if (arrow == std::string_view::npos)
-        FailAtLine(fileName, lineNumber, "no \"->\".");
+        FailAtLine(fileName, lineNumber, Translate("FormErrors", "no \"->\"."));
     if (content.find(kArrow, arrow + kArrow.size()) != std::string_view::npos)
-        FailAtLine(fileName, lineNumber, "more than one \"->\".");
+        FailAtLine(fileName, lineNumber, Translate("FormErrors", "more than one \"->\"."));
 
     LemmaEntry entry;
     const std::string_view headword = Trim(content.substr(0, arrow));
     if (headword.empty())
-        FailAtLine(fileName, lineNumber, "no headword.");
+        FailAtLine(fileName, lineNumber, Translate("FormErrors", "no headword."));
     // A headword is one word; a list of them is the wrong way round.
     if (headword.find(',') != std::string_view::npos || HasBlank(headword))
-        FailAtLine(fileName, lineNumber, "more than one headword.");
+        FailAtLine(fileName, lineNumber, Translate("FormErrors", "more than one headword."));
     entry.headword = headword;
 
     std::string_view rest = content.substr(arrow + kArrow.size());
@@ -106,7 +105,8 @@ std::optional<LemmaEntry> ParseLine(std::string_view line, std::size_t lineNumbe
         if (!form.empty()) {
             if (HasBlank(form))
                 FailAtLine(fileName, lineNumber,
-                           "a form has a blank inside (forms are separated by commas).");
+                           Translate("FormErrors",
+                                     "a form has a blank inside (forms are separated by commas)."));
             entry.forms.emplace_back(form);
         }
         if (comma == std::string_view::npos)
@@ -114,7 +114,7 @@ std::optional<LemmaEntry> ParseLine(std::string_view line, std::size_t lineNumbe
         rest.remove_prefix(comma + 1);
     }
     if (entry.forms.empty())
-        FailAtLine(fileName, lineNumber, "no forms.");
+        FailAtLine(fileName, lineNumber, Translate("FormErrors", "no forms."));
     return entry;
 }
 
@@ -178,8 +178,9 @@ LemmaList LemmaList::Read(const std::string& fileName, std::uint64_t maxBytes) {
     bytes.resize(used);
     const std::uint64_t textEnd = scanner.complete() ? scanner.layout().end : used;
     if (textEnd > maxBytes) {
-        throw LemmaListError(ListPrefix(fileName) + "It is larger than " + SizeText(maxBytes) +
-                             ".");
+        throw LemmaListError(FormatMessage(
+            Translate("FormErrors", "Cannot read the lemma list \"%1\". It is larger than %2."),
+            {fileName, SizeText(maxBytes)}));
     }
     LemmaList list = Parse(DecodeText(bytes), fileName);
     // The bytes of the text itself, with its byte-order mark: what follows a zero byte is not

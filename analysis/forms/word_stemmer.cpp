@@ -10,6 +10,7 @@
 
 #include "analysis/forms/stem_languages.h"
 #include "platform/errors.h"
+#include "platform/messages.h"
 
 namespace lexiquant {
 
@@ -17,8 +18,9 @@ namespace {
 
 void Check(UErrorCode status, const char* what) {
     if (U_FAILURE(status))
-        throw Error(std::string("Cannot find the stem of a word (") + what + ": " +
-                    u_errorName(status) + ")");
+        throw Error(
+            FormatMessage(Translate("FormErrors", "Cannot find the stem of a word (%1: %2)"),
+                          {what, u_errorName(status)}));
 }
 
 UChar* Units(std::u16string& text) {
@@ -63,7 +65,8 @@ WordStemmer::WordStemmer(std::string_view language, std::string caseLocale)
     : caseLocale_(std::move(caseLocale)) {
     const std::optional<std::string> name = FindStemLanguage(language);
     if (!name)
-        throw Error("There is no stemmer for the language \"" + std::string(language) + "\"");
+        throw Error(FormatMessage(
+            Translate("FormErrors", "There is no stemmer for the language \"%1\""), {language}));
     stemmer_.reset(sb_stemmer_new(name->c_str(), "UTF_8"));
     if (!stemmer_)
         throw std::bad_alloc(); // the only other reason libstemmer gives none

@@ -5,6 +5,7 @@
 #include "analysis/phrases/phrase_breaks.h"
 #include "analysis/phrases/phrase_count.h"
 #include "analysis/phrases/phrase_table.h"
+#include "platform/messages.h"
 
 namespace lexiquant::detail {
 
@@ -228,7 +229,8 @@ std::unique_ptr<PhraseTally> MakePhraseTally(int length) {
     case 5:
         return std::make_unique<Tally<5>>();
     default:
-        throw Error("A phrase has 2 to " + std::to_string(kMaxPhraseLength) + " words");
+        throw Error(FormatMessage(Translate("CountErrors", "A phrase has 2 to %1 words"),
+                                  {std::to_string(kMaxPhraseLength)}));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "analysis/stoplists/stop_list_table.h"
 #include "platform/errors.h"
+#include "platform/messages.h"
 
 namespace lexiquant {
 
@@ -41,7 +42,8 @@ FilterList StopListOf(std::string_view code) {
     for (const detail::StopListTable& table : Tables())
         if (table.code == code)
             return FilterList(table.words.begin(), table.words.end());
-    throw Error("No stop list for the language \"" + std::string(code) + "\"");
+    throw Error(
+        FormatMessage(Translate("FormErrors", "No stop list for the language \"%1\""), {code}));
 }
 
 } // namespace lexiquant

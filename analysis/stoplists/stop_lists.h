@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,12 @@ std::vector<StopListLanguage> StopListLanguages();
 /// The language that `codeOrName` names: its ISO 639-1 code or its name in English, ASCII letter
 /// case ignored ("de", "german", "German"); nothing for any other text.
 std::optional<StopListLanguage> FindStopListLanguage(std::string_view codeOrName);
+
+/// The name of `language` as a window shows it: in the user's language, else in English.
+std::string StopListLanguageShownName(const StopListLanguage& language);
+
+/// Whether `name` is among the English names marked for translation.
+bool IsMarkedStopListLanguageName(std::string_view name);
 
 /// The stop list of the language with the ISO 639-1 code `code`: its words in the package's
 /// order, each once, UTF-8. Throws Error when no language has that code.

@@ -6,6 +6,7 @@
 
 #include "analysis/text/editor_text.h"
 #include "platform/errors.h"
+#include "platform/messages.h"
 
 namespace lexiquant {
 
@@ -14,10 +15,12 @@ namespace {
 /// A chunk counts its bytes in 31 bits: a line of 2 GiB or more cannot be held, nor the
 /// rows of one edit that make that much.
 Error LineTooLong() {
-    return Error("A line of the text is too long for the editor (2 GB or more).");
+    return Error(
+        Translate("TextErrors", "A line of the text is too long for the editor (2 GB or more)."));
 }
 Error EditTooLarge() {
-    return Error("An edit of 2 GB or more at once is too large for the editor.");
+    return Error(
+        Translate("TextErrors", "An edit of 2 GB or more at once is too large for the editor."));
 }
 
 } // namespace

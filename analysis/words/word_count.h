@@ -12,6 +12,7 @@
 #include "analysis/words/result_row.h"
 #include "platform/errors.h"
 #include "platform/large_memory.h"
+#include "platform/messages.h"
 
 namespace lexiquant {
 
@@ -20,7 +21,7 @@ class WordCollator;
 /// "No text to count!": the text is empty or holds no byte above the blank.
 class NoTextError : public Error {
 public:
-    NoTextError() : Error("No text to count!") {}
+    NoTextError() : Error(Translate("CountErrors", "No text to count!")) {}
 };
 
 /// The share of `count` in `total` with two decimals, a half going up, right-aligned in eight

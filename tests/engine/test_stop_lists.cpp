@@ -13,6 +13,7 @@
 
 #include "analysis/stoplists/stop_lists.h"
 #include "platform/errors.h"
+#include "platform/messages.h"
 
 namespace {
 
@@ -202,6 +203,27 @@ private slots:
             QCOMPARE(QString::fromUtf8(error.what()),
                      QStringLiteral("No stop list for the language \"%1\"").arg(code));
         }
+    }
+
+    // The names come from the package at build time: each must also be among those marked for
+    // translation, or a translation could never name it.
+    void everyLanguageNameMarked() {
+        for (const lexiquant::StopListLanguage& language : lexiquant::StopListLanguages())
+            QVERIFY2(lexiquant::IsMarkedStopListLanguageName(language.name),
+                     std::string(language.name).c_str());
+    }
+
+    void shownNameThroughTranslation() {
+        const lexiquant::StopListLanguage german = *lexiquant::FindStopListLanguage("de");
+        QCOMPARE(Q(lexiquant::StopListLanguageShownName(german)), QStringLiteral("German"));
+        lexiquant::SetMessageTranslator([](const char* context, const char* text) {
+            return std::string(context) == "StopListLanguages" && std::string(text) == "German"
+                       ? std::string("Deutsch")
+                       : std::string(text);
+        });
+        const QString shown = Q(lexiquant::StopListLanguageShownName(german));
+        lexiquant::SetMessageTranslator(nullptr);
+        QCOMPARE(shown, QStringLiteral("Deutsch"));
     }
 };
 
