@@ -39,6 +39,13 @@ bool HasAll(const QString& text, const QStringList& pieces) {
     return !pieces.isEmpty();
 }
 
+/// The contexts of the texts the counter may write: its own (CounterHelp, CounterErrors) and
+/// the engine's errors (FileErrors, CountErrors ...), not the windows'.
+bool IsCounterContext(const QString& context) {
+    return context.startsWith(QLatin1String("Counter")) ||
+           context.endsWith(QLatin1String("Errors"));
+}
+
 } // namespace
 
 class TestCountLanguage : public QObject {
@@ -77,7 +84,8 @@ private slots:
         QStringList matched;
         QStringList notShown;
         for (const TsMessage& message : german) {
-            if (!message.finished() || !HasAll(englishText, PiecesOf(message.source)))
+            if (!message.finished() || !IsCounterContext(message.context) ||
+                !HasAll(englishText, PiecesOf(message.source)))
                 continue;
             matched << message.name();
             if (!HasAll(germanText, PiecesOf(message.translations.first())))
