@@ -3,6 +3,7 @@
 // group box's and tab's text as wide as it needs within its widget (windows may grow for a
 // longer text; none may cut it).
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,8 +14,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "tests/engine/ts_file.h"
@@ -212,6 +215,25 @@ class TestTranslatedLayouts : public QObject {
         return shown;
     }
 
+    /// File › Open Address ...'s dialog, read while it waits for an address and then cancelled.
+    QStringList cutInOpenAddress() {
+        windows = StartWindows();
+        form = windows.form1.get();
+        QStringList cut{QStringLiteral("the Open Address dialog did not show")};
+        std::function<void()> look = [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || !dialog->isVisible()) {
+                QTimer::singleShot(10, look);
+                return;
+            }
+            cut = CutTexts(dialog);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        };
+        QTimer::singleShot(0, look);
+        form->OpenAddress1->trigger();
+        return cut;
+    }
+
 private slots:
     void cleanup() {
         errorBox.reset();
@@ -225,9 +247,10 @@ private slots:
         QStringList languages{QString()};
         languages += lexiquant::test::RepositoryLanguages();
         for (const QString& language : languages)
-            for (const char* window : {"main, Words tab", "main, Results tab", "main, Chart tab",
-                                       "About", "filter", "Context", "Context, Collocates tab",
-                                       "Compare, Texts tab", "Compare, Keywords tab", "error box"})
+            for (const char* window :
+                 {"main, Words tab", "main, Results tab", "main, Chart tab", "About", "filter",
+                  "Context", "Context, Collocates tab", "Compare, Texts tab",
+                  "Compare, Keywords tab", "error box", "Open Address"})
                 QTest::addRow("%s: %s", language.isEmpty() ? "en" : qPrintable(language), window)
                     << language << window;
     }
@@ -236,6 +259,11 @@ private slots:
         QFETCH(QString, window);
         translation = std::make_unique<ProgramTranslation>(language);
         QCOMPARE(translation->language(), language); // the build made its .qm
+        if (window == QLatin1String("Open Address")) {
+            const QStringList cut = cutInOpenAddress();
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+            return;
+        }
         QWidget* shown = show(window);
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         QCoreApplication::processEvents();
