@@ -18,6 +18,7 @@
 #include "cli/count_help.h"
 #include "cli/count_input.h"
 #include "cli/count_options.h"
+#include "cli/message_module.h"
 #include "cli/parallel_count.h"
 #include "cli/partial_count.h"
 #include "output/collocates_csv.h"
@@ -348,5 +349,6 @@ int Run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    UseCounterTranslation(); // loads nothing yet: the first message translated does
     return Run(argc, argv);
 }

@@ -17,6 +17,7 @@ kjv=$(realpath "${KJV:-$here/../../shared/data/kjvbible.txt}")
 python=/usr/bin/python3 # Debian's, which has python3-dask and python3-distributed
 driver=$here/lexiquant-dask
 export LC_ALL=C.UTF-8
+unset LANGUAGE
 
 work=$(mktemp -d)
 pids=()

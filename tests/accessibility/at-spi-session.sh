@@ -59,6 +59,8 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 export LC_ALL=C.UTF-8 NO_AT_BRIDGE=0
+# The texts the scripts look for are English unless a script asks for a language itself.
+unset LANGUAGE
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 status=0
 dbus-run-session -- "$python" "$script" "$program" "$work" || status=$?

@@ -33,7 +33,8 @@ struct Run {
 /// How the counter is started. The defaults: in C.UTF-8, in the test's folder, its output
 /// taken through pipes.
 struct Launch {
-    /// LC_ALL; empty leaves it unset. Every other locale variable is removed first.
+    /// LC_ALL; empty leaves it unset. Every other locale variable (LANGUAGE too) is removed
+    /// first.
     QString locale = QStringLiteral("C.UTF-8");
     /// Variables set after that, "NAME=value" each (LC_CTYPE=..., say).
     QStringList environment;
@@ -53,7 +54,8 @@ struct Launch {
 inline void StartCounter(QProcess& process, const QStringList& args, const Launch& launch = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const QString& name : env.keys())
-        if (name == QLatin1String("LANG") || name.startsWith(QLatin1String("LC_")))
+        if (name == QLatin1String("LANG") || name == QLatin1String("LANGUAGE") ||
+            name.startsWith(QLatin1String("LC_")))
             env.remove(name);
     if (!launch.locale.isEmpty())
         env.insert(QStringLiteral("LC_ALL"), launch.locale);

@@ -24,6 +24,7 @@
 #include "ui/common/LongOperation.h"
 #include "ui/common/MakerSettings.h"
 #include "ui/common/ReadableColours.h"
+#include "ui/common/TextRoom.h"
 #include "ui/common/WebLink.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/editor/AdvMemo.h"
@@ -254,8 +255,9 @@ QToolButton* TForm1::addToolButton(const QString& name, const QString& caption,
     button->setIconSize(QSize(32, 32));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
-    button->setFixedSize(81, 52);
     button->setFont(DesignFont(QStringLiteral("Verdana"), 8));
+    // 81 wide as designed; a caption that a translation makes longer widens its button.
+    button->setFixedSize(ToolButtonWidthFor(*button, caption, 81), 52);
     SetTextColour(button, Qt::black);
     connect(button, &QToolButton::clicked, this, handler);
     ToolBar1->layout()->addWidget(button);
