@@ -368,7 +368,8 @@ private slots:
 
     // ICU refuses an over-long locale name: its own status, and a message that names it.
     void rejectedLocale() {
-        const QString locale = "de_DE" + QString(200, 'x') + ".UTF-8";
+        // An English one, so that the message stays in the English it is compared with.
+        const QString locale = "en_US" + QString(200, 'x') + ".UTF-8";
         Run run = Count({write("l.txt", "a b")}, {}, locale);
         QCOMPARE(run.exitCode, 5);
         QVERIFY(run.out.isEmpty());

@@ -22,28 +22,50 @@ Launch InLanguage(const QString& language, const QStringList& more = {}) {
     return launch;
 }
 
-/// The text of `source` between its numbered places, the pieces a run's output shows whatever
-/// fills the places.
-QStringList PiecesOf(const QString& source) {
-    QStringList pieces;
-    for (const QString& piece : source.split(QRegularExpression(QStringLiteral("%L?[1-9]"))))
-        if (piece.trimmed().size() >= 4)
-            pieces << piece;
-    return pieces;
-}
-
-bool HasAll(const QString& text, const QStringList& pieces) {
-    for (const QString& piece : pieces)
-        if (!text.contains(piece))
-            return false;
-    return !pieces.isEmpty();
-}
-
 /// The contexts of the texts the counter may write: its own (CounterHelp, CounterErrors) and
 /// the engine's errors (FileErrors, CountErrors ...), not the windows'.
 bool IsCounterContext(const QString& context) {
     return context.startsWith(QLatin1String("Counter")) ||
            context.endsWith(QLatin1String("Errors"));
+}
+
+/// `text` with every run of white space (line breaks and a wrapped line's indent included) made
+/// one blank: a translation may wrap its help lines elsewhere than the English does.
+QString Flattened(const QString& text) {
+    return text.simplified();
+}
+
+/// A pattern of the whole message `source` with anything in its numbered places, its white
+/// space flattened; nothing for a message without a piece of four letters or more, which would
+/// be found anywhere.
+QRegularExpression WholeMessage(const QString& source) {
+    const QStringList pieces =
+        Flattened(source).split(QRegularExpression(QStringLiteral("%L?[1-9]")));
+    bool telling = false;
+    QStringList escaped;
+    for (const QString& piece : pieces) {
+        telling = telling || piece.trimmed().size() >= 4;
+        escaped << QRegularExpression::escape(piece);
+    }
+    if (!telling)
+        return QRegularExpression(QStringLiteral("(?!)"));
+    return QRegularExpression(escaped.join(QStringLiteral(".+?")));
+}
+
+/// Whether `output` shows `message`: the help holds it anywhere, an error is a whole line after
+/// the program's name.
+bool Shows(const QString& output, const QString& message, bool onStandardError) {
+    const QRegularExpression pattern = WholeMessage(message);
+    if (!onStandardError)
+        return pattern.match(Flattened(output)).hasMatch();
+    const QRegularExpression line(QStringLiteral("^(?:") + pattern.pattern() +
+                                  QStringLiteral(")$"));
+    for (QString shown : output.split(QLatin1Char('\n'))) {
+        shown.remove(QRegularExpression(QStringLiteral("^lexiquant-count: ")));
+        if (line.match(Flattened(shown)).hasMatch())
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -84,11 +106,13 @@ private slots:
         QStringList matched;
         QStringList notShown;
         for (const TsMessage& message : german) {
+            // The help's own texts in the help; an error's message as a line of its own.
+            const bool helpText = message.context == QLatin1String("CounterHelp");
             if (!message.finished() || !IsCounterContext(message.context) ||
-                !HasAll(englishText, PiecesOf(message.source)))
+                helpText == onStandardError || !Shows(englishText, message.source, onStandardError))
                 continue;
             matched << message.name();
-            if (!HasAll(germanText, PiecesOf(message.translations.first())))
+            if (!Shows(germanText, message.translations.first(), onStandardError))
                 notShown << message.name();
         }
         QVERIFY2(!matched.isEmpty(),
