@@ -59,42 +59,6 @@
     </message>
 </context>
 <context>
-    <name>ChartHeading</name>
-    <message>
-        <source>%1 of all phrases</source>
-        <extracomment>a bar&apos;s tip: its row&apos;s share, &quot;40.00%&quot;</extracomment>
-        <translation>%1 aller Wortgruppen</translation>
-    </message>
-    <message>
-        <source>%1 of all words</source>
-        <translation>%1 aller Wörter</translation>
-    </message>
-    <message>
-        <source>No phrases of %1 words</source>
-        <translation>Keine Wortgruppen aus %1 Wörtern</translation>
-    </message>
-    <message>
-        <source>The most frequent phrase of %1 words</source>
-        <translation>Die häufigste Wortgruppe aus %1 Wörtern</translation>
-    </message>
-    <message>
-        <source>The %1 most frequent phrases of %2 words</source>
-        <translation>Die %1 häufigsten Wortgruppen aus %2 Wörtern</translation>
-    </message>
-    <message>
-        <source>No words</source>
-        <translation>Keine Wörter</translation>
-    </message>
-    <message>
-        <source>The most frequent word</source>
-        <translation>Das häufigste Wort</translation>
-    </message>
-    <message>
-        <source>The %1 most frequent words</source>
-        <translation>Die %1 häufigsten Wörter</translation>
-    </message>
-</context>
-<context>
     <name>ChartPane</name>
     <message>
         <source>Chart</source>
@@ -758,49 +722,6 @@ einem Fehlerfenster genannt und beendet das Laden.
     <message>
         <source>No text to count!</source>
         <translation>Kein Text zu zählen!</translation>
-    </message>
-</context>
-<context>
-    <name>CountFigures</name>
-    <message>
-        <source>Total Phrase Count</source>
-        <translation>Wortgruppen insgesamt</translation>
-    </message>
-    <message>
-        <source>Total Word Count</source>
-        <translation>Wörter insgesamt</translation>
-    </message>
-    <message>
-        <source>Total Unique Phrases</source>
-        <translation>Verschiedene Wortgruppen</translation>
-    </message>
-    <message>
-        <source>Total Unique Words</source>
-        <translation>Verschiedene Wörter</translation>
-    </message>
-    <message>
-        <source>Type/Token Ratio</source>
-        <translation>Type-Token-Verhältnis</translation>
-    </message>
-    <message>
-        <source>Hapax Legomena</source>
-        <translation>Hapax legomena</translation>
-    </message>
-    <message>
-        <source>Average Word Length</source>
-        <translation>Durchschnittliche Wortlänge</translation>
-    </message>
-    <message>
-        <source>Longest Word</source>
-        <translation>Längstes Wort</translation>
-    </message>
-    <message>
-        <source>%1 (%2 character)</source>
-        <translation>%1 (%2 Zeichen)</translation>
-    </message>
-    <message>
-        <source>%1 (%2 characters)</source>
-        <translation>%1 (%2 Zeichen)</translation>
     </message>
 </context>
 <context>

@@ -59,42 +59,6 @@
     </message>
 </context>
 <context>
-    <name>ChartHeading</name>
-    <message>
-        <source>%1 of all phrases</source>
-        <extracomment>a bar&apos;s tip: its row&apos;s share, &quot;40.00%&quot;</extracomment>
-        <translation>%1 de todas las frases</translation>
-    </message>
-    <message>
-        <source>%1 of all words</source>
-        <translation>%1 de todas las palabras</translation>
-    </message>
-    <message>
-        <source>No phrases of %1 words</source>
-        <translation>Ninguna frase de %1 palabras</translation>
-    </message>
-    <message>
-        <source>The most frequent phrase of %1 words</source>
-        <translation>La frase de %1 palabras más frecuente</translation>
-    </message>
-    <message>
-        <source>The %1 most frequent phrases of %2 words</source>
-        <translation>Las %1 frases de %2 palabras más frecuentes</translation>
-    </message>
-    <message>
-        <source>No words</source>
-        <translation>Ninguna palabra</translation>
-    </message>
-    <message>
-        <source>The most frequent word</source>
-        <translation>La palabra más frecuente</translation>
-    </message>
-    <message>
-        <source>The %1 most frequent words</source>
-        <translation>Las %1 palabras más frecuentes</translation>
-    </message>
-</context>
-<context>
     <name>ChartPane</name>
     <message>
         <source>Chart</source>
@@ -757,49 +721,6 @@ error y termina la carga.
     <message>
         <source>No text to count!</source>
         <translation>¡No hay texto que contar!</translation>
-    </message>
-</context>
-<context>
-    <name>CountFigures</name>
-    <message>
-        <source>Total Phrase Count</source>
-        <translation>Total de frases</translation>
-    </message>
-    <message>
-        <source>Total Word Count</source>
-        <translation>Total de palabras</translation>
-    </message>
-    <message>
-        <source>Total Unique Phrases</source>
-        <translation>Total de frases distintas</translation>
-    </message>
-    <message>
-        <source>Total Unique Words</source>
-        <translation>Total de palabras distintas</translation>
-    </message>
-    <message>
-        <source>Type/Token Ratio</source>
-        <translation>Relación tipo/token</translation>
-    </message>
-    <message>
-        <source>Hapax Legomena</source>
-        <translation>Hapax legomena</translation>
-    </message>
-    <message>
-        <source>Average Word Length</source>
-        <translation>Longitud media de palabra</translation>
-    </message>
-    <message>
-        <source>Longest Word</source>
-        <translation>Palabra más larga</translation>
-    </message>
-    <message>
-        <source>%1 (%2 character)</source>
-        <translation>%1 (%2 carácter)</translation>
-    </message>
-    <message>
-        <source>%1 (%2 characters)</source>
-        <translation>%1 (%2 caracteres)</translation>
     </message>
 </context>
 <context>

@@ -59,42 +59,6 @@
     </message>
 </context>
 <context>
-    <name>ChartHeading</name>
-    <message>
-        <source>%1 of all phrases</source>
-        <extracomment>a bar&apos;s tip: its row&apos;s share, &quot;40.00%&quot;</extracomment>
-        <translation>%1 de tous les groupes de mots</translation>
-    </message>
-    <message>
-        <source>%1 of all words</source>
-        <translation>%1 de tous les mots</translation>
-    </message>
-    <message>
-        <source>No phrases of %1 words</source>
-        <translation>Aucun groupe de %1 mots</translation>
-    </message>
-    <message>
-        <source>The most frequent phrase of %1 words</source>
-        <translation>Le groupe de %1 mots le plus fréquent</translation>
-    </message>
-    <message>
-        <source>The %1 most frequent phrases of %2 words</source>
-        <translation>Les %1 groupes de %2 mots les plus fréquents</translation>
-    </message>
-    <message>
-        <source>No words</source>
-        <translation>Aucun mot</translation>
-    </message>
-    <message>
-        <source>The most frequent word</source>
-        <translation>Le mot le plus fréquent</translation>
-    </message>
-    <message>
-        <source>The %1 most frequent words</source>
-        <translation>Les %1 mots les plus fréquents</translation>
-    </message>
-</context>
-<context>
     <name>ChartPane</name>
     <message>
         <source>Chart</source>
@@ -758,49 +722,6 @@ d&apos;erreur et arrête le chargement.
     <message>
         <source>No text to count!</source>
         <translation>Aucun texte à compter&#x202f;!</translation>
-    </message>
-</context>
-<context>
-    <name>CountFigures</name>
-    <message>
-        <source>Total Phrase Count</source>
-        <translation>Nombre total de groupes de mots</translation>
-    </message>
-    <message>
-        <source>Total Word Count</source>
-        <translation>Nombre total de mots</translation>
-    </message>
-    <message>
-        <source>Total Unique Phrases</source>
-        <translation>Groupes de mots distincts</translation>
-    </message>
-    <message>
-        <source>Total Unique Words</source>
-        <translation>Mots distincts</translation>
-    </message>
-    <message>
-        <source>Type/Token Ratio</source>
-        <translation>Rapport types/occurrences</translation>
-    </message>
-    <message>
-        <source>Hapax Legomena</source>
-        <translation>Hapax</translation>
-    </message>
-    <message>
-        <source>Average Word Length</source>
-        <translation>Longueur moyenne des mots</translation>
-    </message>
-    <message>
-        <source>Longest Word</source>
-        <translation>Mot le plus long</translation>
-    </message>
-    <message>
-        <source>%1 (%2 character)</source>
-        <translation>%1 (%2 caractère)</translation>
-    </message>
-    <message>
-        <source>%1 (%2 characters)</source>
-        <translation>%1 (%2 caractères)</translation>
     </message>
 </context>
 <context>

@@ -59,42 +59,6 @@
     </message>
 </context>
 <context>
-    <name>ChartHeading</name>
-    <message>
-        <source>%1 of all phrases</source>
-        <extracomment>a bar&apos;s tip: its row&apos;s share, &quot;40.00%&quot;</extracomment>
-        <translation>%1 от всех фраз</translation>
-    </message>
-    <message>
-        <source>%1 of all words</source>
-        <translation>%1 от всех слов</translation>
-    </message>
-    <message>
-        <source>No phrases of %1 words</source>
-        <translation>Фраз из %1 слов нет</translation>
-    </message>
-    <message>
-        <source>The most frequent phrase of %1 words</source>
-        <translation>Самая частая фраза из %1 слов</translation>
-    </message>
-    <message>
-        <source>The %1 most frequent phrases of %2 words</source>
-        <translation>Самые частые фразы из %2 слов (%1)</translation>
-    </message>
-    <message>
-        <source>No words</source>
-        <translation>Слов нет</translation>
-    </message>
-    <message>
-        <source>The most frequent word</source>
-        <translation>Самое частое слово</translation>
-    </message>
-    <message>
-        <source>The %1 most frequent words</source>
-        <translation>Самые частые слова (%1)</translation>
-    </message>
-</context>
-<context>
     <name>ChartPane</name>
     <message>
         <source>Chart</source>
@@ -757,49 +721,6 @@ ends the loading.
     <message>
         <source>No text to count!</source>
         <translation>Нет текста для подсчёта!</translation>
-    </message>
-</context>
-<context>
-    <name>CountFigures</name>
-    <message>
-        <source>Total Phrase Count</source>
-        <translation>Всего фраз</translation>
-    </message>
-    <message>
-        <source>Total Word Count</source>
-        <translation>Всего слов</translation>
-    </message>
-    <message>
-        <source>Total Unique Phrases</source>
-        <translation>Всего разных фраз</translation>
-    </message>
-    <message>
-        <source>Total Unique Words</source>
-        <translation>Всего разных слов</translation>
-    </message>
-    <message>
-        <source>Type/Token Ratio</source>
-        <translation>Отношение тип/токен</translation>
-    </message>
-    <message>
-        <source>Hapax Legomena</source>
-        <translation>Гапаксы</translation>
-    </message>
-    <message>
-        <source>Average Word Length</source>
-        <translation>Средняя длина слова</translation>
-    </message>
-    <message>
-        <source>Longest Word</source>
-        <translation>Самое длинное слово</translation>
-    </message>
-    <message>
-        <source>%1 (%2 character)</source>
-        <translation>%1 (символов: %2)</translation>
-    </message>
-    <message>
-        <source>%1 (%2 characters)</source>
-        <translation>%1 (символов: %2)</translation>
     </message>
 </context>
 <context>

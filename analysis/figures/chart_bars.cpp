@@ -4,7 +4,6 @@
 #include <numeric>
 
 #include "analysis/words/result_ordering.h"
-#include "platform/messages.h"
 
 namespace lexiquant {
 
@@ -33,34 +32,26 @@ std::vector<ChartBar> ChartBars(const std::vector<ResultRow>& rows,
                       });
     std::vector<ChartBar> bars;
     bars.reserve(shown);
-    //: a bar's tip: its row's share, "40.00%"
-    const std::string tip = phrases ? Translate("ChartHeading", "%1 of all phrases")
-                                    : Translate("ChartHeading", "%1 of all words");
+    const std::string whole = phrases ? " of all phrases" : " of all words";
     for (std::size_t k = 0; k < shown; ++k) {
         const ResultRow& row = rows[order[k]];
         bars.push_back(ChartBar{places[order[k]], counts[order[k]], row.word, row.count,
-                                FormatMessage(tip, {ShareText(row.percentage)})});
+                                ShareText(row.percentage) + whole});
     }
     return bars;
 }
 
 std::string ChartHeading(std::size_t bars, int phraseLength) {
-    const std::string length = std::to_string(phraseLength);
-    const std::string shown = std::to_string(bars);
-    if (phraseLength > 1) {
-        if (bars == 0)
-            return FormatMessage(Translate("ChartHeading", "No phrases of %1 words"), {length});
-        if (bars == 1)
-            return FormatMessage(Translate("ChartHeading", "The most frequent phrase of %1 words"),
-                                 {length});
-        return FormatMessage(Translate("ChartHeading", "The %1 most frequent phrases of %2 words"),
-                             {shown, length});
-    }
     if (bars == 0)
-        return Translate("ChartHeading", "No words");
-    if (bars == 1)
-        return Translate("ChartHeading", "The most frequent word");
-    return FormatMessage(Translate("ChartHeading", "The %1 most frequent words"), {shown});
+        return phraseLength > 1 ? "No phrases of " + std::to_string(phraseLength) + " words"
+                                : "No words";
+    std::string heading =
+        bars == 1 ? "The most frequent " : "The " + std::to_string(bars) + " most frequent ";
+    heading +=
+        phraseLength > 1 ? (bars == 1 ? "phrase" : "phrases") : (bars == 1 ? "word" : "words");
+    if (phraseLength > 1)
+        heading += " of " + std::to_string(phraseLength) + " words";
+    return heading;
 }
 
 } // namespace lexiquant

@@ -1,7 +1,6 @@
 #include "analysis/figures/count_figures.h"
 
 #include "platform/fixed_decimal.h"
-#include "platform/messages.h"
 
 namespace lexiquant {
 
@@ -53,35 +52,22 @@ CountFigures FiguresOf(const WordTotals& totals, const CountStatistics& statisti
     return figures;
 }
 
-std::vector<FigureLine> FigureLines(const CountFigures& figures, FigureLanguage language) {
-    const bool user = language == FigureLanguage::User;
-    const auto shown = [user](const char* text) {
-        return user ? Translate("CountFigures", text) : std::string(text);
-    };
+std::vector<FigureLine> FigureLines(const CountFigures& figures) {
+    const std::string noun = figures.phrases ? "Phrase" : "Word";
     std::vector<FigureLine> lines{
-        {figures.phrases ? shown(LEXIQUANT_TRANSLATE_NOOP("CountFigures", "Total Phrase Count"))
-                         : shown(LEXIQUANT_TRANSLATE_NOOP("CountFigures", "Total Word Count")),
-         std::to_string(figures.total)},
-        {figures.phrases ? shown(LEXIQUANT_TRANSLATE_NOOP("CountFigures", "Total Unique Phrases"))
-                         : shown(LEXIQUANT_TRANSLATE_NOOP("CountFigures", "Total Unique Words")),
-         std::to_string(figures.unique)},
-        {shown(LEXIQUANT_TRANSLATE_NOOP("CountFigures", "Type/Token Ratio")),
-         figures.typeTokenRatio},
-        {shown(LEXIQUANT_TRANSLATE_NOOP("CountFigures", "Hapax Legomena")),
+        {"Total " + noun + " Count", std::to_string(figures.total)},
+        {"Total Unique " + noun + "s", std::to_string(figures.unique)},
+        {"Type/Token Ratio", figures.typeTokenRatio},
+        {"Hapax Legomena",
          std::to_string(figures.hapaxLegomena) + " (" + figures.hapaxShare + "%)"},
     };
     if (figures.phrases)
         return lines;
-    lines.push_back({shown(LEXIQUANT_TRANSLATE_NOOP("CountFigures", "Average Word Length")),
-                     figures.averageWordLength});
+    lines.push_back({"Average Word Length", figures.averageWordLength});
     if (!figures.longestWord.empty())
-        lines.push_back(
-            {shown(LEXIQUANT_TRANSLATE_NOOP("CountFigures", "Longest Word")),
-             FormatMessage(
-                 figures.longestWordLength == 1
-                     ? shown(LEXIQUANT_TRANSLATE_NOOP("CountFigures", "%1 (%2 character)"))
-                     : shown(LEXIQUANT_TRANSLATE_NOOP("CountFigures", "%1 (%2 characters)")),
-                 {figures.longestWord, std::to_string(figures.longestWordLength)})});
+        lines.push_back({"Longest Word",
+                         figures.longestWord + " (" + std::to_string(figures.longestWordLength) +
+                             (figures.longestWordLength == 1 ? " character)" : " characters)")});
     return lines;
 }
 

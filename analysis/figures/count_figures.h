@@ -41,13 +41,8 @@ struct FigureLine {
     bool operator==(const FigureLine&) const = default;
 };
 
-/// The language of the lines' labels: English for what the counter writes (--stats), the
-/// user's for what a window shows.
-enum class FigureLanguage { English, User };
-
 /// The lines in the order shown: the two totals, the type/token ratio, the hapax legomena with
 /// their share, then for words the average word length and the longest word (when there is one).
-std::vector<FigureLine> FigureLines(const CountFigures& figures,
-                                    FigureLanguage language = FigureLanguage::English);
+std::vector<FigureLine> FigureLines(const CountFigures& figures);
 
 } // namespace lexiquant
