@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -162,6 +164,64 @@ QStringList CutTexts(QWidget* window) {
     return cut;
 }
 
+/// The accelerator letter of `text` (the one after a single &), lowercased; nothing without one.
+QChar AcceleratorOf(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] != QLatin1Char('&'))
+            return text[i + 1].toLower();
+        ++i; // "&&" is an ampersand shown
+    }
+    return {};
+}
+
+/// "x: A, B" for each letter that more than one of `texts` takes as its accelerator.
+QStringList SharedAccelerators(const QString& where, const QStringList& texts) {
+    QMap<QChar, QStringList> taking;
+    for (const QString& text : texts)
+        if (const QChar letter = AcceleratorOf(text); !letter.isNull())
+            taking[letter] << text;
+    QStringList shared;
+    for (auto it = taking.cbegin(); it != taking.cend(); ++it)
+        if (it.value().size() > 1)
+            shared << QStringLiteral("%1: '%2' taken by %3")
+                          .arg(where, it.key(), it.value().join(QStringLiteral(", ")));
+    return shared;
+}
+
+/// The accelerators that clash in `window`: two items of one menu, or two of the controls the
+/// window shows (buttons, check boxes, labels with a buddy, group boxes, tabs) with one letter.
+QStringList ClashingAccelerators(QWidget* window) {
+    QStringList clashes;
+    for (const QMenu* menu : window->findChildren<QMenu*>()) {
+        QStringList items;
+        for (const QAction* action : menu->actions())
+            if (action->isVisible() && !action->isSeparator())
+                items << action->text();
+        clashes += SharedAccelerators(QStringLiteral("menu ") + menu->title(), items);
+    }
+    QStringList controls;
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->window() != window)
+            continue;
+        if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+            controls << button->text();
+        else if (auto* label = qobject_cast<const QLabel*>(widget); label && label->buddy())
+            controls << label->text();
+        else if (auto* box = qobject_cast<const QGroupBox*>(widget))
+            controls << box->title();
+        else if (auto* tabs = qobject_cast<const QTabBar*>(widget))
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                controls << tabs->tabText(tab);
+        else if (auto* bar = qobject_cast<const QMenuBar*>(widget))
+            for (const QAction* action : bar->actions())
+                controls << action->text();
+    }
+    clashes += SharedAccelerators(QStringLiteral("window ") + window->windowTitle(), controls);
+    return clashes;
+}
+
 } // namespace
 
 class TestTranslatedLayouts : public QObject {
@@ -269,6 +329,21 @@ private slots:
         QCoreApplication::processEvents();
         const QStringList cut = CutTexts(shown);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+    }
+
+    // A translation chooses its own accelerator letters: Alt and a letter still reach one
+    // control of a window, and one item of a menu.
+    void acceleratorsStayUnique_data() { noTextCut_data(); }
+    void acceleratorsStayUnique() {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        if (window == QLatin1String("Open Address"))
+            QSKIP("the dialog is modal; its two buttons are Qt's own");
+        translation = std::make_unique<ProgramTranslation>(language);
+        QWidget* shown = show(window);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        const QStringList clashes = ClashingAccelerators(shown);
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("\n"))));
     }
 };
 
