@@ -1,0 +1,147 @@
+#include "analysis/phrases/phrase_order.h"
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <numeric>
+
+#include "analysis/phrases/phrase_tally.h"
+#include "analysis/phrases/run_parts.h"
+#include "platform/collation.h"
+
+namespace lexiquant::detail {
+
+namespace {
+
+/// The weights of a key's first level: the bytes before the first level separator.
+std::string_view PrimaryPart(std::string_view key) noexcept {
+    return key.substr(0, std::min(key.find('\x01'), key.size()));
+}
+
+/// A phrase's words' places packed into one number of 192 bits, most significant first, beside
+/// the phrase: records compare as the places, then in order of first occurrence.
+struct Record {
+    std::uint64_t places[3];
+    std::uint32_t first;
+    std::uint32_t phrase;
+};
+
+bool operator<(const Record& a, const Record& b) noexcept {
+    if (a.places[0] != b.places[0])
+        return a.places[0] < b.places[0];
+    if (a.places[1] != b.places[1])
+        return a.places[1] < b.places[1];
+    if (a.places[2] != b.places[2])
+        return a.places[2] < b.places[2];
+    return a.first < b.first;
+}
+
+/// Bits enough for the numbers 0 to `count - 1`.
+int BitsFor(std::uint32_t count) noexcept {
+    return count <= 1 ? 0 : std::bit_width(count - 1);
+}
+
+constexpr std::size_t kComparisonsWorthAThread = 16384;
+
+} // namespace
+
+WordPlaces PlaceWords(const std::vector<std::string_view>& keyOfForm,
+                      const std::vector<std::uint32_t>& firstForm) {
+    std::vector<std::uint32_t> words;
+    for (std::uint32_t form = 0; form < keyOfForm.size(); ++form)
+        if (firstForm[form] == form)
+            words.push_back(form);
+    std::sort(words.begin(), words.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return keyOfForm[a] < keyOfForm[b]; });
+    WordPlaces places;
+    places.group.assign(keyOfForm.size(), 0);
+    places.within.assign(keyOfForm.size(), 0);
+    std::string_view runPrimary;
+    std::uint32_t inRun = 0;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string_view primary = PrimaryPart(keyOfForm[words[i]]);
+        if (i == 0 || primary != runPrimary) {
+            runPrimary = primary;
+            ++places.groups;
+            inRun = 0;
+        }
+        places.group[words[i]] = places.groups - 1;
+        places.within[words[i]] = inRun++;
+        places.widestRun = std::max(places.widestRun, inRun);
+    }
+    for (std::uint32_t form = 0; form < keyOfForm.size(); ++form) {
+        places.group[form] = places.group[firstForm[form]];
+        places.within[form] = places.within[firstForm[form]];
+    }
+    return places;
+}
+
+std::vector<std::uint32_t> SortByWordPlaces(const PhraseList& phrases, const WordPlaces& places) {
+    const auto n = static_cast<std::size_t>(phrases.length);
+    const int groupBits = BitsFor(places.groups), withinBits = BitsFor(places.widestRun);
+    if (static_cast<int>(n) * (groupBits + withinBits) > 192)
+        return {}; // more words than the packed places hold: sorted by the phrases' keys instead
+    const std::size_t distinct = phrases.counts.size();
+    std::vector<Record> records(distinct);
+    for (std::size_t phrase = 0; phrase < distinct; ++phrase) {
+        Record& record = records[phrase];
+        record = Record{{0, 0, 0}, phrases.first[phrase], static_cast<std::uint32_t>(phrase)};
+        // Fields go in at the least significant end, the earlier ones moving up: every record
+        // holds the same fields, so records compare as their first fields, then the next.
+        auto put = [&](std::uint64_t value, int bits) {
+            if (bits == 0)
+                return;
+            std::uint64_t* w = record.places;
+            w[0] = w[0] << bits | w[1] >> (64 - bits);
+            w[1] = w[1] << bits | w[2] >> (64 - bits);
+            w[2] = w[2] << bits | value;
+        };
+        const std::uint32_t* forms = phrases.forms.data() + phrase * n;
+        for (std::size_t k = 0; k < n; ++k)
+            put(places.group[forms[k]], groupBits);
+        for (std::size_t k = 0; k < n; ++k)
+            put(places.within[forms[k]], withinBits);
+    }
+    std::sort(records.begin(), records.end());
+    std::vector<std::uint32_t> order(distinct);
+    for (std::size_t i = 0; i < distinct; ++i)
+        order[i] = records[i].phrase;
+    return order;
+}
+
+bool InCollatorOrder(const std::vector<std::uint32_t>& order, const PhraseList& phrases,
+                     const std::function<void(std::uint32_t phrase, std::string& text)>& textOf,
+                     const WordCollator& collator, int threads) {
+    if (order.size() < 2)
+        return true;
+    const std::size_t pairs = order.size() - 1;
+    const std::size_t parts = std::clamp<std::size_t>(
+        pairs / kComparisonsWorthAThread, 1, static_cast<std::size_t>(std::max(threads, 1)));
+    std::atomic<bool> outOfOrder = false;
+    auto check = [&](std::size_t index, const WordCollator& with) {
+        std::string texts[2];
+        const std::size_t from = pairs * index / parts, to = pairs * (index + 1) / parts;
+        textOf(order[from], texts[from % 2]);
+        for (std::size_t i = from; i < to; ++i) {
+            if (i % 1024 == 0 && outOfOrder.load(std::memory_order_relaxed))
+                return;
+            const std::string& here = texts[i % 2];
+            std::string& next = texts[(i + 1) % 2];
+            textOf(order[i + 1], next);
+            const int c = with.compare(here, next);
+            if (c > 0 || (c == 0 && phrases.first[order[i]] > phrases.first[order[i + 1]])) {
+                outOfOrder = true;
+                return;
+            }
+        }
+    };
+    RunParts(parts, [&](std::size_t index) {
+        if (index == 0)
+            check(0, collator);
+        else
+            check(index, WordCollator(collator.localeName()));
+    });
+    return !outOfOrder;
+}
+
+} // namespace lexiquant::detail
