@@ -1,6 +1,8 @@
 #include "analysis/phrases/phrase_count.h"
 
 #include <algorithm>
+#include <atomic>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -258,45 +260,68 @@ CountResult PhraseCounter::finish(const FilterList& filter, const WordCollator& 
 
     // The phrases in the order of their texts' keys; texts that compare equal keep the order
     // they were met in. Without a filter that order is nearly always that of the phrases' words,
-    // which costs no key of a phrase: the phrases sorted so and each compared with the next by
-    // the collator are in its order, else they are sorted by their keys below.
+    // which costs no key of a phrase: the phrases sorted so are compared each with the next by
+    // the collator as their rows are made, and only when a pair is out of place are they
+    // sorted by their keys and the rows made again.
     std::vector<std::uint32_t> shown;
-    bool ordered = false;
     if (hidden.empty() && distinct > 0) {
         std::vector<std::string_view> keyOfForm(forms);
         for (std::uint32_t form = 0; form < forms; ++form)
             keyOfForm[form] = formKeys[form];
         shown = detail::SortByWordPlaces(phrases, detail::PlaceWords(keyOfForm, firstForm));
-        ordered = !shown.empty() &&
-                  detail::InCollatorOrder(
-                      shown, phrases,
-                      [&](std::uint32_t phrase, std::string& text) { textOf(phrase, text); },
-                      collator, threads);
     }
     constexpr std::size_t kPhrasesWorthAThread = 16384;
     const std::size_t partCount = std::clamp<std::size_t>(
         distinct / kPhrasesWorthAThread, 1, static_cast<std::size_t>(std::max(threads, 1)));
-    if (!ordered)
-        shown = OrderByKeys(phrases, words_, hidden, hiddenForm, wordForms.filterPhraseEdges,
-                            collator, partCount);
 
     CountResult result;
     result.totals.totalWords = total;
     result.totals.uniqueWords = static_cast<std::int64_t>(distinct);
     result.statistics.hapaxLegomena = std::count(phrases.counts.begin(), phrases.counts.end(), 1);
-    // The rows are made in parts too, each in its place.
-    result.rows.resize(shown.size());
-    RunParts(partCount, [&](std::size_t index) {
-        std::string text;
-        for (std::size_t row = shown.size() * index / partCount,
-                         end = shown.size() * (index + 1) / partCount;
-             row < end; ++row) {
-            const std::uint32_t phrase = shown[row];
-            const std::int64_t count = phrases.counts[phrase];
-            result.rows[row] = ResultRow{textOf(phrase, text), std::to_string(count),
-                                         PercentageText(count, total, decimalSeparator)};
-        }
-    });
+    // The rows are made in parts, each in its place; with `check` each part holds its rows to
+    // the collator (a collator of its own but the first), and false says a pair was out of
+    // place.
+    auto makeRows = [&](bool check) {
+        result.rows.resize(shown.size());
+        std::atomic<bool> outOfPlace = false;
+        RunParts(partCount, [&](std::size_t index) {
+            const std::size_t from = shown.size() * index / partCount;
+            const std::size_t end = shown.size() * (index + 1) / partCount;
+            std::optional<WordCollator> own;
+            if (check && index > 0)
+                own.emplace(collator.localeName());
+            const WordCollator& with = own ? *own : collator;
+            std::string before; // the text of the row before the part's first
+            if (check && from > 0)
+                textOf(shown[from - 1], before);
+            for (std::size_t row = from; row < end; ++row) {
+                const std::uint32_t phrase = shown[row];
+                const std::int64_t count = phrases.counts[phrase];
+                ResultRow& made = result.rows[row];
+                textOf(phrase, made.word);
+                if (check && row > 0) {
+                    const int order =
+                        with.compare(row == from ? before : result.rows[row - 1].word, made.word);
+                    if (order > 0 ||
+                        (order == 0 && phrases.first[shown[row - 1]] > phrases.first[phrase])) {
+                        outOfPlace = true;
+                        return;
+                    }
+                    if (row % 4096 == 0 && outOfPlace.load(std::memory_order_relaxed))
+                        return;
+                }
+                made.count = std::to_string(count);
+                made.percentage = PercentageText(count, total, decimalSeparator);
+            }
+        });
+        return !outOfPlace;
+    };
+    if (shown.empty() || !makeRows(true)) {
+        shown = OrderByKeys(phrases, words_, hidden, hiddenForm, wordForms.filterPhraseEdges,
+                            collator, partCount);
+        result.rows.clear();
+        makeRows(false);
+    }
     if (entryRows) {
         std::vector<std::uint32_t> rowOfPhrase(distinct, kHiddenRow);
         for (std::size_t row = 0; row < shown.size(); ++row)

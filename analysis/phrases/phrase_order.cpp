@@ -1,13 +1,10 @@
 #include "analysis/phrases/phrase_order.h"
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <numeric>
 
 #include "analysis/phrases/phrase_tally.h"
-#include "analysis/phrases/run_parts.h"
-#include "platform/collation.h"
 
 namespace lexiquant::detail {
 
@@ -40,8 +37,6 @@ bool operator<(const Record& a, const Record& b) noexcept {
 int BitsFor(std::uint32_t count) noexcept {
     return count <= 1 ? 0 : std::bit_width(count - 1);
 }
-
-constexpr std::size_t kComparisonsWorthAThread = 16384;
 
 } // namespace
 
@@ -107,41 +102,6 @@ std::vector<std::uint32_t> SortByWordPlaces(const PhraseList& phrases, const Wor
     for (std::size_t i = 0; i < distinct; ++i)
         order[i] = records[i].phrase;
     return order;
-}
-
-bool InCollatorOrder(const std::vector<std::uint32_t>& order, const PhraseList& phrases,
-                     const std::function<void(std::uint32_t phrase, std::string& text)>& textOf,
-                     const WordCollator& collator, int threads) {
-    if (order.size() < 2)
-        return true;
-    const std::size_t pairs = order.size() - 1;
-    const std::size_t parts = std::clamp<std::size_t>(
-        pairs / kComparisonsWorthAThread, 1, static_cast<std::size_t>(std::max(threads, 1)));
-    std::atomic<bool> outOfOrder = false;
-    auto check = [&](std::size_t index, const WordCollator& with) {
-        std::string texts[2];
-        const std::size_t from = pairs * index / parts, to = pairs * (index + 1) / parts;
-        textOf(order[from], texts[from % 2]);
-        for (std::size_t i = from; i < to; ++i) {
-            if (i % 1024 == 0 && outOfOrder.load(std::memory_order_relaxed))
-                return;
-            const std::string& here = texts[i % 2];
-            std::string& next = texts[(i + 1) % 2];
-            textOf(order[i + 1], next);
-            const int c = with.compare(here, next);
-            if (c > 0 || (c == 0 && phrases.first[order[i]] > phrases.first[order[i + 1]])) {
-                outOfOrder = true;
-                return;
-            }
-        }
-    };
-    RunParts(parts, [&](std::size_t index) {
-        if (index == 0)
-            check(0, collator);
-        else
-            check(index, WordCollator(collator.localeName()));
-    });
-    return !outOfOrder;
 }
 
 } // namespace lexiquant::detail

@@ -1,19 +1,13 @@
 // The order of a count's phrases found from the order of their words: sorted by their words'
-// places among the words' keys, then held to the collator's own comparison of each phrase with
-// the next, so that the order is the collator's wherever it is used.
+// places among the words' keys, an order that the counter holds to the collator's comparison of
+// each phrase with the next before it stands.
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string>
 #include <string_view>
 #include <vector>
 
-namespace lexiquant {
-
-class WordCollator;
-
-namespace detail {
+namespace lexiquant::detail {
 
 struct PhraseList;
 
@@ -34,16 +28,8 @@ WordPlaces PlaceWords(const std::vector<std::string_view>& keyOfForm,
                       const std::vector<std::uint32_t>& firstForm);
 
 /// The phrases in the order of their words: by the runs of their words, first word first, then
-/// by their words' places inside the runs, then in order of first occurrence.
+/// by their words' places inside the runs, then in order of first occurrence. Empty when the
+/// words are too many for the places of a phrase's words to fit in 192 bits.
 std::vector<std::uint32_t> SortByWordPlaces(const PhraseList& phrases, const WordPlaces& places);
 
-/// True when each phrase of `order` sorts before the next under `collator` (compared as the
-/// texts `textOf` makes), or equal to it and met first: the order of the phrases' keys, equal
-/// keys in order of first occurrence. With `threads` above 1 the comparisons are shared by up
-/// to that many threads, each with a collator of its own.
-bool InCollatorOrder(const std::vector<std::uint32_t>& order, const PhraseList& phrases,
-                     const std::function<void(std::uint32_t phrase, std::string& text)>& textOf,
-                     const WordCollator& collator, int threads);
-
-} // namespace detail
-} // namespace lexiquant
+} // namespace lexiquant::detail
