@@ -249,11 +249,16 @@ CountResult PhraseCounter::finish(const FilterList& filter, const WordCollator& 
     const detail::PhraseList phrases = tally_->phrases(firstForm, entryRows ? &mergedOf : nullptr);
     const std::size_t distinct = phrases.counts.size();
     auto textOf = [&](std::size_t phrase, std::string& text) -> const std::string& {
+        const std::uint32_t* tuple = phrases.forms.data() + phrase * n;
+        std::size_t length = n - 1;
+        for (std::size_t k = 0; k < n; ++k)
+            length += words_.formText(tuple[k]).size();
         text.clear();
+        text.reserve(length); // one allocation for a long phrase, not one a word
         for (std::size_t k = 0; k < n; ++k) {
             if (k)
                 text += ' ';
-            text += words_.formText(phrases.forms[phrase * n + k]);
+            text += words_.formText(tuple[k]);
         }
         return text;
     };
@@ -291,6 +296,9 @@ CountResult PhraseCounter::finish(const FilterList& filter, const WordCollator& 
             if (check && index > 0)
                 own.emplace(collator.localeName());
             const WordCollator& with = own ? *own : collator;
+            // Most phrases share a few counts: the texts of those are made once a part.
+            constexpr std::int64_t kCountsKept = 1024;
+            std::vector<ResultRow> figuresOf(kCountsKept);
             std::string before; // the text of the row before the part's first
             if (check && from > 0)
                 textOf(shown[from - 1], before);
@@ -310,8 +318,18 @@ CountResult PhraseCounter::finish(const FilterList& filter, const WordCollator& 
                     if (row % 4096 == 0 && outOfPlace.load(std::memory_order_relaxed))
                         return;
                 }
-                made.count = std::to_string(count);
-                made.percentage = PercentageText(count, total, decimalSeparator);
+                if (count >= kCountsKept) {
+                    made.count = std::to_string(count);
+                    made.percentage = PercentageText(count, total, decimalSeparator);
+                    continue;
+                }
+                ResultRow& figures = figuresOf[static_cast<std::size_t>(count)];
+                if (figures.count.empty()) {
+                    figures.count = std::to_string(count);
+                    figures.percentage = PercentageText(count, total, decimalSeparator);
+                }
+                made.count = figures.count;
+                made.percentage = figures.percentage;
             }
         });
         return !outOfPlace;

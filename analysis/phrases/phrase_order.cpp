@@ -77,9 +77,16 @@ std::vector<std::uint32_t> SortByWordPlaces(const PhraseList& phrases, const Wor
     if (static_cast<int>(n) * (groupBits + withinBits) > 192)
         return {}; // more words than the packed places hold: sorted by the phrases' keys instead
     const std::size_t distinct = phrases.counts.size();
+    // The records go straight to the stretch of their first word's run, and each stretch is
+    // sorted alone: a few short sorts in place of one long one.
+    std::vector<std::uint32_t> stretch(static_cast<std::size_t>(places.groups) + 1, 0);
+    for (std::size_t phrase = 0; phrase < distinct; ++phrase)
+        ++stretch[places.group[phrases.forms[phrase * n]] + 1];
+    std::partial_sum(stretch.begin(), stretch.end(), stretch.begin());
+    std::vector<std::uint32_t> next(stretch.begin(), stretch.end() - 1);
     std::vector<Record> records(distinct);
     for (std::size_t phrase = 0; phrase < distinct; ++phrase) {
-        Record& record = records[phrase];
+        Record& record = records[next[places.group[phrases.forms[phrase * n]]]++];
         record = Record{{0, 0, 0}, phrases.first[phrase], static_cast<std::uint32_t>(phrase)};
         // Fields go in at the least significant end, the earlier ones moving up: every record
         // holds the same fields, so records compare as their first fields, then the next.
@@ -97,7 +104,8 @@ std::vector<std::uint32_t> SortByWordPlaces(const PhraseList& phrases, const Wor
         for (std::size_t k = 0; k < n; ++k)
             put(places.within[forms[k]], withinBits);
     }
-    std::sort(records.begin(), records.end());
+    for (std::size_t run = 0; run + 1 < stretch.size(); ++run)
+        std::sort(records.begin() + stretch[run], records.begin() + stretch[run + 1]);
     std::vector<std::uint32_t> order(distinct);
     for (std::size_t i = 0; i < distinct; ++i)
         order[i] = records[i].phrase;
