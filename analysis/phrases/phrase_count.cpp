@@ -273,7 +273,8 @@ CountResult PhraseCounter::finish(const FilterList& filter, const WordCollator& 
         std::vector<std::string_view> keyOfForm(forms);
         for (std::uint32_t form = 0; form < forms; ++form)
             keyOfForm[form] = formKeys[form];
-        shown = detail::SortByWordPlaces(phrases, detail::PlaceWords(keyOfForm, firstForm));
+        shown =
+            detail::SortByWordPlaces(phrases, detail::PlaceWords(keyOfForm, firstForm), threads);
     }
     constexpr std::size_t kPhrasesWorthAThread = 16384;
     const std::size_t partCount = std::clamp<std::size_t>(

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "analysis/phrases/phrase_tally.h"
+#include "analysis/phrases/run_parts.h"
 
 namespace lexiquant::detail {
 
@@ -37,6 +38,8 @@ bool operator<(const Record& a, const Record& b) noexcept {
 int BitsFor(std::uint32_t count) noexcept {
     return count <= 1 ? 0 : std::bit_width(count - 1);
 }
+
+constexpr std::size_t kRecordsWorthAThread = 32768;
 
 } // namespace
 
@@ -71,7 +74,8 @@ WordPlaces PlaceWords(const std::vector<std::string_view>& keyOfForm,
     return places;
 }
 
-std::vector<std::uint32_t> SortByWordPlaces(const PhraseList& phrases, const WordPlaces& places) {
+std::vector<std::uint32_t> SortByWordPlaces(const PhraseList& phrases, const WordPlaces& places,
+                                            int threads) {
     const auto n = static_cast<std::size_t>(phrases.length);
     const int groupBits = BitsFor(places.groups), withinBits = BitsFor(places.widestRun);
     if (static_cast<int>(n) * (groupBits + withinBits) > 192)
@@ -104,8 +108,18 @@ std::vector<std::uint32_t> SortByWordPlaces(const PhraseList& phrases, const Wor
         for (std::size_t k = 0; k < n; ++k)
             put(places.within[forms[k]], withinBits);
     }
-    for (std::size_t run = 0; run + 1 < stretch.size(); ++run)
-        std::sort(records.begin() + stretch[run], records.begin() + stretch[run + 1]);
+    // The stretches are shared by the threads in parts of about as many records each.
+    const std::size_t parts = std::clamp<std::size_t>(
+        distinct / kRecordsWorthAThread, 1, static_cast<std::size_t>(std::max(threads, 1)));
+    RunParts(parts, [&](std::size_t index) {
+        const auto runAt = [&](std::size_t part) {
+            const auto at = static_cast<std::uint32_t>(distinct * part / parts);
+            return static_cast<std::size_t>(std::lower_bound(stretch.begin(), stretch.end(), at) -
+                                            stretch.begin());
+        };
+        for (std::size_t run = runAt(index), end = runAt(index + 1); run < end; ++run)
+            std::sort(records.begin() + stretch[run], records.begin() + stretch[run + 1]);
+    });
     std::vector<std::uint32_t> order(distinct);
     for (std::size_t i = 0; i < distinct; ++i)
         order[i] = records[i].phrase;

@@ -29,7 +29,9 @@ WordPlaces PlaceWords(const std::vector<std::string_view>& keyOfForm,
 
 /// The phrases in the order of their words: by the runs of their words, first word first, then
 /// by their words' places inside the runs, then in order of first occurrence. Empty when the
-/// words are too many for the places of a phrase's words to fit in 192 bits.
-std::vector<std::uint32_t> SortByWordPlaces(const PhraseList& phrases, const WordPlaces& places);
+/// words are too many for the places of a phrase's words to fit in 192 bits. With `threads`
+/// above 1, many phrases are sorted by up to that many threads.
+std::vector<std::uint32_t> SortByWordPlaces(const PhraseList& phrases, const WordPlaces& places,
+                                            int threads = 1);
 
 } // namespace lexiquant::detail

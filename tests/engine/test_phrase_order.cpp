@@ -140,11 +140,11 @@ private slots:
         QCOMPARE(got, rows);
     }
 
-    // Many phrases are compared by several threads, each its part of the order: a pair out of
-    // place is found there too.
+    // Many phrases are sorted, and compared, by several threads, each its part of the order: the
+    // order is the same, and a pair out of place is found there too.
     void threadsCompareEveryPair() {
         std::string text;
-        for (int i = 0; i < 40000; ++i)
+        for (int i = 0; i < 70000; ++i)
             text += "w" + std::to_string(i) + (i % 2 ? " cote" : " c\xc3\xb4te") + ".\n";
         text += "cote c\xc3\xb4te. c\xc3\xb4te cote\n";
         const WordCollator collator("fr_CA");
