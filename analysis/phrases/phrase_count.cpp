@@ -1,15 +1,16 @@
 #include "analysis/phrases/phrase_count.h"
 
 #include <algorithm>
-#include <exception>
+#include <atomic>
+#include <optional>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "analysis/phrases/phrase_forms.h"
+#include "analysis/phrases/phrase_order.h"
 #include "analysis/phrases/phrase_tally.h"
+#include "analysis/phrases/run_parts.h"
 #include "platform/collation.h"
 
 namespace lexiquant {
@@ -47,35 +48,107 @@ std::uint64_t KeyBytes(std::string_view key, std::size_t offset) noexcept {
     return bytes;
 }
 
-/// Calls work(0) to work(parts - 1), each on a thread of its own but the first, which runs here;
-/// the first failure is thrown once all have ended.
-template <class Work> void RunParts(std::size_t parts, Work&& work) {
-    std::vector<std::exception_ptr> failures(parts);
-    std::vector<std::thread> threads;
-    auto run = [&](std::size_t index) {
-        try {
-            work(index);
-        } catch (...) {
-            failures[index] = std::current_exception();
+/// The phrases not hidden, in the order of their texts' keys (equal ones in order of first
+/// occurrence): a phrase is hidden when a word of it is (`hiddenForm`; its first or last word
+/// only under `edgesOnly`) or its key is one of `hidden`. The keys are made, and the phrases
+/// sorted, in `partCount` parts, one a thread.
+std::vector<std::uint32_t> OrderByKeys(const detail::PhraseList& phrases, const WordCounter& words,
+                                       const std::unordered_set<std::string_view>& hidden,
+                                       const std::vector<bool>& hiddenForm, bool edgesOnly,
+                                       const WordCollator& collator, std::size_t partCount) {
+    const auto n = static_cast<std::size_t>(phrases.length);
+    const std::size_t distinct = phrases.counts.size();
+    auto textOf = [&](std::size_t phrase, std::string& text) -> const std::string& {
+        text.clear();
+        for (std::size_t k = 0; k < n; ++k) {
+            if (k)
+                text += ' ';
+            text += words.formText(phrases.forms[phrase * n + k]);
         }
+        return text;
     };
-    try {
-        for (std::size_t index = 1; index < parts; ++index)
-            threads.emplace_back(run, index);
-    } catch (const std::system_error&) {
-        // No more threads to be had: the parts left run here.
-        for (std::size_t index = threads.size() + 1; index < parts; ++index)
-            run(index);
+    // The phrases in the order of their texts' keys; texts that compare equal keep the order
+    // they were met in. The keys' first sixteen bytes, beside the phrase, settle most
+    // comparisons without a look into the keys. Many phrases are cut into parts, one a thread,
+    // each with a collator of its own: a part's keys are made and its phrases sorted there,
+    // and the sorted parts merged.
+    struct Entry {
+        std::uint64_t head[2];
+        std::uint32_t phrase;
+        std::uint32_t key; ///< into its part's keys
+    };
+    struct Part {
+        KeyStore keys;
+        std::vector<Entry> shown;
+    };
+    std::vector<Part> parts(partCount);
+    std::vector<std::uint32_t> partOf; // by phrase, where parts are more than one
+    if (partCount > 1)
+        partOf.resize(distinct);
+    auto keyOf = [&](const Entry& entry) {
+        return parts[partCount > 1 ? partOf[entry.phrase] : 0].keys[entry.key];
+    };
+    auto before = [&](const Entry& a, const Entry& b) {
+        if (a.head[0] != b.head[0])
+            return a.head[0] < b.head[0];
+        if (a.head[1] != b.head[1])
+            return a.head[1] < b.head[1];
+        const std::string_view x = keyOf(a), y = keyOf(b);
+        const int c = x.size() > 16 || y.size() > 16
+                          ? x.substr(std::min<std::size_t>(x.size(), 16))
+                                .compare(y.substr(std::min<std::size_t>(y.size(), 16)))
+                          : 0;
+        return c < 0 || (c == 0 && phrases.first[a.phrase] < phrases.first[b.phrase]);
+    };
+    auto makePart = [&](std::size_t index, const WordCollator& with) {
+        Part& part = parts[index];
+        const std::size_t from = distinct * index / partCount;
+        const std::size_t to = distinct * (index + 1) / partCount;
+        part.shown.reserve(to - from);
+        part.keys.reserve(to - from, (to - from) * (n * 8 + 8));
+        std::string text;
+        for (std::size_t phrase = from; phrase < to; ++phrase) {
+            const std::uint32_t* tuple = phrases.forms.data() + phrase * n;
+            if (edgesOnly ? hiddenForm[tuple[0]] || hiddenForm[tuple[n - 1]]
+                          : std::any_of(tuple, tuple + n,
+                                        [&](std::uint32_t form) { return hiddenForm[form]; }))
+                continue;
+            part.keys.add(textOf(phrase, text), with);
+            const auto key = static_cast<std::uint32_t>(part.keys.size() - 1);
+            const std::string_view bytes = part.keys[key];
+            if (!hidden.empty() && hidden.count(bytes))
+                continue;
+            if (partCount > 1)
+                partOf[phrase] = static_cast<std::uint32_t>(index);
+            part.shown.push_back(Entry{
+                {KeyBytes(bytes, 0), KeyBytes(bytes, 8)}, static_cast<std::uint32_t>(phrase), key});
+        }
+        std::sort(part.shown.begin(), part.shown.end(), before);
+    };
+    detail::RunParts(partCount, [&](std::size_t index) {
+        if (index == 0)
+            makePart(0, collator);
+        else
+            makePart(index, WordCollator(collator.localeName()));
+    });
+    std::vector<Entry> shown = std::move(parts[0].shown);
+    for (std::size_t index = 1; index < partCount; ++index) {
+        const std::size_t middle = shown.size();
+        shown.insert(shown.end(), parts[index].shown.begin(), parts[index].shown.end());
+        std::vector<Entry>().swap(parts[index].shown);
+        std::inplace_merge(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(middle),
+                           shown.end(), before);
     }
-    run(0);
-    for (std::thread& thread : threads)
-        thread.join();
-    for (const std::exception_ptr& failure : failures)
-        if (failure)
-            std::rethrow_exception(failure);
+
+    std::vector<std::uint32_t> order(shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        order[i] = shown[i].phrase;
+    return order;
 }
 
 } // namespace
+
+using detail::RunParts;
 
 PhraseCounter::PhraseCounter(int phraseLength, const WordForms& forms)
     : words_(forms), tally_(detail::MakePhraseTally(phraseLength)), length_(phraseLength) {}
@@ -159,16 +232,16 @@ CountResult PhraseCounter::finish(const FilterList& filter, const WordCollator& 
     const auto forms = static_cast<std::uint32_t>(words_.distinctForms());
     std::vector<std::uint32_t> firstForm(forms);
     std::vector<bool> hiddenForm(forms, false);
+    KeyStore formKeys;
+    formKeys.reserve(forms, 0);
     {
-        KeyStore keys;
-        keys.reserve(forms, 0);
         std::unordered_map<std::string_view, std::uint32_t> formOfKey;
         formOfKey.reserve(forms);
         for (std::uint32_t form = 0; form < forms; ++form)
-            keys.add(words_.formText(form), collator);
+            formKeys.add(words_.formText(form), collator);
         for (std::uint32_t form = 0; form < forms; ++form) {
-            firstForm[form] = formOfKey.emplace(keys[form], form).first->second;
-            hiddenForm[form] = !hidden.empty() && hidden.count(keys[form]);
+            firstForm[form] = formOfKey.emplace(formKeys[form], form).first->second;
+            hiddenForm[form] = !hidden.empty() && hidden.count(formKeys[form]);
         }
     }
 
@@ -176,113 +249,102 @@ CountResult PhraseCounter::finish(const FilterList& filter, const WordCollator& 
     const detail::PhraseList phrases = tally_->phrases(firstForm, entryRows ? &mergedOf : nullptr);
     const std::size_t distinct = phrases.counts.size();
     auto textOf = [&](std::size_t phrase, std::string& text) -> const std::string& {
+        const std::uint32_t* tuple = phrases.forms.data() + phrase * n;
+        std::size_t length = n - 1;
+        for (std::size_t k = 0; k < n; ++k)
+            length += words_.formText(tuple[k]).size();
         text.clear();
+        text.reserve(length); // one allocation for a long phrase, not one a word
         for (std::size_t k = 0; k < n; ++k) {
             if (k)
                 text += ' ';
-            text += words_.formText(phrases.forms[phrase * n + k]);
+            text += words_.formText(tuple[k]);
         }
         return text;
     };
 
     // The phrases in the order of their texts' keys; texts that compare equal keep the order
-    // they were met in. The keys' first sixteen bytes, beside the phrase, settle most
-    // comparisons without a look into the keys. Many phrases are cut into parts, one a thread,
-    // each with a collator of its own: a part's keys are made and its phrases sorted there,
-    // and the sorted parts merged.
-    struct Entry {
-        std::uint64_t head[2];
-        std::uint32_t phrase;
-        std::uint32_t key; ///< into its part's keys
-    };
-    struct Part {
-        KeyStore keys;
-        std::vector<Entry> shown;
-    };
+    // they were met in. Without a filter that order is nearly always that of the phrases' words,
+    // which costs no key of a phrase: the phrases sorted so are compared each with the next by
+    // the collator as their rows are made, and only when a pair is out of place are they
+    // sorted by their keys and the rows made again.
+    std::vector<std::uint32_t> shown;
+    if (hidden.empty() && distinct > 0) {
+        std::vector<std::string_view> keyOfForm(forms);
+        for (std::uint32_t form = 0; form < forms; ++form)
+            keyOfForm[form] = formKeys[form];
+        shown =
+            detail::SortByWordPlaces(phrases, detail::PlaceWords(keyOfForm, firstForm), threads);
+    }
     constexpr std::size_t kPhrasesWorthAThread = 16384;
     const std::size_t partCount = std::clamp<std::size_t>(
         distinct / kPhrasesWorthAThread, 1, static_cast<std::size_t>(std::max(threads, 1)));
-    std::vector<Part> parts(partCount);
-    std::vector<std::uint32_t> partOf; // by phrase, where parts are more than one
-    if (partCount > 1)
-        partOf.resize(distinct);
-    auto keyOf = [&](const Entry& entry) {
-        return parts[partCount > 1 ? partOf[entry.phrase] : 0].keys[entry.key];
-    };
-    auto before = [&](const Entry& a, const Entry& b) {
-        if (a.head[0] != b.head[0])
-            return a.head[0] < b.head[0];
-        if (a.head[1] != b.head[1])
-            return a.head[1] < b.head[1];
-        const std::string_view x = keyOf(a), y = keyOf(b);
-        const int c = x.size() > 16 || y.size() > 16
-                          ? x.substr(std::min<std::size_t>(x.size(), 16))
-                                .compare(y.substr(std::min<std::size_t>(y.size(), 16)))
-                          : 0;
-        return c < 0 || (c == 0 && phrases.first[a.phrase] < phrases.first[b.phrase]);
-    };
-    auto makePart = [&](std::size_t index, const WordCollator& with) {
-        Part& part = parts[index];
-        const std::size_t from = distinct * index / partCount;
-        const std::size_t to = distinct * (index + 1) / partCount;
-        part.shown.reserve(to - from);
-        part.keys.reserve(to - from, (to - from) * (n * 8 + 8));
-        std::string text;
-        for (std::size_t phrase = from; phrase < to; ++phrase) {
-            const std::uint32_t* tuple = phrases.forms.data() + phrase * n;
-            if (wordForms.filterPhraseEdges
-                    ? hiddenForm[tuple[0]] || hiddenForm[tuple[n - 1]]
-                    : std::any_of(tuple, tuple + n,
-                                  [&](std::uint32_t form) { return hiddenForm[form]; }))
-                continue;
-            part.keys.add(textOf(phrase, text), with);
-            const auto key = static_cast<std::uint32_t>(part.keys.size() - 1);
-            const std::string_view bytes = part.keys[key];
-            if (!hidden.empty() && hidden.count(bytes))
-                continue;
-            if (partCount > 1)
-                partOf[phrase] = static_cast<std::uint32_t>(index);
-            part.shown.push_back(Entry{
-                {KeyBytes(bytes, 0), KeyBytes(bytes, 8)}, static_cast<std::uint32_t>(phrase), key});
-        }
-        std::sort(part.shown.begin(), part.shown.end(), before);
-    };
-    RunParts(partCount, [&](std::size_t index) {
-        if (index == 0)
-            makePart(0, collator);
-        else
-            makePart(index, WordCollator(collator.localeName()));
-    });
-    std::vector<Entry> shown = std::move(parts[0].shown);
-    for (std::size_t index = 1; index < partCount; ++index) {
-        const std::size_t middle = shown.size();
-        shown.insert(shown.end(), parts[index].shown.begin(), parts[index].shown.end());
-        std::vector<Entry>().swap(parts[index].shown);
-        std::inplace_merge(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(middle),
-                           shown.end(), before);
-    }
 
     CountResult result;
     result.totals.totalWords = total;
     result.totals.uniqueWords = static_cast<std::int64_t>(distinct);
     result.statistics.hapaxLegomena = std::count(phrases.counts.begin(), phrases.counts.end(), 1);
-    // The rows are made in parts too, each in its place.
-    result.rows.resize(shown.size());
-    RunParts(partCount, [&](std::size_t index) {
-        std::string text;
-        for (std::size_t row = shown.size() * index / partCount,
-                         end = shown.size() * (index + 1) / partCount;
-             row < end; ++row) {
-            const std::uint32_t phrase = shown[row].phrase;
-            const std::int64_t count = phrases.counts[phrase];
-            result.rows[row] = ResultRow{textOf(phrase, text), std::to_string(count),
-                                         PercentageText(count, total, decimalSeparator)};
-        }
-    });
+    // The rows are made in parts, each in its place; with `check` each part holds its rows to
+    // the collator (a collator of its own but the first), and false says a pair was out of
+    // place.
+    auto makeRows = [&](bool check) {
+        result.rows.resize(shown.size());
+        std::atomic<bool> outOfPlace = false;
+        RunParts(partCount, [&](std::size_t index) {
+            const std::size_t from = shown.size() * index / partCount;
+            const std::size_t end = shown.size() * (index + 1) / partCount;
+            std::optional<WordCollator> own;
+            if (check && index > 0)
+                own.emplace(collator.localeName());
+            const WordCollator& with = own ? *own : collator;
+            // Most phrases share a few counts: the texts of those are made once a part.
+            constexpr std::int64_t kCountsKept = 1024;
+            std::vector<ResultRow> figuresOf(kCountsKept);
+            std::string before; // the text of the row before the part's first
+            if (check && from > 0)
+                textOf(shown[from - 1], before);
+            for (std::size_t row = from; row < end; ++row) {
+                const std::uint32_t phrase = shown[row];
+                const std::int64_t count = phrases.counts[phrase];
+                ResultRow& made = result.rows[row];
+                textOf(phrase, made.word);
+                if (check && row > 0) {
+                    const int order =
+                        with.compare(row == from ? before : result.rows[row - 1].word, made.word);
+                    if (order > 0 ||
+                        (order == 0 && phrases.first[shown[row - 1]] > phrases.first[phrase])) {
+                        outOfPlace = true;
+                        return;
+                    }
+                    if (row % 4096 == 0 && outOfPlace.load(std::memory_order_relaxed))
+                        return;
+                }
+                if (count >= kCountsKept) {
+                    made.count = std::to_string(count);
+                    made.percentage = PercentageText(count, total, decimalSeparator);
+                    continue;
+                }
+                ResultRow& figures = figuresOf[static_cast<std::size_t>(count)];
+                if (figures.count.empty()) {
+                    figures.count = std::to_string(count);
+                    figures.percentage = PercentageText(count, total, decimalSeparator);
+                }
+                made.count = figures.count;
+                made.percentage = figures.percentage;
+            }
+        });
+        return !outOfPlace;
+    };
+    if (shown.empty() || !makeRows(true)) {
+        shown = OrderByKeys(phrases, words_, hidden, hiddenForm, wordForms.filterPhraseEdges,
+                            collator, partCount);
+        result.rows.clear();
+        makeRows(false);
+    }
     if (entryRows) {
         std::vector<std::uint32_t> rowOfPhrase(distinct, kHiddenRow);
         for (std::size_t row = 0; row < shown.size(); ++row)
-            rowOfPhrase[shown[row].phrase] = static_cast<std::uint32_t>(row);
+            rowOfPhrase[shown[row]] = static_cast<std::uint32_t>(row);
         entryRows->resize(mergedOf.size());
         for (std::size_t tuple = 0; tuple < mergedOf.size(); ++tuple)
             (*entryRows)[tuple] = rowOfPhrase[mergedOf[tuple]];

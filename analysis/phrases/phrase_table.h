@@ -118,7 +118,12 @@ public:
 private:
     // Kept out of line so that finding a known tuple stays small.
     __attribute__((noinline)) Slot& add(std::uint64_t slot, const Key& key) {
-        if ((size_ + 1) * 4 > slots_.size() * 3) {
+        // Tuples of two words at most half full: one is then nearly always in its own place or
+        // the next, where at three quarters the search ran on over several (2-word phrases 4 %
+        // faster, in twice the table's memory). Longer ones, in larger places and many of them
+        // met once, fill three quarters: at half, fifteen threads' tables of 5-word phrases
+        // took half as much memory again.
+        if (N == 2 ? (size_ + 1) * 2 > slots_.size() : (size_ + 1) * 4 > slots_.size() * 3) {
             grow();
             slot = Hash(key) & mask_;
             while (slots_[slot].id)

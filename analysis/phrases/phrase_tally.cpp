@@ -128,8 +128,15 @@ public:
             std::uint32_t first;
             std::int64_t count;
         };
+        // The tuples that spell a word otherwise, counted first, so that the table of their
+        // phrases is made once at its size.
+        std::size_t otherSpellings = 0;
+        table_.forEach([&](const Slot& slot) {
+            otherSpellings += !Table::Same(spelledFirst(slot.key), slot.key);
+        });
         std::vector<Group> groups;
-        TupleTable<N> spellings;
+        groups.reserve(otherSpellings);
+        TupleTable<N> spellings(otherSpellings);
         // A tuple of a group takes the group's number until the groups' places are known.
         std::vector<bool> inGroup(mergedOf ? table_.size() : 0, false);
         if (mergedOf)
