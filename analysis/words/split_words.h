@@ -62,6 +62,21 @@ constexpr std::array<unsigned char, 256> MakeBitCounts() {
 /// The number of set bits of every byte.
 inline constexpr std::array<unsigned char, 256> kBitCounts = MakeBitCounts();
 
+/// The place of the lowest set bit of a value that has one, as one instruction: without the
+/// zeroing of its register that the compiler puts in front of TZCNT (for processors that would
+/// wait on the register's old value) and the widening of its result, which made two of the
+/// seven instructions that each edge of a word cost. TZCNT runs as BSF on processors without
+/// it, which gives the same place for a value that is not zero.
+inline std::uint64_t LowestSetBit(std::uint64_t value) noexcept {
+#if defined(__GNUC__) && defined(__x86_64__)
+    std::uint64_t place;
+    asm("tzcnt %1, %0" : "=r"(place) : "r"(value) : "cc");
+    return place;
+#else
+    return static_cast<std::uint64_t>(__builtin_ctzll(value));
+#endif
+}
+
 /// Writes the places of the set bits of a 16-bit mask, lowest first, from `base` on to
 /// out[n], ..., and adds their number to n. Eight places are written whatever the number, past
 /// n's new value too (out needs room for them), so that the usual window costs no branch.
@@ -69,17 +84,17 @@ inline void GatherBits(const unsigned char* base, unsigned bits, const unsigned 
                        std::size_t& n) noexcept {
     const unsigned count = kBitCounts[bits & 0xFF] + kBitCounts[bits >> 8];
     const unsigned char** to = out + n;
-    // Bits 16..31 stand in once the window's bits run out: places past the window.
-    unsigned rest = bits | 0xFFFF0000u;
+    // Bits 16..63 stand in once the window's bits run out: places past the window.
+    std::uint64_t rest = bits | (~std::uint64_t{0} << 16);
 #if defined(__GNUC__)
 #pragma GCC unroll 8
 #endif
     for (unsigned k = 0; k < 8; ++k) {
-        to[k] = base + static_cast<unsigned>(__builtin_ctz(rest));
+        to[k] = base + LowestSetBit(rest);
         rest &= rest - 1;
     }
     for (unsigned k = 8; k < count; ++k) { // a window of more than four short words
-        to[k] = base + static_cast<unsigned>(__builtin_ctz(rest));
+        to[k] = base + LowestSetBit(rest);
         rest &= rest - 1;
     }
     n += count;
@@ -105,11 +120,11 @@ inline void GatherBits32(const unsigned char* base, std::uint32_t bits, const un
 #pragma GCC unroll 16
 #endif
     for (unsigned k = 0; k < 16; ++k) {
-        to[k] = base + static_cast<unsigned>(__builtin_ctzll(rest));
+        to[k] = base + LowestSetBit(rest);
         rest &= rest - 1;
     }
     for (unsigned k = 16; k < count; ++k) { // many short words
-        to[k] = base + static_cast<unsigned>(__builtin_ctzll(rest));
+        to[k] = base + LowestSetBit(rest);
         rest &= rest - 1;
     }
     n += count;
