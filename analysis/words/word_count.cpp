@@ -204,9 +204,12 @@ void WordCounter::addWords(std::string_view text, CountedWordSink* sink) {
     auto take = [this, end, text, sink, &counted, &handed](const unsigned char* const* edges,
                                                            std::size_t words) {
         totalWords_ += static_cast<std::int64_t>(words);
-        Slot* slots = slots_.data();
-        unsigned shift = shift_;
-        std::uint64_t mask = mask_;
+        // Places by their byte offsets into the table: an offset is a hash's top bits with five
+        // zero bits below them, and a place is read at the table plus its offset, without
+        // scaling the place's number first.
+        char* table = reinterpret_cast<char*>(slots_.data());
+        unsigned byteShift = shift_ - 5;
+        std::uint64_t byteMask = mask_ << 5;
         // A word that starts at or before this place has 16 bytes of the text from its start
         // (none does in a text shorter than that).
         const std::uintptr_t lastWholeStart =
@@ -224,31 +227,31 @@ void WordCounter::addWords(std::string_view text, CountedWordSink* sink) {
                 KeepInRegister(head);
                 head &= kKeyMasks.head[length];
                 tail &= kKeyMasks.tail[length];
-                std::uint64_t slot = HashShortKey(head, tail) >> shift;
+                std::uint64_t at = (HashShortKey(head, tail) >> byteShift) & ~std::uint64_t{31};
                 for (;;) {
-                    Slot& place = slots[slot];
+                    Slot& place = *reinterpret_cast<Slot*>(table + at);
                     // A free place (head 0) matches no word.
-                    if (((place.head ^ head) | (place.tail ^ tail)) == 0) [[likely]] {
+                    if (place.head == head && place.tail == tail) [[likely]] {
                         ++place.count;
                         form = place.form - 1;
                         break;
                     }
                     if (!place.head) {
-                        form = addForm(slot, start, length, Key{head, tail}, 1);
-                        slots = slots_.data(); // the table may have grown
-                        shift = shift_;
-                        mask = mask_;
+                        form = addForm(at / sizeof(Slot), start, length, Key{head, tail}, 1);
+                        table = reinterpret_cast<char*>(slots_.data()); // the table may have grown
+                        byteShift = shift_ - 5;
+                        byteMask = mask_ << 5;
                         break;
                     }
-                    slot = (slot + 1) & mask;
+                    at = (at + sizeof(Slot)) & byteMask;
                 }
             } else
 #endif
             {
                 form = countWord(start, length, 1);
-                slots = slots_.data();
-                shift = shift_;
-                mask = mask_;
+                table = reinterpret_cast<char*>(slots_.data());
+                byteShift = shift_ - 5;
+                byteMask = mask_ << 5;
             }
             if constexpr (kHandOn) {
                 counted[handed] = CountedWord{start, static_cast<std::uint32_t>(length), form};

@@ -106,6 +106,7 @@ private:
         std::uint32_t form;   ///< index into forms_ plus 1
         std::int64_t count;
     };
+    static_assert(sizeof(Slot) == 32, "the quick path finds places by offsets of 32 bytes");
     /// A form's key, two words that stand for its bytes in a place. A form of up to 16 bytes:
     /// its bytes 0..7 and 8..15, zero-padded; no word holds a zero byte, so the key alone tells
     /// it from every other form of up to 16 bytes. A longer form: its bytes 0..7, and 8..13
