@@ -107,6 +107,58 @@ std::string PercentageText(std::int64_t count, std::int64_t total,
 WordCounter::WordCounter(const WordForms& forms)
     : slots_(1 << 12, Slot{}), mask_((1 << 12) - 1), shift_(64 - 12), wordForms_(forms) {}
 
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+namespace {
+
+/// The `length` bytes (0 to 8) at p as a little-endian load of them zero-padded gives them,
+/// read without a byte outside them and without a call for the copy.
+inline std::uint64_t LoadUpTo8(const char* p, std::size_t length) noexcept {
+    std::uint64_t value = 0;
+    if (length >= 8) {
+        std::memcpy(&value, p, 8);
+        return value;
+    }
+    if (length >= 4) { // two loads of four that overlap in the middle
+        std::uint32_t first, last;
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, p + length - 4, 4);
+        return first | (std::uint64_t{last} << (8 * (length - 4)));
+    }
+    if (length > 0) {
+        const auto* u = reinterpret_cast<const unsigned char*>(p);
+        return u[0] | (std::uint64_t{u[length / 2]} << (8 * (length / 2))) |
+               (std::uint64_t{u[length - 1]} << (8 * (length - 1)));
+    }
+    return value;
+}
+
+/// Equality of the `length` bytes at a and at b.
+inline bool SameBytes(const char* a, const char* b, std::size_t length) noexcept {
+    for (; length >= 8; a += 8, b += 8, length -= 8)
+        if (LoadUpTo8(a, 8) != LoadUpTo8(b, 8))
+            return false;
+    return LoadUpTo8(a, length) == LoadUpTo8(b, length);
+}
+
+} // namespace
+
+WordCounter::Key WordCounter::KeyOf(const char* word, std::size_t length) noexcept {
+    // As the quick path's two loads and masks make it, or for a long form its bytes 0..13, a
+    // zero byte and 0xFF.
+    if (length <= 8)
+        return Key{LoadUpTo8(word, length), 0};
+    if (length <= 16)
+        return Key{LoadUpTo8(word, 8), LoadUpTo8(word + 8, length - 8)};
+    return Key{LoadUpTo8(word, 8),
+               (LoadUpTo8(word + 8, 8) & 0x0000FFFFFFFFFFFFu) | (std::uint64_t{0xFF} << 56)};
+}
+#else
+namespace {
+inline bool SameBytes(const char* a, const char* b, std::size_t length) noexcept {
+    return std::memcmp(a, b, length) == 0;
+}
+} // namespace
+
 WordCounter::Key WordCounter::KeyOf(const char* word, std::size_t length) noexcept {
     unsigned char bytes[16] = {};
     std::memcpy(bytes, word, length < 16 ? length : 16);
@@ -119,6 +171,7 @@ WordCounter::Key WordCounter::KeyOf(const char* word, std::size_t length) noexce
     std::memcpy(&key.tail, bytes + 8, 8);
     return key;
 }
+#endif
 
 std::uint64_t WordCounter::HashOf(Key key, const char* word, std::size_t length) noexcept {
     return length <= 16 ? HashShortKey(key.head, key.tail) : HashBytes(word, length);
@@ -165,8 +218,8 @@ __attribute__((noinline)) std::uint32_t WordCounter::countWord(const char* word,
             return addForm(slot, word, length, key, count);
         // A long form's key holds its first 14 bytes.
         if (place.head == key.head && place.tail == key.tail && place.length == length &&
-            (length <= 16 || std::memcmp(arena_.data() + forms_[place.form - 1].offset + 14,
-                                         word + 14, length - 14) == 0)) {
+            (length <= 16 || SameBytes(arena_.data() + forms_[place.form - 1].offset + 14,
+                                       word + 14, length - 14))) {
             place.count += count;
             return place.form - 1;
         }
