@@ -283,13 +283,13 @@ void WordCounter::addWords(std::string_view text, CountedWordSink* sink) {
                 std::uint64_t at = (HashShortKey(head, tail) >> byteShift) & ~std::uint64_t{31};
                 for (;;) {
                     Slot& place = *reinterpret_cast<Slot*>(table + at);
-                    // A free place (head 0) matches no word.
+                    // A free place (key 0) matches no word.
                     if (place.head == head && place.tail == tail) [[likely]] {
                         ++place.count;
                         form = place.form - 1;
                         break;
                     }
-                    if (!place.head) {
+                    if (!place.form) {
                         form = addForm(at / sizeof(Slot), start, length, Key{head, tail}, 1);
                         table = reinterpret_cast<char*>(slots_.data()); // the table may have grown
                         byteShift = shift_ - 5;

@@ -101,9 +101,9 @@ private:
     /// its place alone, so a known word costs one memory access: its key is its bytes.
     struct alignas(32) Slot {
         std::uint64_t head;   ///< the key's first half (see Key); 0 for a free place
-        std::uint64_t tail;   ///< the key's second half
+        std::uint64_t tail;   ///< the key's second half; 0 for a free place
         std::uint32_t length; ///< in bytes
-        std::uint32_t form;   ///< index into forms_ plus 1
+        std::uint32_t form;   ///< index into forms_ plus 1; 0 for a free place
         std::int64_t count;
     };
     static_assert(sizeof(Slot) == 32, "the quick path finds places by offsets of 32 bytes");
