@@ -57,6 +57,8 @@ private:
 
     std::string locale_;
     std::unique_ptr<UCollator, Closer> secondary_;
+    /// secondary_ without the normalization, for words of ASCII only (see AppendKey)
+    std::unique_ptr<UCollator, Closer> secondaryForAscii_;
     std::unique_ptr<UCollator, Closer> tertiary_;
 };
 

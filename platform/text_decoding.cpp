@@ -40,8 +40,21 @@ const unsigned char* SkipWellFormedUtf8(const unsigned char* p, const unsigned c
     unsigned limits[4] = {0, 0, 0, 0}; // bit 0: the next byte follows E0, ED, F0, F4
     const unsigned char* carried = p;  // the first byte of the character that runs on
     auto mask = [](__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); };
+    auto load = [](const unsigned char* at) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    };
+    const unsigned char* nextBlock = p; // where 32 bytes may next be tried as ASCII at once
     for (; end - p >= 16; p += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        if (!announced && p >= nextBlock) {
+            // Runs of ASCII 32 bytes at a time; a block that holds more is gone through in
+            // windows before the next block is tried.
+            while (end - p >= 32 && !mask(_mm_or_si128(load(p), load(p + 16))))
+                p += 32;
+            nextBlock = p + 32;
+            if (end - p < 16)
+                break;
+        }
+        const __m128i v = load(p);
         const unsigned high = mask(v);
         if (!high && !announced)
             continue;

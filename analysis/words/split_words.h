@@ -62,6 +62,21 @@ constexpr std::array<unsigned char, 256> MakeBitCounts() {
 /// The number of set bits of every byte.
 inline constexpr std::array<unsigned char, 256> kBitCounts = MakeBitCounts();
 
+/// The place of the lowest set bit of a value that has one, as one instruction: without the
+/// zeroing of its register that the compiler puts in front of TZCNT (for processors that would
+/// wait on the register's old value) and the widening of its result, which made two of the
+/// seven instructions that each edge of a word cost. TZCNT runs as BSF on processors without
+/// it, which gives the same place for a value that is not zero.
+inline std::uint64_t LowestSetBit(std::uint64_t value) noexcept {
+#if defined(__GNUC__) && defined(__x86_64__)
+    std::uint64_t place;
+    asm("tzcnt %1, %0" : "=r"(place) : "r"(value) : "cc");
+    return place;
+#else
+    return static_cast<std::uint64_t>(__builtin_ctzll(value));
+#endif
+}
+
 /// Writes the places of the set bits of a 16-bit mask, lowest first, from `base` on to
 /// out[n], ..., and adds their number to n. Eight places are written whatever the number, past
 /// n's new value too (out needs room for them), so that the usual window costs no branch.
@@ -69,17 +84,47 @@ inline void GatherBits(const unsigned char* base, unsigned bits, const unsigned 
                        std::size_t& n) noexcept {
     const unsigned count = kBitCounts[bits & 0xFF] + kBitCounts[bits >> 8];
     const unsigned char** to = out + n;
-    // Bits 16..31 stand in once the window's bits run out: places past the window.
-    unsigned rest = bits | 0xFFFF0000u;
+    // Bits 16..63 stand in once the window's bits run out: places past the window.
+    std::uint64_t rest = bits | (~std::uint64_t{0} << 16);
 #if defined(__GNUC__)
 #pragma GCC unroll 8
 #endif
     for (unsigned k = 0; k < 8; ++k) {
-        to[k] = base + static_cast<unsigned>(__builtin_ctz(rest));
+        to[k] = base + LowestSetBit(rest);
         rest &= rest - 1;
     }
     for (unsigned k = 8; k < count; ++k) { // a window of more than four short words
-        to[k] = base + static_cast<unsigned>(__builtin_ctz(rest));
+        to[k] = base + LowestSetBit(rest);
+        rest &= rest - 1;
+    }
+    n += count;
+}
+
+/// The number of set bits of a 32-bit mask, without a POPCNT instruction.
+inline unsigned CountBits32(std::uint32_t bits) noexcept {
+    bits = bits - ((bits >> 1) & 0x55555555u);
+    bits = (bits & 0x33333333u) + ((bits >> 2) & 0x33333333u);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0Fu;
+    return (bits * 0x01010101u) >> 24;
+}
+
+/// GatherBits for a 32-bit mask: sixteen places are written whatever the number (out needs
+/// room for them past n's new value), since 32 bytes of text hold about a dozen edges.
+inline void GatherBits32(const unsigned char* base, std::uint32_t bits, const unsigned char** out,
+                         std::size_t& n) noexcept {
+    const unsigned count = CountBits32(bits);
+    const unsigned char** to = out + n;
+    // Bits 32..63 stand in once the mask's bits run out: places past the 32 bytes.
+    std::uint64_t rest = bits | (~std::uint64_t{0} << 32);
+#if defined(__GNUC__)
+#pragma GCC unroll 16
+#endif
+    for (unsigned k = 0; k < 16; ++k) {
+        to[k] = base + LowestSetBit(rest);
+        rest &= rest - 1;
+    }
+    for (unsigned k = 16; k < count; ++k) { // many short words
+        to[k] = base + LowestSetBit(rest);
         rest &= rest - 1;
     }
     n += count;
@@ -137,6 +182,16 @@ public:
             handOn();
     }
 
+    /// Handles 64 bytes of ASCII at p, whose word characters are the set bits of `mask`.
+    void scanAsciiBlock(const unsigned char* p, std::uint64_t mask) {
+        const std::uint64_t edges = mask ^ ((mask << 1) | inWord_);
+        GatherBits32(p, static_cast<std::uint32_t>(edges), edges_, edgeCount_);
+        GatherBits32(p + 32, static_cast<std::uint32_t>(edges >> 32), edges_, edgeCount_);
+        inWord_ = static_cast<unsigned>(mask >> 63);
+        if (edgeCount_ >= 2 * kBatch)
+            handOn();
+    }
+
     void finish() {
         if (inWord_) {
             edges_[edgeCount_++] = end_;
@@ -165,8 +220,9 @@ private:
     }
 
     static constexpr std::size_t kBatch = 32;
-    /// Room for a batch, the edges of one more window and the places written past them.
-    static constexpr std::size_t kRoom = 2 * kBatch + 16 + 8;
+    /// Room for a batch, the edges of one more block of 64 bytes and the places written past
+    /// them.
+    static constexpr std::size_t kRoom = 2 * kBatch + 64 + 16;
 
     const unsigned char* end_;
     Sink& sink_;
@@ -246,13 +302,40 @@ template <class Sink> void SplitWords(std::string_view text, Sink&& sink) {
     // The tables of characters above ASCII are fetched once the text turns out to hold some.
     const std::uint64_t* bmp = nullptr;
     std::optional<detail::WordLeadBounds> leads;
+    auto load = [](const unsigned char* at) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    };
+    // Runs of ASCII go 64 bytes at a time. After a block that held more, blocks are tried again
+    // only once 16 windows in a row were ASCII: in text where letters above ASCII come every
+    // few dozen bytes, a block that may or may not be ASCII is a branch mispredicted every
+    // other time, which costs more than the block saves.
+    constexpr unsigned kAsciiWindowsBeforeBlocks = 16;
+    unsigned asciiWindows = kAsciiWindowsBeforeBlocks;
     while (end - p >= 16) {
-        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        if (asciiWindows >= kAsciiWindowsBeforeBlocks) {
+            while (end - p >= 64) {
+                const __m128i v0 = load(p), v1 = load(p + 16), v2 = load(p + 32), v3 = load(p + 48);
+                if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(v0, v1), _mm_or_si128(v2, v3))))
+                    break;
+                const std::uint64_t low = detail::AsciiWordMask(v0) | detail::AsciiWordMask(v1)
+                                                                          << 16;
+                const std::uint64_t high = detail::AsciiWordMask(v2) | detail::AsciiWordMask(v3)
+                                                                           << 16;
+                scanner.scanAsciiBlock(p, low | high << 32);
+                p += 64;
+            }
+            asciiWindows = 0;
+            if (end - p < 16)
+                break;
+        }
+        __m128i v = load(p);
         if (!_mm_movemask_epi8(v)) {
             scanner.scanWindow(p, detail::AsciiWordMask(v), 16);
             p += 16;
+            ++asciiWindows;
             continue;
         }
+        asciiWindows = 0;
         const detail::Utf8Window window = detail::ReadUtf8Window(v);
         if (!window.length) {
             p = scanner.scanCharacters(p, p + 16);

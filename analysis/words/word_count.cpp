@@ -50,45 +50,37 @@ inline std::uint64_t HashBytes(const char* p, std::size_t n) {
     return h * kMul1;
 }
 
-/// The hash of a form; its place comes from the top bits. A form of up to 16 bytes hashes from
-/// its first and last eight bytes (see WordCounter::Slot) with two multiplications that need
-/// not wait for each other: its zero-padded first bytes tell a form of up to eight bytes from
-/// any other, and a longer one's length is compared in its place. A longer form hashes from
-/// all its bytes.
-inline std::uint64_t HashForm(std::uint64_t head, std::uint64_t tail, const char* word,
-                              std::size_t length) {
-    if (length <= 16) [[likely]]
-        return (head + tail * kMul2) * kMul1;
-    return HashBytes(word, length);
+/// The bits of the eight bytes loaded from a form's start (head) and of the eight after them
+/// (tail) that belong to a form of `length` bytes, 0 to 16, in a little-endian load.
+struct KeyMasks {
+    std::uint64_t head[17];
+    std::uint64_t tail[17];
+};
+constexpr KeyMasks MakeKeyMasks() {
+    KeyMasks masks{};
+    for (unsigned length = 0; length <= 16; ++length) {
+        const unsigned inHead = length < 8 ? length : 8, inTail = length - inHead;
+        masks.head[length] = inHead == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << 8 * inHead) - 1;
+        masks.tail[length] = inTail == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << 8 * inTail) - 1;
+    }
+    return masks;
+}
+inline constexpr KeyMasks kKeyMasks = MakeKeyMasks();
+
+/// The hash of a form of up to 16 bytes from its key: two multiplications, the first of which
+/// need not wait for the head. A form's place comes from the top bits.
+inline std::uint64_t HashShortKey(std::uint64_t head, std::uint64_t tail) noexcept {
+    return (head + tail * kMul2) * kMul1;
 }
 
-/// Equality of two byte runs of the same length, without a library call for short words.
-inline bool EqualBytes(const char* a, const char* b, std::size_t n) {
-    if (n >= 8) {
-        for (std::size_t i = 0; i + 8 <= n; i += 8) {
-            std::uint64_t x, y;
-            std::memcpy(&x, a + i, 8);
-            std::memcpy(&y, b + i, 8);
-            if (x != y)
-                return false;
-        }
-        std::uint64_t x, y;
-        std::memcpy(&x, a + n - 8, 8);
-        std::memcpy(&y, b + n - 8, 8);
-        return x == y;
-    }
-    if (n >= 4) {
-        std::uint32_t x1, y1, x2, y2;
-        std::memcpy(&x1, a, 4);
-        std::memcpy(&y1, b, 4);
-        std::memcpy(&x2, a + n - 4, 4);
-        std::memcpy(&y2, b + n - 4, 4);
-        return x1 == y1 && x2 == y2;
-    }
-    for (std::size_t i = 0; i < n; ++i)
-        if (a[i] != b[i])
-            return false;
-    return true;
+/// Keeps a value in a general register: the compiler would pair the two halves of a key in a
+/// vector register and move them out again for the hash, which costs more than it saves.
+inline void KeepInRegister(std::uint64_t& value) noexcept {
+#if defined(__GNUC__)
+    asm("" : "+r"(value));
+#else
+    (void)value;
+#endif
 }
 
 } // namespace
@@ -115,6 +107,76 @@ std::string PercentageText(std::int64_t count, std::int64_t total,
 WordCounter::WordCounter(const WordForms& forms)
     : slots_(1 << 12, Slot{}), mask_((1 << 12) - 1), shift_(64 - 12), wordForms_(forms) {}
 
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+namespace {
+
+/// The `length` bytes (0 to 8) at p as a little-endian load of them zero-padded gives them,
+/// read without a byte outside them and without a call for the copy.
+inline std::uint64_t LoadUpTo8(const char* p, std::size_t length) noexcept {
+    std::uint64_t value = 0;
+    if (length >= 8) {
+        std::memcpy(&value, p, 8);
+        return value;
+    }
+    if (length >= 4) { // two loads of four that overlap in the middle
+        std::uint32_t first, last;
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, p + length - 4, 4);
+        return first | (std::uint64_t{last} << (8 * (length - 4)));
+    }
+    if (length > 0) {
+        const auto* u = reinterpret_cast<const unsigned char*>(p);
+        return u[0] | (std::uint64_t{u[length / 2]} << (8 * (length / 2))) |
+               (std::uint64_t{u[length - 1]} << (8 * (length - 1)));
+    }
+    return value;
+}
+
+/// Equality of the `length` bytes at a and at b.
+inline bool SameBytes(const char* a, const char* b, std::size_t length) noexcept {
+    for (; length >= 8; a += 8, b += 8, length -= 8)
+        if (LoadUpTo8(a, 8) != LoadUpTo8(b, 8))
+            return false;
+    return LoadUpTo8(a, length) == LoadUpTo8(b, length);
+}
+
+} // namespace
+
+WordCounter::Key WordCounter::KeyOf(const char* word, std::size_t length) noexcept {
+    // As the quick path's two loads and masks make it, or for a long form its bytes 0..13, a
+    // zero byte and 0xFF.
+    if (length <= 8)
+        return Key{LoadUpTo8(word, length), 0};
+    if (length <= 16)
+        return Key{LoadUpTo8(word, 8), LoadUpTo8(word + 8, length - 8)};
+    return Key{LoadUpTo8(word, 8),
+               (LoadUpTo8(word + 8, 8) & 0x0000FFFFFFFFFFFFu) | (std::uint64_t{0xFF} << 56)};
+}
+#else
+namespace {
+inline bool SameBytes(const char* a, const char* b, std::size_t length) noexcept {
+    return std::memcmp(a, b, length) == 0;
+}
+} // namespace
+
+WordCounter::Key WordCounter::KeyOf(const char* word, std::size_t length) noexcept {
+    unsigned char bytes[16] = {};
+    std::memcpy(bytes, word, length < 16 ? length : 16);
+    if (length > 16) {
+        bytes[14] = 0;
+        bytes[15] = 0xFF;
+    }
+    Key key;
+    std::memcpy(&key.head, bytes, 8);
+    std::memcpy(&key.tail, bytes + 8, 8);
+    return key;
+}
+#endif
+
+std::uint64_t WordCounter::HashOf(Key key, const char* word, std::size_t length) noexcept {
+    return length <= 16 ? HashShortKey(key.head, key.tail) : HashBytes(word, length);
+}
+
 void WordCounter::grow() {
     LargeVector<Slot> slots(slots_.size() * 2, Slot{});
     std::uint64_t mask = slots.size() - 1;
@@ -123,7 +185,7 @@ void WordCounter::grow() {
             continue;
         // Short forms rehash from their place alone, without a look into the forms.
         const char* word = old.length > 16 ? arena_.data() + forms_[old.form - 1].offset : nullptr;
-        std::uint64_t slot = HashForm(old.head, old.tail, word, old.length) >> (shift_ - 1);
+        std::uint64_t slot = HashOf(Key{old.head, old.tail}, word, old.length) >> (shift_ - 1);
         while (slots[slot].form)
             slot = (slot + 1) & mask;
         slots[slot] = old;
@@ -134,64 +196,35 @@ void WordCounter::grow() {
 }
 
 // The new form's path is kept out of line so that counting a known form stays small.
-__attribute__((noinline)) std::uint32_t WordCounter::addForm(std::uint64_t slot,
-                                                             const PendingWord& word) {
+__attribute__((noinline)) std::uint32_t WordCounter::addForm(std::uint64_t slot, const char* word,
+                                                             std::size_t length, Key key,
+                                                             std::int64_t count) {
     const auto form = static_cast<std::uint32_t>(forms_.size());
-    slots_[slot] = Slot{word.head, word.tail, static_cast<std::uint32_t>(word.length), form + 1, 1};
-    forms_.push_back(Form{arena_.size(), static_cast<std::uint32_t>(word.length)});
-    arena_.insert(arena_.end(), word.word, word.word + word.length);
+    slots_[slot] = Slot{key.head, key.tail, static_cast<std::uint32_t>(length), form + 1, count};
+    forms_.push_back(Form{arena_.size(), static_cast<std::uint32_t>(length)});
+    arena_.insert(arena_.end(), word, word + length);
     if (forms_.size() * 2 > slots_.size())
         grow();
     return form;
 }
 
-__attribute__((always_inline)) inline std::uint32_t
-WordCounter::countWord(const PendingWord& word) {
-    std::uint64_t slot = word.hash >> shift_;
+__attribute__((noinline)) std::uint32_t WordCounter::countWord(const char* word, std::size_t length,
+                                                               std::int64_t count) {
+    const Key key = KeyOf(word, length);
+    std::uint64_t slot = HashOf(key, word, length) >> shift_;
     for (;;) {
         Slot& place = slots_[slot];
         if (!place.form)
-            break;
-        // One test for the usual form of up to 16 bytes.
-        if (((place.head ^ word.head) | (place.tail ^ word.tail) | (place.length ^ word.length)) ==
-                0 &&
-            (word.length <= 16 || EqualBytes(arena_.data() + forms_[place.form - 1].offset + 8,
-                                             word.word + 8, word.length - 16))) {
-            ++place.count;
+            return addForm(slot, word, length, key, count);
+        // A long form's key holds its first 14 bytes.
+        if (place.head == key.head && place.tail == key.tail && place.length == length &&
+            (length <= 16 || SameBytes(arena_.data() + forms_[place.form - 1].offset + 14,
+                                       word + 14, length - 14))) {
+            place.count += count;
             return place.form - 1;
         }
         slot = (slot + 1) & mask_;
     }
-    return addForm(slot, word);
-}
-
-__attribute__((always_inline)) inline WordCounter::PendingWord
-WordCounter::prepareWord(const char* word, std::size_t length, const char* textEnd) {
-    // The first eight bytes, zero-padded, and the last eight hash and compare forms of up to 16
-    // bytes in two registers. Reading past a short word is fine while it stays inside the text;
-    // word lengths vary too much for branches on them, away from the text's end.
-    std::uint64_t head = 0;
-    std::uint64_t tail = 0;
-#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    if (textEnd - word >= 8) [[likely]] {
-        // All-ones or zero as the word is longer than eight bytes, to select without a branch.
-        const std::uint64_t longer = 0 - static_cast<std::uint64_t>(length > 8);
-        std::memcpy(&head, word, 8);
-        head &= ~std::uint64_t{0} >> (64 - 8 * (length - ((length - 8) & longer)));
-        std::memcpy(&tail, word + ((length - 8) & longer), 8);
-        tail &= longer;
-    } else {
-        std::memcpy(&head, word, length < 8 ? length : 8);
-        if (length > 8)
-            std::memcpy(&tail, word + length - 8, 8);
-    }
-#else
-    std::memcpy(&head, word, length < 8 ? length : 8);
-    if (length > 8)
-        std::memcpy(&tail, word + length - 8, 8);
-#endif
-    const std::uint64_t hash = HashForm(head, tail, word, length);
-    return PendingWord{word, length, head, tail, hash};
 }
 
 void WordCounter::addText(std::string_view text) {
@@ -212,43 +245,66 @@ template <bool kHandOn, bool kFormed>
 void WordCounter::addWords(std::string_view text, CountedWordSink* sink) {
     if (!sawText_)
         sawText_ = !IsBlankText(text);
+    constexpr std::size_t kBatch = 16;
     [[maybe_unused]] CountedWord counted[kHandOn ? kBatch : 1];
     [[maybe_unused]] std::size_t handed = 0;
     const char* const end = text.data() + text.size();
-    // The splitter hands words on a few dozen at a time. Each is counted at once: the places of
-    // the next words are fetched while one waits for its own. The table's state stays in
-    // locals, which only a new form changes.
-    auto take = [this, end, sink, &counted, &handed](const unsigned char* const* edges,
-                                                     std::size_t words) {
+    // The splitter hands words on a few dozen at a time. Each is counted at once, the processor
+    // overlapping the lookups of the next ones. A word of up to 16 bytes with 16 bytes of the
+    // text from its start is keyed from two loads and two masks, without a branch on its length
+    // (lengths vary too much for one); the others go the way of countWord. The table's state
+    // stays in locals, which only a new form changes.
+    auto take = [this, end, text, sink, &counted, &handed](const unsigned char* const* edges,
+                                                           std::size_t words) {
         totalWords_ += static_cast<std::int64_t>(words);
-        const Slot* slots = slots_.data();
-        unsigned shift = shift_;
-        std::uint64_t mask = mask_;
-        for (std::size_t i = 0; i < words; ++i) {
-            const auto* start = reinterpret_cast<const char*>(edges[2 * i]);
-            const auto length = static_cast<std::size_t>(edges[2 * i + 1] - edges[2 * i]);
-            const PendingWord word = prepareWord(start, length, end);
-            std::uint64_t slot = word.hash >> shift;
+        // Places by their byte offsets into the table: an offset is a hash's top bits with five
+        // zero bits below them, and a place is read at the table plus its offset, without
+        // scaling the place's number first.
+        char* table = reinterpret_cast<char*>(slots_.data());
+        unsigned byteShift = shift_ - 5;
+        std::uint64_t byteMask = mask_ << 5;
+        // A word that starts at or before this place has 16 bytes of the text from its start
+        // (none does in a text shorter than that).
+        const std::uintptr_t lastWholeStart =
+            text.size() >= 16 ? reinterpret_cast<std::uintptr_t>(end) - 16 : 0;
+        for (const unsigned char* const* edge = edges; edge != edges + 2 * words; edge += 2) {
+            const auto* start = reinterpret_cast<const char*>(edge[0]);
+            const auto length = static_cast<std::size_t>(edge[1] - edge[0]);
             std::uint32_t form;
-            for (;;) {
-                const Slot& place = slots[slot];
-                if (!place.form) {
-                    form = addForm(slot, word);
-                    slots = slots_.data(); // the table may have grown
-                    shift = shift_;
-                    mask = mask_;
-                    break;
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+            if (length <= 16 && reinterpret_cast<std::uintptr_t>(start) <= lastWholeStart)
+                [[likely]] {
+                std::uint64_t head, tail;
+                std::memcpy(&head, start, 8);
+                std::memcpy(&tail, start + 8, 8);
+                KeepInRegister(head);
+                head &= kKeyMasks.head[length];
+                tail &= kKeyMasks.tail[length];
+                std::uint64_t at = (HashShortKey(head, tail) >> byteShift) & ~std::uint64_t{31};
+                for (;;) {
+                    Slot& place = *reinterpret_cast<Slot*>(table + at);
+                    // A free place (key 0) matches no word.
+                    if (place.head == head && place.tail == tail) [[likely]] {
+                        ++place.count;
+                        form = place.form - 1;
+                        break;
+                    }
+                    if (!place.form) {
+                        form = addForm(at / sizeof(Slot), start, length, Key{head, tail}, 1);
+                        table = reinterpret_cast<char*>(slots_.data()); // the table may have grown
+                        byteShift = shift_ - 5;
+                        byteMask = mask_ << 5;
+                        break;
+                    }
+                    at = (at + sizeof(Slot)) & byteMask;
                 }
-                // One test for the usual form of up to 16 bytes.
-                if (((place.head ^ word.head) | (place.tail ^ word.tail) |
-                     (place.length ^ word.length)) == 0 &&
-                    (length <= 16 || EqualBytes(arena_.data() + forms_[place.form - 1].offset + 8,
-                                                start + 8, length - 16))) {
-                    ++slots_[slot].count;
-                    form = place.form - 1;
-                    break;
-                }
-                slot = (slot + 1) & mask;
+            } else
+#endif
+            {
+                form = countWord(start, length, 1);
+                table = reinterpret_cast<char*>(slots_.data());
+                byteShift = shift_ - 5;
+                byteMask = mask_ << 5;
             }
             if constexpr (kHandOn) {
                 counted[handed] = CountedWord{start, static_cast<std::uint32_t>(length), form};
@@ -269,15 +325,8 @@ void WordCounter::addWords(std::string_view text, CountedWordSink* sink) {
 }
 
 std::uint32_t WordCounter::addCounted(std::string_view form, std::int64_t count) {
-    // prepareWord reads no further than the form's end.
-    const PendingWord word = prepareWord(form.data(), form.size(), form.data() + form.size());
-    const std::uint32_t index = countWord(word); // counts one; the rest comes below
-    std::uint64_t slot = word.hash >> shift_;    // where countWord looked first
-    while (slots_[slot].form != index + 1)
-        slot = (slot + 1) & mask_;
-    slots_[slot].count += count - 1;
     totalWords_ += count;
-    return index;
+    return countWord(form.data(), form.size(), count);
 }
 
 LargeVector<std::int64_t> WordCounter::countsByForm() const {

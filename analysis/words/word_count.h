@@ -99,32 +99,39 @@ private:
         std::uint32_t length;
     };
     /// A place of the open-addressing table. A form of up to 16 bytes is compared and counted in
-    /// its place alone, so a known word costs one memory access.
+    /// its place alone, so a known word costs one memory access: its key is its bytes.
     struct alignas(32) Slot {
-        std::uint64_t head;   ///< the first eight bytes, zero-padded
-        std::uint64_t tail;   ///< the last eight bytes of a form longer than eight bytes, else 0
+        std::uint64_t head;   ///< the key's first half (see Key); 0 for a free place
+        std::uint64_t tail;   ///< the key's second half; 0 for a free place
         std::uint32_t length; ///< in bytes
         std::uint32_t form;   ///< index into forms_ plus 1; 0 for a free place
         std::int64_t count;
     };
-    /// A word about to be counted, cut and hashed.
-    struct PendingWord {
-        const char* word;
-        std::size_t length;
+    static_assert(sizeof(Slot) == 32, "the quick path finds places by offsets of 32 bytes");
+    /// A form's key, two words that stand for its bytes in a place. A form of up to 16 bytes:
+    /// its bytes 0..7 and 8..15, zero-padded; no word holds a zero byte, so the key alone tells
+    /// it from every other form of up to 16 bytes. A longer form: its bytes 0..7, and 8..13
+    /// followed by a zero byte and 0xFF, which no shorter form's key holds; its length and the
+    /// rest of its bytes are compared as well.
+    struct Key {
         std::uint64_t head;
         std::uint64_t tail;
-        std::uint64_t hash;
     };
-    static constexpr std::size_t kBatch = 16;
 
-    /// A word of a text that ends at `textEnd`: bytes before it may be read.
-    static PendingWord prepareWord(const char* word, std::size_t length, const char* textEnd);
+    /// The key of a form, reading no byte outside it.
+    static Key KeyOf(const char* word, std::size_t length) noexcept;
+    static std::uint64_t HashOf(Key key, const char* word, std::size_t length) noexcept;
     /// kFormed: the words are cut under the word-form choices (SplitFormWords), a path of its
     /// own so that counting words as written stays as fast as it was.
     template <bool kHandOn, bool kFormed>
     void addWords(std::string_view text, CountedWordSink* sink);
-    std::uint32_t countWord(const PendingWord& word);
-    std::uint32_t addForm(std::uint64_t slot, const PendingWord& word);
+    /// Adds `count` to the form `word` and returns its index: the way of the words that the
+    /// quick path leaves (longer than 16 bytes, or near the text's end), and of merged counts.
+    std::uint32_t countWord(const char* word, std::size_t length, std::int64_t count);
+    /// Puts the new form `word`, counted `count` times, in the free place `slot` where the search
+    /// for it ended; returns its index.
+    std::uint32_t addForm(std::uint64_t slot, const char* word, std::size_t length, Key key,
+                          std::int64_t count);
     void grow();
     LargeVector<std::int64_t> countsByForm() const;
 

@@ -169,9 +169,14 @@ private slots:
         for (int round = 0; round < 2000; ++round) {
             // Long stretches of one script with a few others mixed in, as in real text.
             const std::uint32_t kinds = round % 3 == 0 ? std::size(pieces) : 18;
+            // Now and then runs of ASCII hundreds of bytes long, cut 64 bytes at a time, with
+            // the odd other character between them.
+            const bool asciiRuns = round % 4 == 3;
             std::string text;
-            for (std::uint32_t i = 0, n = next(400); i < n; ++i)
-                text += pieces[next(4) ? next(10) : next(kinds)];
+            for (std::uint32_t i = 0, n = next(asciiRuns ? 2000 : 400); i < n; ++i)
+                text += pieces[asciiRuns ? (next(100) ? next(7) : next(kinds))
+                               : next(4) ? next(10)
+                                         : next(kinds)];
             const std::vector<std::string_view> got = Split(text);
             const std::vector<std::string_view> expected = WordsByCharacters(text);
             QCOMPARE(got.size(), expected.size());

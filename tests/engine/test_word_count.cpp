@@ -191,6 +191,30 @@ private slots:
             QCOMPARE(row.count, std::string("2"));
     }
 
+    // Runs of one letter, 1 to 40 bytes long, agree in every byte they share: each length is a
+    // form of its own, wherever the text ends (a word within 16 bytes of the end is keyed
+    // without reading past it).
+    void formsOfOneLetterDifferOnlyInLength_data() {
+        QTest::addColumn<QString>("after");
+        QTest::newRow("blank after the last") << " ";
+        QTest::newRow("the text ends on the last word") << "";
+    }
+    void formsOfOneLetterDifferOnlyInLength() {
+        QFETCH(QString, after);
+        std::string text;
+        for (int round = 0; round < 3; ++round)
+            for (int length = 40; length >= 1; --length)
+                text += std::string(static_cast<std::size_t>(length), 'a') + ' ';
+        text += std::string(14, 'a') + after.toStdString(); // a fourth time, last
+        CountResult result = CountWords(text, {}, root, ".");
+        QCOMPARE(result.totals.totalWords, qint64(121));
+        QCOMPARE(result.totals.uniqueWords, qint64(40));
+        for (std::size_t i = 0; i < result.rows.size(); ++i) {
+            QCOMPARE(result.rows[i].word, std::string(i + 1, 'a'));
+            QCOMPARE(result.rows[i].count, std::string(i + 1 == 14 ? "4" : "3"));
+        }
+    }
+
     void manyDistinctWordsKeepOrderAndCounts() {
         // Enough forms to make the hash table grow several times.
         std::string text;
