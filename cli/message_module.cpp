@@ -1,12 +1,10 @@
 #include "cli/message_module.h"
 
-#include <cstdlib>
 #include <dlfcn.h>
-#include <limits.h>
 #include <mutex>
-#include <unistd.h>
 
 #include "platform/messages.h"
+#include "platform/program_files.h"
 #include "platform/translation_files.h"
 
 namespace lexiquant {
@@ -19,13 +17,7 @@ std::string chosen_translation;
 /// Where the module lies: its path from the folder of the running program, the same in the
 /// build as once installed (as the document readers' module is found).
 std::string ModulePath() {
-    if (const char* chosen = std::getenv("LEXIQUANT_MESSAGE_MODULE"); chosen && *chosen)
-        return chosen;
-    char program[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
-    std::string folder = length > 0 ? std::string(program, static_cast<std::size_t>(length)) : "";
-    folder = folder.substr(0, folder.find_last_of('/') + 1);
-    return folder + LEXIQUANT_MESSAGE_MODULE_FROM_BIN;
+    return ProgramFilePath("LEXIQUANT_MESSAGE_MODULE", LEXIQUANT_MESSAGE_MODULE_FROM_BIN);
 }
 
 /// The module with the translation read, or null when either cannot be loaded: the texts then

@@ -1,13 +1,11 @@
 #include "platform/translation_files.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <limits.h>
 #include <system_error>
-#include <unistd.h>
 
 #include "platform/message_language.h"
+#include "platform/program_files.h"
 
 namespace lexiquant {
 
@@ -16,19 +14,10 @@ namespace {
 constexpr std::string_view kPrefix = "lexiquant_";
 constexpr std::string_view kSuffix = ".qm";
 
-std::string ProgramFolder() {
-    char program[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
-    std::string path = length > 0 ? std::string(program, static_cast<std::size_t>(length)) : "";
-    return path.substr(0, path.find_last_of('/') + 1);
-}
-
 } // namespace
 
 std::string TranslationsFolder() {
-    if (const char* chosen = std::getenv("LEXIQUANT_TRANSLATIONS_DIR"); chosen && *chosen)
-        return chosen;
-    return ProgramFolder() + LEXIQUANT_TRANSLATIONS_FROM_BIN;
+    return ProgramFilePath("LEXIQUANT_TRANSLATIONS_DIR", LEXIQUANT_TRANSLATIONS_FROM_BIN);
 }
 
 std::vector<std::string> AvailableTranslations(const std::string& folder) {

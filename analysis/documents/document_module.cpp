@@ -1,14 +1,12 @@
 #include "analysis/documents/document_module.h"
 
-#include <cstdlib>
 #include <dlfcn.h>
-#include <limits.h>
 #include <mutex>
-#include <unistd.h>
 
 #include "analysis/documents/document_error.h"
 #include "platform/messages.h"
 #include "platform/operation_progress.h"
+#include "platform/program_files.h"
 
 namespace lexiquant {
 
@@ -17,13 +15,7 @@ namespace {
 /// Where the module lies: its path from the folder of the running program, the same in the
 /// build (build/bin and build/lib/...) as once installed (/usr/bin and /usr/lib/...).
 std::string ModulePath() {
-    if (const char* chosen = std::getenv("LEXIQUANT_DOCUMENT_MODULE"); chosen && *chosen)
-        return chosen;
-    char program[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
-    std::string folder = length > 0 ? std::string(program, static_cast<std::size_t>(length)) : "";
-    folder = folder.substr(0, folder.find_last_of('/') + 1);
-    return folder + LEXIQUANT_DOCUMENT_MODULE_FROM_BIN;
+    return ProgramFilePath("LEXIQUANT_DOCUMENT_MODULE", LEXIQUANT_DOCUMENT_MODULE_FROM_BIN);
 }
 
 const detail::DocumentModuleTable& Module() {

@@ -25,6 +25,7 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/operation_progress.h"
+#include "platform/program_files.h"
 
 namespace lexiquant {
 
@@ -49,13 +50,7 @@ constexpr std::size_t kReadBlock = std::size_t{1} << 16;
 /// build (build/bin and build/libexec/lexiquant) as once installed (/usr/bin and
 /// /usr/libexec/lexiquant).
 std::string HelperPath() {
-    if (const char* chosen = std::getenv("LEXIQUANT_PDF_TEXT_HELPER"); chosen && *chosen)
-        return chosen;
-    char program[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
-    std::string folder = length > 0 ? std::string(program, static_cast<std::size_t>(length)) : "";
-    folder = folder.substr(0, folder.find_last_of('/') + 1);
-    return folder + LEXIQUANT_PDF_TEXT_HELPER_FROM_BIN;
+    return ProgramFilePath("LEXIQUANT_PDF_TEXT_HELPER", LEXIQUANT_PDF_TEXT_HELPER_FROM_BIN);
 }
 
 long long SecondsFor(std::size_t documentBytes) {
