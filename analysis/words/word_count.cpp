@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
-#include <thread>
+#include <optional>
 #include <unordered_set>
 
 #include "analysis/words/count_statistics.h"
@@ -11,6 +11,7 @@
 #include "analysis/words/form_words.h"
 #include "analysis/words/split_words.h"
 #include "platform/collation.h"
+#include "platform/spread_thread.h"
 
 namespace lexiquant {
 
@@ -367,9 +368,9 @@ CountResult WordCounter::finish(const FilterList& filter, const WordCollator& co
         threads > 1 && forms_.size() >= kFormsWorthAThread ? forms_.size() / 2 : forms_.size();
     LargeVector<char> secondKeys;
     std::exception_ptr secondFailure;
-    std::thread second;
+    std::optional<SpreadThread> second;
     if (half < forms_.size())
-        second = std::thread([&] {
+        second.emplace(1, [&] {
             try {
                 makeKeys(WordCollator(collator.localeName()), half, forms_.size(), secondKeys);
             } catch (...) {
@@ -380,12 +381,12 @@ CountResult WordCounter::finish(const FilterList& filter, const WordCollator& co
         if (half > 0)
             makeKeys(collator, 0, half, keys);
     } catch (...) {
-        if (second.joinable())
-            second.join();
+        if (second)
+            second->join();
         throw;
     }
-    if (second.joinable()) {
-        second.join();
+    if (second) {
+        second->join();
         if (secondFailure)
             std::rethrow_exception(secondFailure);
         const std::size_t base = keys.size();
