@@ -361,8 +361,48 @@ CountResult WordCounter::finish(const FilterList& filter, const WordCollator& co
             keySpans[i] = {start, static_cast<std::uint32_t>(into.size() - start)};
         }
     };
+
+    // Word order; among forms of one word, the one met first leads. The keys' first eight bytes,
+    // in one integer beside the form, settle most comparisons without touching the keys: a key
+    // holds no zero byte, so zero padding sorts a shorter key first as it should.
+    struct Entry {
+        std::uint64_t prefix;
+        std::uint32_t form;
+    };
+    LargeVector<Entry> order(forms_.size());
+    auto inWordOrder = [](auto keyOf) {
+        return [keyOf](const Entry& a, const Entry& b) {
+            if (a.prefix != b.prefix)
+                return a.prefix < b.prefix;
+            std::string_view x = keyOf(a.form), y = keyOf(b.form);
+            int c = x.size() > 8 || y.size() > 8
+                        ? x.substr(std::min<std::size_t>(x.size(), 8))
+                              .compare(y.substr(std::min<std::size_t>(y.size(), 8)))
+                        : 0;
+            return c < 0 || (c == 0 && a.form < b.form);
+        };
+    };
+    // The entries of forms [from, to), sorted, their keys in `in`.
+    auto sortEntries = [&](const LargeVector<char>& in, std::size_t from, std::size_t to) {
+        auto keyOf = [&](std::uint32_t i) {
+            return std::string_view(in.data() + keySpans[i].first, keySpans[i].second);
+        };
+        for (auto i = static_cast<std::uint32_t>(from); i < to; ++i) {
+            std::string_view key = keyOf(i);
+            unsigned char bytes[8] = {};
+            std::memcpy(bytes, key.data(), std::min<std::size_t>(key.size(), 8));
+            std::uint64_t prefix = 0;
+            for (unsigned char byte : bytes)
+                prefix = prefix << 8 | byte;
+            order[i] = Entry{prefix, i};
+        }
+        std::sort(order.begin() + static_cast<std::ptrdiff_t>(from),
+                  order.begin() + static_cast<std::ptrdiff_t>(to), inWordOrder(keyOf));
+    };
+
     // The second half's keys, on a thread with a collator of its own, are appended after the
-    // first half's.
+    // first half's; each half's entries are sorted on its thread, and the two merged. The order
+    // is total (the form breaks ties), so the merge is the order of one sort.
     constexpr std::size_t kFormsWorthAThread = 4096;
     const std::size_t half =
         threads > 1 && forms_.size() >= kFormsWorthAThread ? forms_.size() / 2 : forms_.size();
@@ -373,18 +413,24 @@ CountResult WordCounter::finish(const FilterList& filter, const WordCollator& co
         second.emplace(1, [&] {
             try {
                 makeKeys(WordCollator(collator.localeName()), half, forms_.size(), secondKeys);
+                sortEntries(secondKeys, half, forms_.size());
             } catch (...) {
                 secondFailure = std::current_exception();
             }
         });
     try {
-        if (half > 0)
+        if (half > 0) {
             makeKeys(collator, 0, half, keys);
+            sortEntries(keys, 0, half);
+        }
     } catch (...) {
         if (second)
             second->join();
         throw;
     }
+    auto keyOf = [&](std::uint32_t i) {
+        return std::string_view(keys.data() + keySpans[i].first, keySpans[i].second);
+    };
     if (second) {
         second->join();
         if (secondFailure)
@@ -393,41 +439,12 @@ CountResult WordCounter::finish(const FilterList& filter, const WordCollator& co
         keys.insert(keys.end(), secondKeys.begin(), secondKeys.end());
         for (std::size_t i = half; i < forms_.size(); ++i)
             keySpans[i].first += base;
-    }
-    auto keyOf = [&](std::uint32_t i) {
-        return std::string_view(keys.data() + keySpans[i].first, keySpans[i].second);
-    };
-
-    // Word order; among forms of one word, the one met first leads. The keys' first eight bytes,
-    // in one integer beside the form, settle most comparisons without touching the keys: a key
-    // holds no zero byte, so zero padding sorts a shorter key first as it should.
-    struct Entry {
-        std::uint64_t prefix;
-        std::uint32_t form;
-    };
-    LargeVector<Entry> order(forms_.size());
-    for (std::uint32_t i = 0; i < order.size(); ++i) {
-        std::string_view key = keyOf(i);
-        unsigned char bytes[8] = {};
-        std::memcpy(bytes, key.data(), std::min<std::size_t>(key.size(), 8));
-        std::uint64_t prefix = 0;
-        for (unsigned char byte : bytes)
-            prefix = prefix << 8 | byte;
-        order[i] = Entry{prefix, i};
+        std::inplace_merge(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(half),
+                           order.end(), inWordOrder(keyOf));
     }
     auto sameWord = [&](const Entry& a, const Entry& b) {
         return a.prefix == b.prefix && keyOf(a.form) == keyOf(b.form);
     };
-    std::sort(order.begin(), order.end(), [&](const Entry& a, const Entry& b) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
-        std::string_view x = keyOf(a.form), y = keyOf(b.form);
-        int c = x.size() > 8 || y.size() > 8
-                    ? x.substr(std::min<std::size_t>(x.size(), 8))
-                          .compare(y.substr(std::min<std::size_t>(y.size(), 8)))
-                    : 0;
-        return c < 0 || (c == 0 && a.form < b.form);
-    });
 
     std::vector<std::string> hiddenKeys;
     for (const std::string& entry : filter)
