@@ -27,9 +27,6 @@ constexpr bool kCountsInPieces =
 
 template <class Counter> void FeedFile(const std::string& path, Counter& counter, int jobs = 1) {
     InputFile file(path, FifoOpen::WaitForWriter);
-    TextBlockBuffers buffers;
-    const std::span<char> block(buffers.block.data() + TextDecoder::kUtf8Headroom, kReadBlockSize);
-
     if (!file.rewindable()) {
         // A pipe can be read only once: it is held whole to decide how its bytes are read.
         CounterFiller<Counter> filler(counter);
@@ -51,6 +48,10 @@ template <class Counter> void FeedFile(const std::string& path, Counter& counter
             return;
     }
 
+    // Made only here: a count in pieces reads with the buffers of its threads, and a fresh block
+    // of a megabyte costs its page faults.
+    TextBlockBuffers buffers;
+    const std::span<char> block(buffers.block.data() + TextDecoder::kUtf8Headroom, kReadBlockSize);
     TextLayoutScanner scanner;
     while (!scanner.complete()) {
         std::size_t got = file.read(block.data(), block.size());

@@ -5,8 +5,9 @@
 #include <cstddef>
 #include <exception>
 #include <system_error>
-#include <thread>
 #include <vector>
+
+#include "platform/spread_thread.h"
 
 namespace lexiquant::detail {
 
@@ -14,7 +15,8 @@ namespace lexiquant::detail {
 /// the first failure is thrown once all have ended.
 template <class Work> void RunParts(std::size_t parts, Work&& work) {
     std::vector<std::exception_ptr> failures(parts);
-    std::vector<std::thread> threads;
+    std::vector<SpreadThread> threads;
+    threads.reserve(parts > 0 ? parts - 1 : 0);
     auto run = [&](std::size_t index) {
         try {
             work(index);
@@ -24,14 +26,14 @@ template <class Work> void RunParts(std::size_t parts, Work&& work) {
     };
     try {
         for (std::size_t index = 1; index < parts; ++index)
-            threads.emplace_back(run, index);
+            threads.emplace_back(index, [&run, index] { run(index); });
     } catch (const std::system_error&) {
         // No more threads to be had: the parts left run here.
         for (std::size_t index = threads.size() + 1; index < parts; ++index)
             run(index);
     }
     run(0);
-    for (std::thread& thread : threads)
+    for (SpreadThread& thread : threads)
         thread.join();
     for (const std::exception_ptr& failure : failures)
         if (failure)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/phrases/count_entries.h"
+#include "platform/spread_thread.h"
 
 namespace lexiquant {
 
@@ -133,10 +134,11 @@ bool CountWith(Counter& into, std::size_t pieces, int jobs, const PieceFeed<Coun
         if (threadDone)
             threadDone(thread);
     };
-    std::vector<std::thread> helpers;
+    std::vector<SpreadThread> helpers;
+    helpers.reserve(threads - 1);
     try {
         for (std::size_t t = 1; t < threads; ++t)
-            helpers.emplace_back(work, t);
+            helpers.emplace_back(t, [&work, t] { work(t); });
     } catch (const std::system_error&) {
         // No more threads to be had: the runs of those not started are taken over by the others.
         std::lock_guard<std::mutex> lock(runsLock);
@@ -144,7 +146,7 @@ bool CountWith(Counter& into, std::size_t pieces, int jobs, const PieceFeed<Coun
             runs[t].orphaned = true;
     }
     work(0);
-    for (std::thread& helper : helpers)
+    for (SpreadThread& helper : helpers)
         helper.join();
     if (failure || gaveUp) {
         if (intoFirst)

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
-#include <thread>
+#include <optional>
 #include <unordered_set>
 
 #include "analysis/words/count_statistics.h"
@@ -11,6 +11,7 @@
 #include "analysis/words/form_words.h"
 #include "analysis/words/split_words.h"
 #include "platform/collation.h"
+#include "platform/spread_thread.h"
 
 namespace lexiquant {
 
@@ -360,42 +361,6 @@ CountResult WordCounter::finish(const FilterList& filter, const WordCollator& co
             keySpans[i] = {start, static_cast<std::uint32_t>(into.size() - start)};
         }
     };
-    // The second half's keys, on a thread with a collator of its own, are appended after the
-    // first half's.
-    constexpr std::size_t kFormsWorthAThread = 4096;
-    const std::size_t half =
-        threads > 1 && forms_.size() >= kFormsWorthAThread ? forms_.size() / 2 : forms_.size();
-    LargeVector<char> secondKeys;
-    std::exception_ptr secondFailure;
-    std::thread second;
-    if (half < forms_.size())
-        second = std::thread([&] {
-            try {
-                makeKeys(WordCollator(collator.localeName()), half, forms_.size(), secondKeys);
-            } catch (...) {
-                secondFailure = std::current_exception();
-            }
-        });
-    try {
-        if (half > 0)
-            makeKeys(collator, 0, half, keys);
-    } catch (...) {
-        if (second.joinable())
-            second.join();
-        throw;
-    }
-    if (second.joinable()) {
-        second.join();
-        if (secondFailure)
-            std::rethrow_exception(secondFailure);
-        const std::size_t base = keys.size();
-        keys.insert(keys.end(), secondKeys.begin(), secondKeys.end());
-        for (std::size_t i = half; i < forms_.size(); ++i)
-            keySpans[i].first += base;
-    }
-    auto keyOf = [&](std::uint32_t i) {
-        return std::string_view(keys.data() + keySpans[i].first, keySpans[i].second);
-    };
 
     // Word order; among forms of one word, the one met first leads. The keys' first eight bytes,
     // in one integer beside the form, settle most comparisons without touching the keys: a key
@@ -405,28 +370,81 @@ CountResult WordCounter::finish(const FilterList& filter, const WordCollator& co
         std::uint32_t form;
     };
     LargeVector<Entry> order(forms_.size());
-    for (std::uint32_t i = 0; i < order.size(); ++i) {
-        std::string_view key = keyOf(i);
-        unsigned char bytes[8] = {};
-        std::memcpy(bytes, key.data(), std::min<std::size_t>(key.size(), 8));
-        std::uint64_t prefix = 0;
-        for (unsigned char byte : bytes)
-            prefix = prefix << 8 | byte;
-        order[i] = Entry{prefix, i};
+    auto inWordOrder = [](auto keyOf) {
+        return [keyOf](const Entry& a, const Entry& b) {
+            if (a.prefix != b.prefix)
+                return a.prefix < b.prefix;
+            std::string_view x = keyOf(a.form), y = keyOf(b.form);
+            int c = x.size() > 8 || y.size() > 8
+                        ? x.substr(std::min<std::size_t>(x.size(), 8))
+                              .compare(y.substr(std::min<std::size_t>(y.size(), 8)))
+                        : 0;
+            return c < 0 || (c == 0 && a.form < b.form);
+        };
+    };
+    // The entries of forms [from, to), sorted, their keys in `in`.
+    auto sortEntries = [&](const LargeVector<char>& in, std::size_t from, std::size_t to) {
+        auto keyOf = [&](std::uint32_t i) {
+            return std::string_view(in.data() + keySpans[i].first, keySpans[i].second);
+        };
+        for (auto i = static_cast<std::uint32_t>(from); i < to; ++i) {
+            std::string_view key = keyOf(i);
+            unsigned char bytes[8] = {};
+            std::memcpy(bytes, key.data(), std::min<std::size_t>(key.size(), 8));
+            std::uint64_t prefix = 0;
+            for (unsigned char byte : bytes)
+                prefix = prefix << 8 | byte;
+            order[i] = Entry{prefix, i};
+        }
+        std::sort(order.begin() + static_cast<std::ptrdiff_t>(from),
+                  order.begin() + static_cast<std::ptrdiff_t>(to), inWordOrder(keyOf));
+    };
+
+    // The second half's keys, on a thread with a collator of its own, are appended after the
+    // first half's; each half's entries are sorted on its thread, and the two merged. The order
+    // is total (the form breaks ties), so the merge is the order of one sort.
+    constexpr std::size_t kFormsWorthAThread = 4096;
+    const std::size_t half =
+        threads > 1 && forms_.size() >= kFormsWorthAThread ? forms_.size() / 2 : forms_.size();
+    LargeVector<char> secondKeys;
+    std::exception_ptr secondFailure;
+    std::optional<SpreadThread> second;
+    if (half < forms_.size())
+        second.emplace(1, [&] {
+            try {
+                makeKeys(WordCollator(collator.localeName()), half, forms_.size(), secondKeys);
+                sortEntries(secondKeys, half, forms_.size());
+            } catch (...) {
+                secondFailure = std::current_exception();
+            }
+        });
+    try {
+        if (half > 0) {
+            makeKeys(collator, 0, half, keys);
+            sortEntries(keys, 0, half);
+        }
+    } catch (...) {
+        if (second)
+            second->join();
+        throw;
+    }
+    auto keyOf = [&](std::uint32_t i) {
+        return std::string_view(keys.data() + keySpans[i].first, keySpans[i].second);
+    };
+    if (second) {
+        second->join();
+        if (secondFailure)
+            std::rethrow_exception(secondFailure);
+        const std::size_t base = keys.size();
+        keys.insert(keys.end(), secondKeys.begin(), secondKeys.end());
+        for (std::size_t i = half; i < forms_.size(); ++i)
+            keySpans[i].first += base;
+        std::inplace_merge(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(half),
+                           order.end(), inWordOrder(keyOf));
     }
     auto sameWord = [&](const Entry& a, const Entry& b) {
         return a.prefix == b.prefix && keyOf(a.form) == keyOf(b.form);
     };
-    std::sort(order.begin(), order.end(), [&](const Entry& a, const Entry& b) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
-        std::string_view x = keyOf(a.form), y = keyOf(b.form);
-        int c = x.size() > 8 || y.size() > 8
-                    ? x.substr(std::min<std::size_t>(x.size(), 8))
-                          .compare(y.substr(std::min<std::size_t>(y.size(), 8)))
-                    : 0;
-        return c < 0 || (c == 0 && a.form < b.form);
-    });
 
     std::vector<std::string> hiddenKeys;
     for (const std::string& entry : filter)
