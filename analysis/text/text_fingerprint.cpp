@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 #include "analysis/text/text_snapshot.h"
 
@@ -42,23 +43,22 @@ TextFingerprint::PartWord TextFingerprint::PartOf(const char* at, std::size_t le
     return part;
 }
 
-void TextFingerprint::addPart(PartWord part) {
-    for (auto known = partial_.begin(); known != partial_.end(); ++known) {
-        if (known->place != part.place)
+void TextFingerprint::addPart(PartWord part) noexcept {
+    for (std::size_t i = 0; i < partCount_; ++i) {
+        if (parts_[i].place != part.place)
             continue;
-        part.bytes |= known->bytes;
-        part.mask |= known->mask;
-        partial_.erase(known);
+        part.bytes |= parts_[i].bytes;
+        part.mask |= parts_[i].mask;
+        parts_[i] = parts_[--partCount_];
         break;
     }
     if (part.mask == ~std::uint64_t{0})
         sum_ += Share(part.bytes, part.place * kPlaceKey);
     else
-        partial_.push_back(part);
+        parts_[partCount_++] = part; // the stretch's first or last word: room for both
 }
 
-void TextFingerprint::add(std::string_view piece) {
-    size_ += piece.size();
+void TextFingerprint::add(std::string_view piece) noexcept {
     const char* at = piece.data();
     std::size_t left = piece.size();
     // The bytes up to the next word's start belong to a word that began before the piece.
@@ -93,26 +93,28 @@ void TextFingerprint::add(std::string_view piece) {
     }
 }
 
-void TextFingerprint::merge(const TextFingerprint& other) {
-    sum_ += other.sum_;
-    size_ += other.size_;
-    for (const PartWord& part : other.partial_)
-        addPart(part);
+void TextFingerprint::merge(const TextFingerprint& next) {
+    if (next.start_ != end_)
+        throw std::logic_error("a fingerprint merged with one of a stretch that does not follow");
+    sum_ += next.sum_;
+    for (std::size_t i = 0; i < next.partCount_; ++i)
+        addPart(next.parts_[i]);
+    end_ = next.end_;
 }
 
 std::uint64_t TextFingerprint::value() const noexcept {
-    // The words not yet whole end the text: the bytes after it count as zero bytes, and the
+    // A word not yet whole ends the text: the bytes after it count as zero bytes, and the
     // length tells texts apart that differ only in trailing zero bytes.
     std::uint64_t hash = sum_;
-    for (const PartWord& part : partial_)
-        hash += Share(part.bytes, part.place * kPlaceKey);
-    hash = (hash ^ size_ * kPlaceKey) * kMultiplier;
+    for (std::size_t i = 0; i < partCount_; ++i)
+        hash += Share(parts_[i].bytes, parts_[i].place * kPlaceKey);
+    hash = (hash ^ end_ * kPlaceKey) * kMultiplier;
     hash ^= hash >> 32;
     hash *= kMultiplier;
     return hash ^ (hash >> 29);
 }
 
-std::uint64_t FingerprintOf(const TextSnapshot& text) {
+std::uint64_t FingerprintOf(const TextSnapshot& text) noexcept {
     TextFingerprint fingerprint;
     for (std::size_t chunk = 0; chunk < text.chunkCount(); ++chunk)
         fingerprint.add(text.chunkText(chunk));

@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 namespace lexiquant {
 
@@ -18,14 +17,14 @@ public:
     /// A fingerprint of the text from its start.
     TextFingerprint() = default;
     /// A fingerprint of a stretch of the text that starts `offset` bytes into it.
-    explicit TextFingerprint(std::uint64_t offset) noexcept : end_(offset) {}
+    explicit TextFingerprint(std::uint64_t offset) noexcept : start_(offset), end_(offset) {}
 
     /// The next piece of the stretch.
-    void add(std::string_view piece);
-    /// Takes in the fingerprint of another stretch of the same text, which shares no byte with
-    /// this one: merged in any order, the stretches of a text give the text's fingerprint.
-    void merge(const TextFingerprint& other);
-    /// The fingerprint of the bytes added so far, as of a text that ends after the last of them.
+    void add(std::string_view piece) noexcept;
+    /// Takes in the fingerprint of the stretch that follows this one, as if its pieces had been
+    /// added here. Throws std::logic_error when `next` does not start where this stretch ends.
+    void merge(const TextFingerprint& next);
+    /// The fingerprint of the text up to the last byte added, for a stretch from its start.
     std::uint64_t value() const noexcept;
 
 private:
@@ -38,15 +37,17 @@ private:
     /// The `length` bytes at `at`, which lie at `offset` in the text, within one word.
     static PartWord PartOf(const char* at, std::size_t length, std::uint64_t offset) noexcept;
     /// Adds a part of a word; the word counts once all eight of its bytes are in.
-    void addPart(PartWord part);
+    void addPart(PartWord part) noexcept;
 
-    std::uint64_t sum_ = 0;         ///< of the mixes of the whole words added
-    std::uint64_t size_ = 0;        ///< bytes added, in all the stretches merged
-    std::uint64_t end_ = 0;         ///< the text offset after this stretch's last byte
-    std::vector<PartWord> partial_; ///< words not yet whole, at most a few per stretch
+    std::uint64_t sum_ = 0;   ///< of the mixes of the whole words added
+    std::uint64_t start_ = 0; ///< the text offset of the stretch's first byte
+    std::uint64_t end_ = 0;   ///< the text offset after the stretch's last byte
+    /// Words not yet whole: in one stretch only its first and its last word can be.
+    PartWord parts_[2] = {};
+    std::size_t partCount_ = 0;
 };
 
 /// The fingerprint of the text for counting that the snapshot holds.
-std::uint64_t FingerprintOf(const TextSnapshot& text);
+std::uint64_t FingerprintOf(const TextSnapshot& text) noexcept;
 
 } // namespace lexiquant

@@ -1,10 +1,10 @@
 // The fingerprint of a text: the same however the text is cut into pieces (each word is mixed
 // with its place in the whole text), also when stretches of it are fingerprinted apart and put
-// together in any order, and another for a byte changed anywhere, eight-byte words swapped, or a
-// zero byte added at the end.
+// together, and another for a byte changed anywhere, eight-byte words swapped, or a zero byte
+// added at the end.
 #include <QTest>
 
-#include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "analysis/text/text_fingerprint.h"
@@ -55,7 +55,8 @@ private slots:
     }
 
     // Cut in three stretches at every two places, each fingerprinted on its own from its offset
-    // (the middle one in two pieces), merged in every order.
+    // (the middle one in two pieces), then merged in order; a stretch that does not follow is
+    // refused.
     void stretchesMergedAsWhole_data() { sameHoweverCut_data(); }
     void stretchesMergedAsWhole() {
         QFETCH(int, size);
@@ -64,19 +65,18 @@ private slots:
         const std::string_view view = text;
         for (std::size_t a = 0; a <= view.size(); ++a) {
             for (std::size_t b = a; b <= view.size(); b += 1 + b % 3) {
-                TextFingerprint stretches[3] = {TextFingerprint(0), TextFingerprint(a),
-                                                TextFingerprint(b)};
-                stretches[0].add(view.substr(0, a));
-                stretches[1].add(view.substr(a, (b - a) / 2));
-                stretches[1].add(view.substr(a + (b - a) / 2, b - a - (b - a) / 2));
-                stretches[2].add(view.substr(b));
-                int order[3] = {0, 1, 2};
-                do {
-                    TextFingerprint merged;
-                    for (int i : order)
-                        merged.merge(stretches[i]);
-                    QCOMPARE(merged.value(), whole);
-                } while (std::next_permutation(order, order + 3));
+                TextFingerprint first(0), middle(a), last(b);
+                first.add(view.substr(0, a));
+                middle.add(view.substr(a, (b - a) / 2));
+                middle.add(view.substr(a + (b - a) / 2, b - a - (b - a) / 2));
+                last.add(view.substr(b));
+                TextFingerprint merged;
+                merged.merge(first);
+                merged.merge(middle);
+                merged.merge(last);
+                QCOMPARE(merged.value(), whole);
+                if (b > a)
+                    QVERIFY_THROWS_EXCEPTION(std::logic_error, first.merge(last));
             }
         }
     }
