@@ -5,6 +5,10 @@
 // window against lexiquant-count FILE (from this program's folder) in turns:
 //   "lexiquant-count: median MS ms, MS ms of processor time", the same for the window, and the
 //   median of the ratios pair by pair.
+// results_bench --parts FILE times the parts of Count Words on FILE just opened, each a line
+// "WHAT: median MS ms, MS ms of processor time": the text's fingerprint on one thread, the
+// editor's chunks counted and fingerprinted by the window's threads, the rows made from the
+// counts, and the whole of Count Words in the window.
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,10 +22,15 @@
 
 #include <sys/resource.h>
 
+#include "analysis/phrases/sliced_count.h"
+#include "analysis/phrases/threaded_count.h"
+#include "analysis/text/text_fingerprint.h"
+#include "analysis/text/text_snapshot.h"
 #include "analysis/words/word_count.h"
 #include "bench/english_text.h"
 #include "platform/collation.h"
 #include "platform/locale_env.h"
+#include "platform/operation_progress.h"
 #include "ui/Startup.h"
 #include "ui/editor/AdvMemo.h"
 #include "ui/filter/Unit3.h"
@@ -102,6 +111,60 @@ int VersusCounter(TForm1& form, const QString& path) {
     return 0;
 }
 
+/// The parts of Count Words on the file just opened, each timed on its own, then the whole.
+int Parts(TForm1& form, const QString& path) {
+    constexpr int kParts = 9;
+    const int threads = lexiquant::AvailableCores();
+    const lexiquant::WordCollator collator = lexiquant::WordCollator::ForEnvironment();
+    const std::string separator = lexiquant::EnvironmentDecimalSeparator();
+    std::vector<Timed> fingerprint, chunks, rows, window;
+    std::uint64_t sink = 0;
+    for (int round = 0; round < kParts; ++round) {
+        form.PageControl1->setCurrentIndex(0);
+        form.AdvMemo1->loadFromFile(path);
+        QCoreApplication::processEvents();
+        const lexiquant::TextSnapshot text = form.AdvMemo1->snapshot();
+
+        double cpu = ProcessorMilliseconds(RUSAGE_SELF);
+        QElapsedTimer timer;
+        timer.start();
+        sink += lexiquant::FingerprintOf(text);
+        fingerprint.push_back({Milliseconds(timer), ProcessorMilliseconds(RUSAGE_SELF) - cpu});
+
+        // The count's steps: the chunks until "rows" is entered, the rows after it.
+        Timed counted;
+        lexiquant::OperationProgress progress(
+            [&](std::string_view step, const lexiquant::OperationProgress&) {
+                if (step == "rows")
+                    counted = {Milliseconds(timer), ProcessorMilliseconds(RUSAGE_SELF)};
+            });
+        cpu = ProcessorMilliseconds(RUSAGE_SELF);
+        timer.restart();
+        std::uint64_t print = 0;
+        const lexiquant::CountResult result =
+            lexiquant::CountWordsInSlices(text, {}, collator, separator, progress,
+                                          lexiquant::kCountSliceBytes, {}, threads, &print);
+        const Timed whole{Milliseconds(timer), ProcessorMilliseconds(RUSAGE_SELF)};
+        sink += result.rows.size() + print;
+        chunks.push_back({counted.wall, counted.processor - cpu});
+        rows.push_back({whole.wall - counted.wall, whole.processor - counted.processor});
+
+        cpu = ProcessorMilliseconds(RUSAGE_SELF);
+        timer.restart();
+        form.ToolButton9Click();
+        form.ListView1->viewport()->repaint();
+        QCoreApplication::processEvents();
+        window.push_back({Milliseconds(timer), ProcessorMilliseconds(RUSAGE_SELF) - cpu});
+    }
+    PrintTimes("fingerprint of the text, one thread", fingerprint);
+    const std::string chunksLine =
+        "the editor's chunks counted and fingerprinted, " + std::to_string(threads) + " threads";
+    PrintTimes(chunksLine.c_str(), chunks);
+    PrintTimes("the rows made from the counts", rows);
+    PrintTimes("Count Words in the window", window);
+    return sink == 0; // the results are used, so that nothing is left out
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -111,6 +174,10 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "--vs-counter") {
         StartedWindows windows = StartWindows();
         return VersusCounter(*windows.form1, QString::fromLocal8Bit(argv[2]));
+    }
+    if (argc == 3 && std::string_view(argv[1]) == "--parts") {
+        StartedWindows windows = StartWindows();
+        return Parts(*windows.form1, QString::fromLocal8Bit(argv[2]));
     }
 
     // With --file FILE the text is that file's, loaded anew before each count, so that every

@@ -6,6 +6,7 @@
 
 #include "analysis/phrases/phrase_count.h"
 #include "analysis/phrases/threaded_count.h"
+#include "analysis/text/text_fingerprint.h"
 #include "analysis/text/text_snapshot.h"
 #include "analysis/words/word_count.h"
 #include "platform/operation_progress.h"
@@ -16,45 +17,67 @@ namespace {
 
 constexpr std::string_view kRowEnd = "\r\n";
 
-/// Where each piece of whole chunks of about `pieceBytes` starts, and after the last one the
-/// number of chunks.
-std::vector<std::size_t> PieceStarts(const TextSnapshot& text, std::size_t pieceBytes) {
-    std::vector<std::size_t> starts;
+/// Where each piece of whole chunks of about `pieceBytes` starts: its first chunk and the offset
+/// of its first byte in the text, and after the last one the number of chunks and the text's
+/// size.
+struct PieceStart {
+    std::size_t chunk;
+    std::uint64_t offset;
+};
+std::vector<PieceStart> PieceStarts(const TextSnapshot& text, std::size_t pieceBytes) {
+    std::vector<PieceStart> starts;
     std::size_t bytes = 0;
+    std::uint64_t offset = 0;
     for (std::size_t chunk = 0; chunk < text.chunkCount(); ++chunk) {
         if (chunk == 0 || bytes >= pieceBytes) {
-            starts.push_back(chunk);
+            starts.push_back({chunk, offset});
             bytes = 0;
         }
         bytes += text.chunkText(chunk).size();
+        offset += text.chunkText(chunk).size();
     }
-    starts.push_back(text.chunkCount());
+    starts.push_back({text.chunkCount(), offset});
     return starts;
 }
 
 /// Counts the snapshot's pieces with `threads` threads into `counter`: `feedChunk(counter,
 /// chunk)` counts one chunk. Before each piece the thread enters the step "piece" and checks the
-/// cancel; after it the bytes counted by all threads are reported.
+/// cancel; after it the bytes counted by all threads are reported. With a `fingerprint`, each
+/// piece's chunks are fingerprinted as they are counted, while they are at hand, and the
+/// fingerprints of the pieces are put together into the text's in the step "fingerprint".
 template <class Counter, class FeedChunk>
 void CountChunksInThreads(const TextSnapshot& text, Counter& counter, int threads,
                           std::size_t sliceBytes, OperationProgress& progress,
-                          FeedChunk feedChunk) {
-    const std::vector<std::size_t> starts =
+                          std::uint64_t* fingerprint, FeedChunk feedChunk) {
+    const std::vector<PieceStart> starts =
         PieceStarts(text, std::min(sliceBytes, kCountPieceBytes));
+    std::vector<TextFingerprint> prints;
+    if (fingerprint)
+        for (std::size_t piece = 0; piece + 1 < starts.size(); ++piece)
+            prints.emplace_back(starts[piece].offset);
     std::atomic<std::uint64_t> done{0};
     progress.report(0, text.byteCount());
     CountPiecesInThreads(
         counter, starts.size() - 1, threads, [&](Counter& into, std::size_t piece, std::size_t) {
             progress.enterStep("piece");
             progress.stopIfCancelled();
-            std::uint64_t bytes = 0;
-            for (std::size_t chunk = starts[piece]; chunk < starts[piece + 1]; ++chunk) {
+            for (std::size_t chunk = starts[piece].chunk; chunk < starts[piece + 1].chunk;
+                 ++chunk) {
                 feedChunk(into, chunk);
-                bytes += text.chunkText(chunk).size();
+                if (fingerprint)
+                    prints[piece].add(text.chunkText(chunk));
             }
+            const std::uint64_t bytes = starts[piece + 1].offset - starts[piece].offset;
             progress.report(done.fetch_add(bytes) + bytes, text.byteCount());
             return true;
         });
+    if (fingerprint) {
+        progress.enterStep("fingerprint");
+        TextFingerprint whole;
+        for (const TextFingerprint& print : prints)
+            whole.merge(print);
+        *fingerprint = whole.value();
+    }
 }
 
 } // namespace
@@ -121,20 +144,21 @@ CountResult CountPhrasesOfRowsInSlices(std::string_view countingText,
 CountResult CountWordsInSlices(const TextSnapshot& text, const FilterList& filter,
                                const WordCollator& collator, std::string_view decimalSeparator,
                                OperationProgress& progress, std::size_t sliceBytes,
-                               const WordForms& forms, int threads) {
+                               const WordForms& forms, int threads, std::uint64_t* fingerprint) {
     // Chunks hold whole rows, so counting them one after another meets the words of the text
     // for counting in its order.
     progress.enterStep("count");
     WordCounter counter(forms);
     if (threads > 1) {
         CountChunksInThreads(
-            text, counter, threads, sliceBytes, progress,
+            text, counter, threads, sliceBytes, progress, fingerprint,
             [&text](WordCounter& into, std::size_t chunk) { into.addText(text.chunkText(chunk)); });
         progress.stopIfCancelled();
         progress.enterStep("rows");
         return counter.finish(filter, collator, decimalSeparator, threads);
     }
     std::uint64_t done = 0, checked = 0;
+    TextFingerprint print;
     for (std::size_t chunk = 0; chunk < text.chunkCount(); ++chunk) {
         if (done - checked >= sliceBytes || chunk == 0) {
             progress.report(done, text.byteCount());
@@ -142,7 +166,13 @@ CountResult CountWordsInSlices(const TextSnapshot& text, const FilterList& filte
             checked = done;
         }
         counter.addText(text.chunkText(chunk));
+        if (fingerprint)
+            print.add(text.chunkText(chunk));
         done += text.chunkText(chunk).size();
+    }
+    if (fingerprint) {
+        progress.enterStep("fingerprint");
+        *fingerprint = print.value();
     }
     progress.report(done, text.byteCount());
     progress.stopIfCancelled();
@@ -154,11 +184,12 @@ CountResult CountPhrasesOfRowsInSlices(const TextSnapshot& text, int phraseLengt
                                        const FilterList& filter, const WordCollator& collator,
                                        std::string_view decimalSeparator,
                                        OperationProgress& progress, std::size_t sliceBytes,
-                                       const WordForms& forms, int threads) {
+                                       const WordForms& forms, int threads,
+                                       std::uint64_t* fingerprint) {
     progress.enterStep("count");
     PhraseCounter counter(phraseLength, forms);
     if (threads > 1) {
-        CountChunksInThreads(text, counter, threads, sliceBytes, progress,
+        CountChunksInThreads(text, counter, threads, sliceBytes, progress, fingerprint,
                              [&text](PhraseCounter& into, std::size_t chunk) {
                                  text.forEachRowOfChunk(
                                      chunk, [&into](std::string_view row, bool continuation) {
@@ -170,15 +201,24 @@ CountResult CountPhrasesOfRowsInSlices(const TextSnapshot& text, int phraseLengt
         return counter.finish(filter, collator, decimalSeparator, threads);
     }
     std::uint64_t done = 0, checked = 0;
-    text.forEachRow([&](std::string_view row, bool continuation) {
-        if (done - checked >= sliceBytes || done == 0) {
-            progress.report(done, text.byteCount());
-            progress.stopIfCancelled();
-            checked = done;
-        }
-        counter.addRow(row, continuation);
-        done += row.size() + kRowEnd.size();
-    });
+    TextFingerprint print;
+    for (std::size_t chunk = 0; chunk < text.chunkCount(); ++chunk) {
+        text.forEachRowOfChunk(chunk, [&](std::string_view row, bool continuation) {
+            if (done - checked >= sliceBytes || done == 0) {
+                progress.report(done, text.byteCount());
+                progress.stopIfCancelled();
+                checked = done;
+            }
+            counter.addRow(row, continuation);
+            done += row.size() + kRowEnd.size();
+        });
+        if (fingerprint)
+            print.add(text.chunkText(chunk));
+    }
+    if (fingerprint) {
+        progress.enterStep("fingerprint");
+        *fingerprint = print.value();
+    }
     progress.report(done, text.byteCount());
     progress.stopIfCancelled();
     progress.enterStep("rows");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -52,20 +53,25 @@ inline constexpr std::size_t kCountPieceBytes = std::size_t{1} << 20;
 /// With `threads` above 1, that many count the text's pieces (see CountPiecesInThreads), each
 /// entering the step "piece" (on its own thread) and checking the cancel before its next piece
 /// and reporting the bytes of all threads after it, and the rows are made as the counter's
-/// finish makes them with that many: the same counts.
+/// finish makes them with that many: the same counts. A `fingerprint` receives FingerprintOf(text),
+/// made from the chunks as they are counted, by the same threads, and finished in the step
+/// "fingerprint" before "rows".
 CountResult CountWordsInSlices(const TextSnapshot& text, const FilterList& filter,
                                const WordCollator& collator, std::string_view decimalSeparator,
                                OperationProgress& progress,
                                std::size_t sliceBytes = kCountSliceBytes,
-                               const WordForms& forms = {}, int threads = 1);
+                               const WordForms& forms = {}, int threads = 1,
+                               std::uint64_t* fingerprint = nullptr);
 
 /// CountPhrasesOfRows over the editor's text as taken, its rows fed with their continuation
-/// marks, in the same way (a piece starts a line, where no phrase runs on from the row before).
+/// marks, in the same way (a piece starts a line, where no phrase runs on from the row before),
+/// the fingerprint as well.
 CountResult CountPhrasesOfRowsInSlices(const TextSnapshot& text, int phraseLength,
                                        const FilterList& filter, const WordCollator& collator,
                                        std::string_view decimalSeparator,
                                        OperationProgress& progress,
                                        std::size_t sliceBytes = kCountSliceBytes,
-                                       const WordForms& forms = {}, int threads = 1);
+                                       const WordForms& forms = {}, int threads = 1,
+                                       std::uint64_t* fingerprint = nullptr);
 
 } // namespace lexiquant

@@ -1,8 +1,10 @@
-// The fingerprint of a text: the same however the text is cut into pieces (the lanes follow the
-// words' places in the whole text), and another for a byte changed in any lane, words of two
-// lanes swapped, or a zero byte added at the end.
+// The fingerprint of a text: the same however the text is cut into pieces (each word is mixed
+// with its place in the whole text), also when stretches of it are fingerprinted apart and put
+// together, and another for a byte changed anywhere, eight-byte words swapped, or a zero byte
+// added at the end.
 #include <QTest>
 
+#include <stdexcept>
 #include <string>
 
 #include "analysis/text/text_fingerprint.h"
@@ -48,6 +50,33 @@ private slots:
                 cut.add(view.substr(a, b - a));
                 cut.add(view.substr(b));
                 QCOMPARE(cut.value(), whole);
+            }
+        }
+    }
+
+    // Cut in three stretches at every two places, each fingerprinted on its own from its offset
+    // (the middle one in two pieces), then merged in order; a stretch that does not follow is
+    // refused.
+    void stretchesMergedAsWhole_data() { sameHoweverCut_data(); }
+    void stretchesMergedAsWhole() {
+        QFETCH(int, size);
+        const std::string text = Text(static_cast<std::size_t>(size));
+        const std::uint64_t whole = Whole(text);
+        const std::string_view view = text;
+        for (std::size_t a = 0; a <= view.size(); ++a) {
+            for (std::size_t b = a; b <= view.size(); b += 1 + b % 3) {
+                TextFingerprint first(0), middle(a), last(b);
+                first.add(view.substr(0, a));
+                middle.add(view.substr(a, (b - a) / 2));
+                middle.add(view.substr(a + (b - a) / 2, b - a - (b - a) / 2));
+                last.add(view.substr(b));
+                TextFingerprint merged;
+                merged.merge(first);
+                merged.merge(middle);
+                merged.merge(last);
+                QCOMPARE(merged.value(), whole);
+                if (b > a)
+                    QVERIFY_THROWS_EXCEPTION(std::logic_error, first.merge(last));
             }
         }
     }

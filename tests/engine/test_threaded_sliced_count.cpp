@@ -1,6 +1,7 @@
 // Counting the editor's text with several threads: the same rows, totals and figures as one
 // thread for words and phrases under the word-form choices, however the text falls into chunks
-// and pieces; the progress; a cancel before the first piece and in the middle of the count.
+// and pieces; the text's fingerprint made beside the count; the progress; a cancel before the
+// first piece and in the middle of the count.
 #include <QTest>
 
 #include <atomic>
@@ -8,6 +9,7 @@
 
 #include "analysis/phrases/phrase_count.h"
 #include "analysis/phrases/sliced_count.h"
+#include "analysis/text/text_fingerprint.h"
 #include "analysis/text/text_loading.h"
 #include "analysis/text/text_store.h"
 #include "analysis/words/word_count.h"
@@ -67,11 +69,11 @@ WordForms Forms(const char* letters) {
 
 CountResult Count(const TextSnapshot& text, int length, const FilterList& filter,
                   const WordCollator& collator, OperationProgress& progress, std::size_t sliceBytes,
-                  const WordForms& forms, int threads) {
+                  const WordForms& forms, int threads, std::uint64_t* fingerprint = nullptr) {
     return length == 1 ? CountWordsInSlices(text, filter, collator, ",", progress, sliceBytes,
-                                            forms, threads)
+                                            forms, threads, fingerprint)
                        : CountPhrasesOfRowsInSlices(text, length, filter, collator, ",", progress,
-                                                    sliceBytes, forms, threads);
+                                                    sliceBytes, forms, threads, fingerprint);
 }
 
 } // namespace
@@ -122,14 +124,18 @@ private slots:
         for (int length = 1; length <= kMaxPhraseLength; ++length) {
             for (const FilterList& shown : {FilterList{}, filter}) {
                 OperationProgress one, several;
-                const CountResult expected =
-                    Count(snapshot, length, shown, root, one, sliceBytes, forms, 1);
-                const CountResult counted =
-                    Count(snapshot, length, shown, root, several, sliceBytes, forms, threads);
+                std::uint64_t oneThreadPrint = 0, threadsPrint = 0;
+                const CountResult expected = Count(snapshot, length, shown, root, one, sliceBytes,
+                                                   forms, 1, &oneThreadPrint);
+                const CountResult counted = Count(snapshot, length, shown, root, several,
+                                                  sliceBytes, forms, threads, &threadsPrint);
                 QCOMPARE(counted.rows, expected.rows);
                 QCOMPARE(counted.totals, expected.totals);
                 QCOMPARE(counted.statistics, expected.statistics);
                 QCOMPARE(several.fraction(), 1.0);
+                // The fingerprint made beside the count is the text's, as one pass makes it.
+                QCOMPARE(oneThreadPrint, FingerprintOf(snapshot));
+                QCOMPARE(threadsPrint, FingerprintOf(snapshot));
             }
         }
     }

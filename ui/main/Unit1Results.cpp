@@ -113,24 +113,18 @@ void TForm1::ToolButton9Click() {
     std::uint64_t fingerprint = 0;
     std::optional<lexiquant::CountResult> counted =
         longOperation->compute([&](lexiquant::OperationProgress& progress) {
-            // The fingerprint of the counted text is taken beside the count, on a processor
-            // of its own where there is one; the thread is joined on every way out.
-            std::optional<lexiquant::CountResult> result;
-            {
-                std::jthread fingerprinting([&] {
-                    progress.enterStep("fingerprint");
-                    fingerprint = lexiquant::FingerprintOf(text);
-                });
-                result = phrases ? lexiquant::CountPhrasesOfRowsInSlices(
-                                       text, length, filter, collator, decimalSeparator, progress,
-                                       lexiquant::kCountSliceBytes, forms, threads)
-                                 : lexiquant::CountWordsInSlices(
-                                       text, filter, collator, decimalSeparator, progress,
-                                       lexiquant::kCountSliceBytes, forms, threads);
-            }
+            // The fingerprint of the counted text is made by the count's threads from the chunks
+            // they count, while the chunks are at hand.
+            lexiquant::CountResult result =
+                phrases ? lexiquant::CountPhrasesOfRowsInSlices(
+                              text, length, filter, collator, decimalSeparator, progress,
+                              lexiquant::kCountSliceBytes, forms, threads, &fingerprint)
+                        : lexiquant::CountWordsInSlices(text, filter, collator, decimalSeparator,
+                                                        progress, lexiquant::kCountSliceBytes,
+                                                        forms, threads, &fingerprint);
             // Escape pressed while the last steps ran still cancels.
             progress.stopIfCancelled();
-            return std::move(*result);
+            return result;
         });
     if (!counted)
         return; // cancelled: the table, the totals, the chart and the tab stay as they were
