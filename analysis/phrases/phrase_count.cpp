@@ -288,6 +288,8 @@ CountResult PhraseCounter::finish(const FilterList& filter, const WordCollator& 
     // the collator (a collator of its own but the first), and false says a pair was out of
     // place.
     auto makeRows = [&](bool check) {
+        if (result.rows.capacity() < shown.size())
+            detail::ReserveLarge(result.rows, shown.size());
         result.rows.resize(shown.size());
         std::atomic<bool> outOfPlace = false;
         RunParts(partCount, [&](std::size_t index) {

@@ -64,6 +64,8 @@ public:
     PhraseList exact() const override {
         PhraseList list;
         list.length = N;
+        ReserveLarge(list.forms, table_.size() * N);
+        ReserveLarge(list.counts, table_.size());
         list.forms.resize(table_.size() * N);
         list.counts.resize(table_.size());
         table_.forEach([&](const Slot& slot) {
@@ -110,9 +112,9 @@ public:
                        std::vector<std::uint32_t>* mergedOf) const override {
         PhraseList list;
         list.length = N;
-        list.forms.reserve(table_.size() * N);
-        list.first.reserve(table_.size());
-        list.counts.reserve(table_.size());
+        ReserveLarge(list.forms, table_.size() * N);
+        ReserveLarge(list.first, table_.size());
+        ReserveLarge(list.counts, table_.size());
         auto spelledFirst = [&](const Key& key) {
             Key words;
             for (int k = 0; k < N; ++k)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/words/word_count.h"
+#include "platform/large_memory.h"
 
 namespace lexiquant::detail {
 
@@ -19,6 +20,14 @@ struct PhraseList {
     std::vector<std::uint32_t> first;
     std::vector<std::int64_t> counts;
 };
+
+/// Room for `size` elements in the empty `list`, on huge pages where the system offers them: a
+/// list of many megabytes is then not faulted in 4 KiB at a time, which on some virtual machines
+/// costs more than filling it.
+template <class List> void ReserveLarge(List& list, std::size_t size) {
+    list.reserve(size);
+    AdviseHugePages(list.data(), list.capacity() * sizeof(typename List::value_type));
+}
 
 /// Takes the words of the texts fed to a WordCounter with their forms; the texts' bounds and the
 /// breaks between texts come from the caller.
