@@ -36,7 +36,7 @@ private:
     const PhraseCounter* phrases_ = nullptr;
     int length_ = 1;
     LargeVector<std::int64_t> counts_;
-    std::vector<std::uint32_t> phraseForms_; ///< the forms of phrase i from i * length_ on
+    LargeVector<std::uint32_t> phraseForms_; ///< the forms of phrase i from i * length_ on
 };
 
 } // namespace lexiquant

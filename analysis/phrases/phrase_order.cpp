@@ -88,9 +88,7 @@ std::vector<std::uint32_t> SortByWordPlaces(const PhraseList& phrases, const Wor
         ++stretch[places.group[phrases.forms[phrase * n]] + 1];
     std::partial_sum(stretch.begin(), stretch.end(), stretch.begin());
     std::vector<std::uint32_t> next(stretch.begin(), stretch.end() - 1);
-    std::vector<Record> records;
-    ReserveLarge(records, distinct);
-    records.resize(distinct);
+    LargeVector<Record> records(distinct);
     for (std::size_t phrase = 0; phrase < distinct; ++phrase) {
         Record& record = records[next[places.group[phrases.forms[phrase * n]]]++];
         record = Record{{0, 0, 0}, phrases.first[phrase], static_cast<std::uint32_t>(phrase)};

@@ -16,9 +16,9 @@ namespace lexiquant::detail {
 /// of forms in order of first occurrence.
 struct PhraseList {
     int length = 0;
-    std::vector<std::uint32_t> forms;
-    std::vector<std::uint32_t> first;
-    std::vector<std::int64_t> counts;
+    LargeVector<std::uint32_t> forms;
+    LargeVector<std::uint32_t> first;
+    LargeVector<std::int64_t> counts;
 };
 
 /// Room for `size` elements in the empty `list`, on huge pages where the system offers them: a
