@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -28,6 +29,7 @@
 #include "ui/Startup.h"
 #include "ui/about/Unit2.h"
 #include "ui/collocates/CollocatesPane.h"
+#include "ui/common/TextRoom.h"
 #include "ui/compare/CompareWindow.h"
 #include "ui/compare/KeywordsPane.h"
 #include "ui/compare/TextsPane.h"
@@ -130,6 +132,23 @@ QString CutOf(const QWidget* widget) {
                                                     .arg(title.right())
                                                     .arg(width)
                    : QString();
+    }
+    if (auto* header = qobject_cast<const QHeaderView*>(widget)) {
+        // A list's headings: each shown section wide enough for its caption (the last one may
+        // stretch to the list's edge).
+        QStringList cut;
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section))
+                continue;
+            const int needed = HeaderCaptionWidth(*header, section);
+            const int has = header->sectionSize(section);
+            if (needed > has)
+                cut << Named(
+                           header,
+                           header->model()->headerData(section, header->orientation()).toString()) +
+                           QStringLiteral(" heading needs %1 px, has %2").arg(needed).arg(has);
+        }
+        return cut.join(QStringLiteral("; "));
     }
     if (auto* tabs = qobject_cast<const QTabBar*>(widget)) {
         QStringList cut;
@@ -329,6 +348,31 @@ private slots:
         QCoreApplication::processEvents();
         const QStringList cut = CutTexts(shown);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+    }
+
+    // The results list keeps its designed columns in English; a heading that a translation
+    // makes longer widens its column, the others stay.
+    void resultsColumnsGrowOnlyForTheirHeadings_data() {
+        QTest::addColumn<QString>("language");
+        QStringList languages{QString()};
+        languages += lexiquant::test::RepositoryLanguages();
+        for (const QString& language : languages)
+            QTest::newRow(language.isEmpty() ? "en" : qPrintable(language)) << language;
+    }
+    void resultsColumnsGrowOnlyForTheirHeadings() {
+        QFETCH(QString, language);
+        translation = std::make_unique<ProgramTranslation>(language);
+        windows = StartWindows();
+        const QHeaderView& headings = *windows.form1->ListView1->horizontalHeader();
+        const int designed[] = {300, 50, 100};
+        for (int column = 0; column < 3; ++column) {
+            const int width = headings.sectionSize(column);
+            const int needed = HeaderCaptionWidth(headings, column);
+            if (language.isEmpty() || needed <= designed[column])
+                QCOMPARE(width, designed[column]);
+            else
+                QCOMPARE(width, needed);
+        }
     }
 
     // A translation chooses its own accelerator letters: Alt and a letter still reach one

@@ -33,6 +33,7 @@
 #include "ui/collocates/NetworkPicture.h"
 #include "ui/collocates/ShownMeasureName.h"
 #include "ui/common/CsvFileDialog.h"
+#include "ui/common/TextRoom.h"
 #include "ui/common/UserLocale.h"
 #include "ui/common/WaitCursor.h"
 
@@ -227,6 +228,7 @@ void CollocatesPane::createTable() {
     header->setSortIndicator(CollocatesModel::MeasureColumn, Qt::DescendingOrder);
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(false);
+    KeepHeadingsWhole(*table_);
     connect(header, &QHeaderView::sectionClicked, this, &CollocatesPane::sortByColumn);
     connect(table_, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
         if (index.isValid())

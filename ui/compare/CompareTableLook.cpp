@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "ui/common/TextRoom.h"
 #include "ui/compare/TextListModel.h"
 
 namespace {
@@ -13,6 +14,7 @@ namespace {
 constexpr int kMeasuredColumns = 64;
 
 void CommonLook(QTableView& view) {
+    KeepHeadingsWhole(view, kMeasuredColumns);
     view.setSelectionBehavior(QAbstractItemView::SelectRows);
     view.setEditTriggers(QAbstractItemView::NoEditTriggers);
     view.setWordWrap(false);

@@ -26,6 +26,7 @@
 #include "platform/collation.h"
 #include "platform/operation_progress.h"
 #include "ui/common/LongOperation.h"
+#include "ui/common/TextRoom.h"
 #include "ui/common/UserLocale.h"
 #include "ui/common/WaitCursor.h"
 #include "ui/context/ContextWindow.h"
@@ -68,9 +69,11 @@ void TForm1::setupResultsPane(QWidget* tab) {
 
     ListView1 = new ResultsListView(tab);
     ListView1->setModel(resultsModel);
-    ListView1->setColumnWidth(0, kWordsColumnWidth);
-    ListView1->setColumnWidth(1, kCountColumnWidth);
-    ListView1->setColumnWidth(2, kPercentageColumnWidth);
+    // A translated heading may need more than the column was designed with.
+    const QHeaderView& headings = *ListView1->horizontalHeader();
+    ListView1->setColumnWidth(0, HeaderSectionWidthFor(headings, 0, kWordsColumnWidth));
+    ListView1->setColumnWidth(1, HeaderSectionWidthFor(headings, 1, kCountColumnWidth));
+    ListView1->setColumnWidth(2, HeaderSectionWidthFor(headings, 2, kPercentageColumnWidth));
     tab->layout()->addWidget(ListView1);
     connect(ListView1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TForm1::ListView1ColumnClick);
