@@ -51,6 +51,10 @@ namespace detail {
 /// when they declare none that browsers know.
 const WebEncoding* DeclaredMetaEncoding(std::string_view bytes) noexcept;
 
+/// The character set that an XML declaration at the very start names (<?xml version="1.0"
+/// encoding="ISO-8859-1"?>), read as a page's own declaration is; null for none.
+const WebEncoding* XmlDeclaredEncoding(std::string_view bytes);
+
 } // namespace detail
 
 } // namespace lexiquant
