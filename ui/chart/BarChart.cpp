@@ -1,15 +1,14 @@
 #include "ui/chart/BarChart.h"
 
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QToolTip>
 
 #include <cmath>
 
 #include "ui/chart/ChartDrawing.h"
 #include "ui/chart/ChartItemTexts.h"
+#include "ui/common/DrawnBars.h"
 #include "ui/common/ItemKeys.h"
 
 namespace {
@@ -56,11 +55,7 @@ void BarChart::setCurrentBar(std::ptrdiff_t bar) {
 }
 
 std::ptrdiff_t BarChart::barsInView() const {
-    if (shown_ == 0)
-        return 1;
-    const int inView = visibleRegion().boundingRect().height();
-    const double slot = layout().slot(0).height();
-    return std::max<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(inView / slot));
+    return shown_ == 0 ? 1 : BarsInView(*this, layout().slot(0).height());
 }
 
 int BarChart::accessibleItemCount() const {
@@ -123,18 +118,10 @@ QSize BarChart::sizeHint() const {
 }
 
 bool BarChart::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        const QString tip = toolTipAt(help->pos());
-        if (tip.isEmpty()) {
-            QToolTip::hideText();
-            event->ignore();
-        } else {
-            QToolTip::showText(help->globalPos(), tip, this, barRect(barAt(help->pos())));
-        }
-        return true;
-    }
-    return QWidget::event(event);
+    return ShowBarToolTip(
+               *this, *event, [this](const QPoint& point) { return toolTipAt(point); },
+               [this](const QPoint& point) { return barRect(barAt(point)); }) ||
+           QWidget::event(event);
 }
 
 void BarChart::paintEvent(QPaintEvent*) {
@@ -156,15 +143,8 @@ void BarChart::paintEvent(QPaintEvent*) {
     const BarLayout bars = layout();
     const bool keyboardOnBar = hasFocus() && current_ >= 0;
     DrawBars(painter, bars, *bars_, colours, hot_ >= 0 || !keyboardOnBar ? hot_ : current_);
-    if (keyboardOnBar) {
-        // The bar the keyboard is on, outlined in the text's colour, which reads on the
-        // background whatever the theme.
-        painter.setPen(QPen(colours.text, 1, Qt::DashLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(bars.slot(static_cast<std::size_t>(current_))
-                             .adjusted(-4, 0, 4, 0)
-                             .adjusted(0.5, 0.5, -0.5, -0.5));
-    }
+    if (keyboardOnBar)
+        DrawKeyboardOutline(painter, bars.slot(static_cast<std::size_t>(current_)), colours.text);
 }
 
 void BarChart::setHot(std::ptrdiff_t bar) {

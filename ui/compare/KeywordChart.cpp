@@ -1,14 +1,13 @@
 #include "ui/compare/KeywordChart.h"
 
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QToolTip>
 
 #include <cmath>
 
 #include "output/by_text_output.h"
+#include "ui/common/DrawnBars.h"
 #include "ui/common/ItemKeys.h"
 #include "ui/compare/KeywordChartDrawing.h"
 
@@ -53,11 +52,7 @@ void KeywordChart::setCurrentBar(std::ptrdiff_t bar) {
 }
 
 std::ptrdiff_t KeywordChart::barsInView() const {
-    if (bars_.empty())
-        return 1;
-    const int inView = visibleRegion().boundingRect().height();
-    const double slot = layout().slot(0).height();
-    return std::max<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(inView / slot));
+    return bars_.empty() ? 1 : BarsInView(*this, layout().slot(0).height());
 }
 
 int KeywordChart::accessibleItemCount() const {
@@ -123,18 +118,10 @@ QSize KeywordChart::sizeHint() const {
 }
 
 bool KeywordChart::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        const QString tip = toolTipAt(help->pos());
-        if (tip.isEmpty()) {
-            QToolTip::hideText();
-            event->ignore();
-        } else {
-            QToolTip::showText(help->globalPos(), tip, this, barRect(barAt(help->pos())));
-        }
-        return true;
-    }
-    return QWidget::event(event);
+    return ShowBarToolTip(
+               *this, *event, [this](const QPoint& point) { return toolTipAt(point); },
+               [this](const QPoint& point) { return barRect(barAt(point)); }) ||
+           QWidget::event(event);
 }
 
 void KeywordChart::paintEvent(QPaintEvent*) {
@@ -152,15 +139,9 @@ void KeywordChart::paintEvent(QPaintEvent*) {
     const bool keyboardOnBar = hasFocus() && current_ >= 0;
     DrawKeywordBars(painter, bars, bars_, colours, decimalSeparator_,
                     hot_ >= 0 || !keyboardOnBar ? hot_ : current_);
-    if (keyboardOnBar) {
-        // The bar the keyboard is on, outlined in the text's colour, which reads on the
-        // background whatever the theme.
-        painter.setPen(QPen(colours.chart.text, 1, Qt::DashLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(bars.slot(static_cast<std::size_t>(current_))
-                             .adjusted(-4, 0, 4, 0)
-                             .adjusted(0.5, 0.5, -0.5, -0.5));
-    }
+    if (keyboardOnBar)
+        DrawKeyboardOutline(painter, bars.slot(static_cast<std::size_t>(current_)),
+                            colours.chart.text);
 }
 
 void KeywordChart::keyPressEvent(QKeyEvent* event) {
